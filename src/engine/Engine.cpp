@@ -1,0 +1,40 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Dice.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+/// The scene comes last: it goes first, while everything that its components use is still there.
+struct Engine::Subsystems {
+    explicit Subsystems(const EngineSettings& settings) : dice(settings.seed) {}
+
+    Time time;
+    Dice dice;
+    Scheduler scheduler;
+    Scene scene;
+};
+
+Engine::Engine(const EngineSettings& settings) : subsystems(std::make_unique<Subsystems>(settings)) {}
+
+Engine::~Engine() = default;
+
+void Engine::Step(float seconds)
+{
+    Subsystems& all = *subsystems;
+    all.time.BeginFrame(seconds);
+    all.scene.FinishLoad();
+
+    all.scene.RunPendingStarts();
+    while (all.time.TakeFixedStep()) {
+        all.scene.FixedUpdate();
+    }
+    all.scene.Update();
+    all.scheduler.Advance();
+    all.scene.LateUpdate();
+    all.scene.DestroyQueued();
+}
+
+} // namespace engine

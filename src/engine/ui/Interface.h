@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subsystem.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class DrawList;
+class Entity;
+
+/// All the canvases of the running game.
+class Interface : public Subsystem<Interface> {
+public:
+    /// The elements that block the pointer at a screen point, topmost first.
+    std::vector<Entity*> Raycast(Vec2 screenPoint) const;
+
+    /// The one selected element, if any. A selected control looks as it does under the pointer.
+    Entity* Selected() const;
+    void Select(Entity* element);
+
+    /// Tells the element's own listeners, as if the pointer had come or gone.
+    static void SendPointerEnter(Entity& element);
+    static void SendPointerExit(Entity& element);
+
+    /// A language tag such as "ja" or "zh-TW": it chooses glyph shapes and line-breaking rules.
+    std::string language = "en";
+
+    /// This frame's drawing, back to front.
+    void Record(DrawList& list) const;
+
+private:
+    friend class Canvas;
+
+    /// Back to front.
+    std::vector<Canvas*> SortedCanvases() const;
+
+    std::vector<Ref<Canvas>> canvases;
+    Ref<Entity> selected;
+};
+
+} // namespace engine

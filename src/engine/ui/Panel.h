@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/PanelStyle.h"
+#include "engine/ui/Visual.h"
+
+namespace engine {
+
+/// A rounded rectangle in the Visual's colour.
+class Panel final : public Visual {
+public:
+    PanelStyle style;
+    /// The share of the width that is drawn, from the left: a bar.
+    float fill = 1;
+
+    void Paint(DrawList& list, Vec2 size) override;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/RasterScale.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Visual.h"
+
+namespace engine {
+
+/// Shows a sprite, tinted by the Visual's colour.
+class Picture final : public Visual {
+public:
+    enum class Fit {
+        Contain, ///< All of it, in its own proportions.
+        Cover,   ///< In its own proportions, cropped to fill the element.
+        Stretch,
+    };
+    enum class Sweep { Horizontal, Vertical, Radial };
+
+    Sprite sprite;
+    Fit fit = Fit::Contain;
+    /// The share that is drawn: from the left, from the bottom, or clockwise from the top.
+    float fill = 1;
+    Sweep sweep = Sweep::Horizontal;
+    /// Rounds the corners of a picture that is filled whole.
+    float radius = 0;
+
+    void Paint(DrawList& list, Vec2 size) override;
+
+private:
+    RasterScale rasterScale;
+};
+
+} // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -13,6 +14,7 @@ struct Engine::Subsystems {
 
     Time time;
     Dice dice;
+    Screen screen;
     Scheduler scheduler;
     Scene scene;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class PlantRareLevel { Common, Uncommon, Rare };
+
+} // namespace game

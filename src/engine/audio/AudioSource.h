@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Plays clips, not placed in space. Volumes are factors; 1 is the clip as authored.
+class AudioSource final : public Component {
+public:
+    /// Plays the clip to its end over whatever else is sounding, at `factor` times the source's present volume.
+    void PlayOneShot(const AudioClip& clip, float factor = 1) const;
+    /// Replaces the clip that Play began before. It follows the source's volume, repeats if it is a loop, and fades
+    /// out when the source is disabled or destroyed.
+    void Play(const AudioClip& clip);
+
+    float Volume() const { return volume; }
+    void SetVolume(float value) { volume = value; }
+    bool IsMuted() const { return muted; }
+    void SetMuted(bool value) { muted = value; }
+
+private:
+    float HeardVolume() const { return muted ? 0 : volume; }
+
+    float volume = 1;
+    bool muted = false;
+};
+
+} // namespace engine

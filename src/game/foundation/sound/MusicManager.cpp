@@ -1,0 +1,69 @@
+#include "game/foundation/sound/MusicManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Dice.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+namespace {
+
+constexpr int kLastStoryLevel = 10;
+constexpr int kAddOnTrack = 12;
+
+int TrackOf(const std::string& sceneName)
+{
+    for (int level = 0; level <= kLastStoryLevel; ++level) {
+        const std::string stem = "Level_" + std::to_string(level);
+        if (sceneName == stem + "_New" || sceneName == stem + "_CreativeMode")
+            return level;
+    }
+    return sceneName == "Level_DLC_Korvesa" || sceneName == "Level_DLC_Korvesa_CreativeMode" ? kAddOnTrack : 0;
+}
+
+} // namespace
+
+void MusicManager::PlayLevelMusic()
+{
+    if (musicClips.empty()) {
+        engine::Log::Error("The audio clip array is empty");
+        return;
+    }
+    const int track = TrackOf(engine::Scene::Get().Name());
+    if (track < std::ssize(musicClips))
+        PlayTrack(track);
+    else
+        PlayRandomTrack();
+}
+
+void MusicManager::ChangeVolume(float v)
+{
+    audioSource->SetVolume(v);
+}
+
+void MusicManager::OnCreate()
+{
+    Instance = this;
+    audioSource = entity().GetOrAdd<engine::AudioSource>();
+}
+
+void MusicManager::OnStart()
+{
+    PlayLevelMusic();
+}
+
+void MusicManager::PlayRandomTrack()
+{
+    // The last track is the add-on chapter's own.
+    PlayTrack(engine::Dice::Get().Range(0, static_cast<int>(musicClips.size()) - 1));
+}
+
+void MusicManager::PlayTrack(int index)
+{
+    const engine::AudioClip& clip = musicClips[index];
+    audioSource->Play(clip);
+    endOfTrack.Stop();
+    endOfTrack = After(clip.seconds, [this] { PlayRandomTrack(); });
+}
+
+} // namespace game

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,7 @@ struct Engine::Subsystems {
     Time time;
     Dice dice;
     Screen screen;
+    Audio audio;
     Scheduler scheduler;
     Scene scene;
 };

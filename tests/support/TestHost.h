@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "support/LogRecorder.h"
+#include "support/SoundRecorder.h"
 
 #include <functional>
 
@@ -27,6 +28,7 @@ public:
 
     LogRecorder log;
     engine::Engine engine;
+    SoundRecorder sounds;
 };
 
 } // namespace support

@@ -27,14 +27,14 @@ std::vector<float> ReadNumbers(const Json& json)
 
 Layer ReadLayer(const Json& json)
 {
-    Layer layer{
-        .source = json["source"].AsOneOf<Source>({{"ring", Source::Ring}, {"voice", Source::Voice}, {"noise", Source::Noise}}),
-        .starts = json.Has("at") ? ReadNumbers(json["at"]) : std::vector{0.0F},
-        .seconds = json["seconds"].As<float>(),
-        .gain = json.Get("gain", 1.0F),
-        .attack = json.Get("attack", 0.002F),
-        .decay = json.Get("decay", 0.0F),
-        .flutter = json.Get("flutter", Vec2(0))};
+    Layer layer{.source = json["source"].AsOneOf<Source>(
+                    {{"ring", Source::Ring}, {"voice", Source::Voice}, {"noise", Source::Noise}}),
+                .starts = json.Has("at") ? ReadNumbers(json["at"]) : std::vector{0.0F},
+                .seconds = json["seconds"].As<float>(),
+                .gain = json.Get("gain", 1.0F),
+                .attack = json.Get("attack", 0.002F),
+                .decay = json.Get("decay", 0.0F),
+                .flutter = json.Get("flutter", Vec2(0))};
     layer.release = json.Get("release", layer.seconds * 0.3F);
     if (std::min({layer.seconds, layer.attack, layer.release}) <= 0)
         json.Fail("seconds, attack and release must be above 0");
@@ -87,7 +87,7 @@ float Envelope(const Layer& layer, float time)
 float Tone(const Layer& layer, float pitch, double cycles, float time)
 {
     float sum = 0;
-    for (const Vec2 partial : layer.partials) {
+    for (const Vec2& partial : layer.partials) {
         if (partial.x * pitch > kHighestPitch)
             continue;
         const bool diesSooner = layer.source == Source::Ring && layer.decay > 0;
@@ -118,7 +118,8 @@ void AddLayer(const Layer& layer, float start, float pitchFactor, Random& random
         float heard = layer.bands.empty() ? raw : 0;
         for (std::size_t number = 0; number < layer.bands.size(); ++number) {
             const auto& band = layer.bands[number];
-            heard += band.gain * resonators[number].Pass(raw, Glide(band.centre, progress) * pitchFactor, band.sharpness);
+            heard +=
+                band.gain * resonators[number].Pass(raw, Glide(band.centre, progress) * pitchFactor, band.sharpness);
         }
         samples[(first + index) % samples.size()] += heard * layer.gain * Envelope(layer, time);
     }

@@ -1,0 +1,87 @@
+#include "engine/model/Models.h"
+
+#include "engine/model/RecipeBook.h"
+#include "engine/model/RecipeBuilder.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine::Models {
+namespace {
+
+/// Even a sheet of paper can be clicked.
+constexpr float kThinnestBody = 0.05F;
+
+Model BuildWithBody(const Json& reference)
+{
+    const auto text = reference.As<std::string>();
+    Model model = Build(reference, text.substr(0, text.find(' ')));
+    const auto bodies = std::ranges::count(model.volumes, "body", &ModelVolume::role);
+    if (bodies > 1)
+        reference.Fail("\"" + model.name + "\" has more than one body");
+    if (const Bounds bounds = BoundsOf(model); bodies == 0 && !bounds.IsEmpty())
+        model.volumes.push_back({"body", bounds.Center(), glm::max(bounds.Size(), kThinnestBody)});
+    return model;
+}
+
+} // namespace
+
+const Model& Get(const std::string& reference)
+{
+    return Get(Json::Parse('"' + reference + '"', "models"));
+}
+
+const Model& Get(const Json& reference)
+{
+    static std::mutex mutex;
+    static std::map<std::string, Model> cache;
+    const auto text = reference.As<std::string>();
+    const std::scoped_lock lock(mutex);
+    const auto found = cache.find(text);
+    return found != cache.end() ? found->second : cache.emplace(text, BuildWithBody(reference)).first->second;
+}
+
+Model Build(const Json& lines, std::string name)
+{
+    Model model = RecipeBuilder::Build(lines);
+    model.name = std::move(name);
+    return model;
+}
+
+bool Exists(std::string_view name)
+{
+    return RecipeBook::Get().entries.contains(name);
+}
+
+std::vector<std::string> Names()
+{
+    std::vector<std::string> names = RecipeBook::Get().names;
+    std::erase_if(names, [](const std::string& name) { return name.starts_with('_'); });
+    return names;
+}
+
+const std::string& FamilyOf(const std::string& name)
+{
+    return RecipeBook::Get().entries.at(name).family;
+}
+
+Bounds BoundsOf(const Model& model)
+{
+    Bounds bounds;
+    for (const ModelPiece& piece : model.pieces)
+        bounds.Enclose(piece.mesh->GetBounds());
+    for (const Model& part : model.parts)
+        if (const Bounds inner = BoundsOf(part); !inner.IsEmpty())
+            bounds.Enclose(inner.Transformed(Compose(part.position, part.rotation, part.scale)));
+    return bounds;
+}
+
+const Model* FindPart(const Model& model, std::string_view name)
+{
+    for (const Model& part : model.parts)
+        if (const Model* found = part.name == name ? &part : FindPart(part, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace engine::Models

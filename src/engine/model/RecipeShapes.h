@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+#include <string_view>
+
+namespace engine {
+
+class RecipeLine;
+class RecipeScope;
+
+bool IsShapeKind(std::string_view kind);
+/// The coloured mesh that a shape's line describes, before it is placed.
+Mesh MakeShape(const RecipeLine& line, const RecipeScope& scope);
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/model/Models.h"
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Model Build(const std::string& lines)
+{
+    return Models::Build(Json::Parse('[' + lines + ']', "test.json"));
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected)
+{
+    EXPECT_LT(glm::distance(actual, expected), 1e-3F) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST(Models, SolidsAreClosedAndFaceOutward)
+{
+    const std::pair<std::string, float> volumes[] = {
+        {"box 1,2,3 round 0", 6},
+        {"box 2,2,2 round .4", 7.2F},
+        {"box 1,1,1 round 0 at 2,0,0 mx", 2},
+        {"slab 2,1,2 round .2", 3.96F},
+        {"cyl 1,2 round .1", 6.2F},
+        {"cone 1,3", 3.1F},
+        {"ball 1", 4.1F},
+        {"torus 2,.5", 8.9F},
+        {"tube .5 0,0,0 0,0,4", 3.1F},
+        {"prism 1 0,0 0,2 1,2 1,1 2,1 2,0", 3},
+        {"pillow 2,1,2", 2.1F},
+        {"wall 4,3,1 hole 0,1,2,1 hole 1,0,1,1.5", 8.75F},
+        {"stairs 1,2,2 steps 2", 3},
+    };
+    for (const auto& [line, expected] : volumes) {
+        const Model model = Build('"' + line + " red\"");
+        const Mesh& mesh = *model.pieces.at(0).mesh;
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vertex& a = mesh.vertices[mesh.indices[i]];
+            const Vec3 face = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a.position,
+                                         mesh.vertices[mesh.indices[i + 2]].position - a.position);
+            ASSERT_GT(glm::dot(face, a.normal), 0) << line;
+            volume += glm::dot(a.position + Vec3(1, 2, 3), face) / 6;
+        }
+        EXPECT_NEAR(volume, expected, expected * 0.08F) << line;
+    }
+}
+
+TEST(Models, GroupsCarryValuesPartsAndVolumes)
+{
+    const Model model = Build(R"lines("with w=4 half=w/2",
+        ["group at 0,1,0 yaw 90 row 2 0,3,0",
+            "box w,.5,1+i red surface",
+            ["part lid at half,0,0", "mark tip at 0,0,-max(1,2)"]])lines");
+
+    EXPECT_EQ(model.pieces.size(), 1U);
+    ASSERT_EQ(model.volumes.size(), 2U);
+    ExpectNear(model.volumes[1].center, {0, 4.45F, 0});
+    ExpectNear(model.volumes[1].size, {4, 0.1F, 2});
+    ExpectNear(model.volumes[1].rotation * kForward, kRight);
+    ExpectNear(model.parts.at(0).position, {0, 1, -2});
+    ExpectNear(Models::FindPart(model, "tip")->position, {0, 0, -2});
+}
+
+TEST(Models, AFaultNamesTheFileTheLineAndTheWord)
+{
+    const std::pair<std::string, std::string> faults[] = {
+        {"bocks 1,1,1 red", "no shape or model"}, {"box 1,1 red", "expected 3 numbers"},
+        {"box 1,1,1 rde", "no known colour"},     {"box 1,1,1 red rond", "\"rond\" is not"},
+        {"box 1,1,w red", "\"w\" is not"},        {"box 1,1,1/0 red", "cannot work out"},
+        {"box 1,1,1 red arc 9", "means nothing"}, {"ball 0 red", "above zero"},
+        {"tube .1 0,0,0 red", "at least 2"},      {"box 1,1,1 red at", "lacks its value"},
+    };
+    for (const auto& [line, problem] : faults)
+        try {
+            Build('"' + line + '"');
+            ADD_FAILURE() << line;
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("test.json: [0]: ")) << message;
+            EXPECT_NE(message.find(problem), std::string::npos) << message;
+        }
+}
+
+TEST(Models, EveryModelAndVariantBuilds)
+{
+    for (const std::string& name : Models::Names())
+        EXPECT_NO_THROW(EXPECT_FALSE(Models::BoundsOf(Models::Get(name)).IsEmpty()) << name);
+}
+
+} // namespace
+} // namespace engine

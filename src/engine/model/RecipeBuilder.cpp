@@ -29,10 +29,10 @@ std::vector<Copy> CopiesOf(const RecipeLine& line)
 {
     std::vector<Copy> copies;
     const auto shift = [](Vec3 offset) { return Compose(offset, Quat()); };
-    for (const Vec4 row : line.Each("row", 4))
+    for (const Vec4& row : line.Each("row", 4))
         for (int i = 0; i < int(row[0]); ++i)
             copies.push_back({shift(Vec3(row[1], row[2], row[3]) * float(i)), Int2(i, 0)});
-    for (const Vec4 grid : line.Each("grid", 4)) {
+    for (const Vec4& grid : line.Each("grid", 4)) {
         const Int2 count(grid[0], grid[1]);
         for (int i = 0; i < count.x * count.y; ++i) {
             const Int2 index(i % count.x, i / count.x);
@@ -40,7 +40,7 @@ std::vector<Copy> CopiesOf(const RecipeLine& line)
             copies.push_back({shift({offset.x, 0, offset.y}), index});
         }
     }
-    for (const Vec4 ring : line.Each("ring", 1))
+    for (const Vec4& ring : line.Each("ring", 1))
         for (int i = 0; i < int(ring.x); ++i)
             copies.push_back({Compose(Vec3(0), AngleAxis(360 * float(i) / std::floor(ring.x), kUp)), Int2(i, 0)});
     if (!line.Has("row") && !line.Has("grid") && !line.Has("ring"))
@@ -129,7 +129,8 @@ void RecipeBuilder::AddRecipe(const Json& recipe, RecipeScope::Values overrides,
         throw RecipeFault("the model has no value \"" + overrides.begin()->first + '"');
 }
 
-void RecipeBuilder::AddEntry(const Json& entry, RecipeScope& scope, RecipeScope::Values& overrides, const Target& target)
+void RecipeBuilder::AddEntry(const Json& entry, RecipeScope& scope, RecipeScope::Values& overrides,
+                             const Target& target)
 {
     std::vector<Json> children = entry.IsArray() ? entry.Items() : std::vector{entry};
     if (children.empty())

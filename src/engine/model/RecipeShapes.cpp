@@ -58,7 +58,7 @@ Vec2 AtAngle(float degrees)
 std::vector<Shapes::Patch> Holes(Line line)
 {
     std::vector<Shapes::Patch> holes;
-    for (const Vec4 hole : line.Each("hole", 4))
+    for (const Vec4& hole : line.Each("hole", 4))
         holes.push_back({{hole.x - hole.z / 2, hole.y}, {hole.x + hole.z / 2, hole.y + hole.w}});
     return holes;
 }
@@ -66,7 +66,7 @@ std::vector<Shapes::Patch> Holes(Line line)
 Mesh Turned(Line line, const std::vector<Vec2>& profile)
 {
     Shapes::Ribs ribs;
-    for (const Vec4 given : line.Each("ribs", 2))
+    for (const Vec4& given : line.Each("ribs", 2))
         ribs = {static_cast<int>(given.x), given.y};
     return Shapes::Lathe(profile, Sides(line, std::ranges::max(profile, {}, [](Vec2 p) { return p.x; }).x), ribs);
 }
@@ -129,7 +129,8 @@ Mesh Torus(Line line)
         const Vec2 point = radii.x * AtAngle(arc * float(step) / float(steps));
         path.emplace_back(point.x, radii.y, point.y);
     }
-    return Shapes::Tube(path, [&](float) { return radii.y; }, radii.y < 0.1F ? 4 : 8);
+    return Shapes::Tube(
+        path, [&](float) { return radii.y; }, radii.y < 0.1F ? 4 : 8);
 }
 
 Mesh Tube(Line line)
@@ -207,7 +208,7 @@ Mesh Paved(Line line, Scope scope)
     Shapes::Paving paving = kPavings.at(line.kind);
     paving.size = Size(line, 2, 2);
     paving.holes = Holes(line);
-    for (const Vec4 cell : line.Each("cell", 2))
+    for (const Vec4& cell : line.Each("cell", 2))
         paving.cell = glm::max(Vec2(cell), 2 * paving.seam);
     const bool upright = line.kind == "bricks";
     if (!upright)

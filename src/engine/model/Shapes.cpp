@@ -74,7 +74,7 @@ void AddQuad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color)
 {
     const std::uint32_t first = NextIndex(mesh);
     const Vec3 normal = NormalizedOrZero(glm::cross(NormalizedOrZero(b - a), NormalizedOrZero(c - b)));
-    for (const Vec3 corner : {a, b, c, d})
+    for (const Vec3& corner : {a, b, c, d})
         mesh.vertices.push_back({corner, normal, color});
     AddTriangle(mesh, first, first + 1, first + 2);
     AddTriangle(mesh, first, first + 2, first + 3);
@@ -221,7 +221,7 @@ Mesh Polygon(std::vector<Vec2> outline)
 {
     MakeAnticlockwise(outline);
     Mesh mesh;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         mesh.vertices.push_back({Vec3(point, 0), -kForward});
 
     // Clips one ear after another; a whole round without one means the outline crosses itself.

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -17,6 +18,7 @@ struct Engine::Subsystems {
     Dice dice;
     Screen screen;
     Audio audio;
+    Physics physics;
     Scheduler scheduler;
     Scene scene;
 };
@@ -34,6 +36,7 @@ void Engine::Step(float seconds)
     all.scene.RunPendingStarts();
     while (all.time.TakeFixedStep()) {
         all.scene.FixedUpdate();
+        all.physics.Step(Time::kFixedStep);
     }
     all.scene.Update();
     all.scheduler.Advance();

@@ -12,7 +12,7 @@ namespace engine {
 
 /// The scene comes last: it goes first, while everything that its components use is still there.
 struct Engine::Subsystems {
-    explicit Subsystems(const EngineSettings& settings) : dice(settings.seed) {}
+    explicit Subsystems(const EngineSettings& settings) : dice(settings.seed), audio(settings.speakers) {}
 
     Time time;
     Dice dice;
@@ -42,6 +42,7 @@ void Engine::Step(float seconds)
     all.scheduler.Advance();
     all.scene.LateUpdate();
     all.scene.DestroyQueued();
+    all.audio.Update();
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 
 struct EngineSettings {
     std::uint64_t seed = 1;
+    bool speakers = false; ///< Opens the sound device.
 };
 
 /// One running game's engine: it owns the subsystems and knows the order of a frame. One at a time.

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/Score.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/core/Json.h"
 
@@ -17,6 +18,12 @@ std::vector<AudioClip> AudioClip::FromRecipe(const std::string& name, const Json
         clips.push_back({name, recipe.seconds, std::make_shared<SoundRecipe>(recipe)});
     }
     return clips;
+}
+
+AudioClip AudioClip::FromScore(const std::string& name)
+{
+    const auto score = std::make_shared<Score>(Score::Read(Json::Load("music/" + name + ".json")));
+    return {.name = name, .seconds = score->seconds, .score = score};
 }
 
 } // namespace engine

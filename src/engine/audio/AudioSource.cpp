@@ -1,17 +1,38 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Voice.h"
 
 namespace engine {
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float factor) const
 {
-    Audio::Get().OnPlayed.Raise(clip, HeardVolume() * factor);
+    Audio::Get().PlayOnce(clip, HeardVolume() * factor);
 }
 
 void AudioSource::Play(const AudioClip& clip)
 {
-    Audio::Get().OnPlayed.Raise(clip, HeardVolume());
+    Stop();
+    voice = Audio::Get().Start(clip, HeardVolume());
+}
+
+void AudioSource::SetVolume(float value)
+{
+    volume = value;
+    if (const auto playing = voice.lock())
+        playing->SetVolume(HeardVolume());
+}
+
+void AudioSource::SetMuted(bool value)
+{
+    muted = value;
+    SetVolume(volume);
+}
+
+void AudioSource::Stop()
+{
+    if (const auto playing = voice.lock())
+        playing->FadeOut();
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Voice;
+
 /// Plays clips, not placed in space. Volumes are factors; 1 is the clip as authored.
 class AudioSource final : public Component {
 public:
@@ -14,14 +16,16 @@ public:
     /// out when the source is disabled or destroyed.
     void Play(const AudioClip& clip);
 
-    float Volume() const { return volume; }
-    void SetVolume(float value) { volume = value; }
-    bool IsMuted() const { return muted; }
-    void SetMuted(bool value) { muted = value; }
+    void SetVolume(float value);
+    void SetMuted(bool value);
 
 private:
+    void OnDisable() override { Stop(); }
+
+    void Stop();
     float HeardVolume() const { return muted ? 0 : volume; }
 
+    std::weak_ptr<Voice> voice;
     float volume = 1;
     bool muted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Dice.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -22,6 +23,17 @@ int TrackOf(const std::string& sceneName)
 }
 
 } // namespace
+
+const std::vector<engine::AudioClip>& MusicManager::Playlist()
+{
+    static const auto playlist = [] {
+        std::vector<engine::AudioClip> clips;
+        for (const std::string& name : engine::Json::Load("sound/playlist.json").AsList<std::string>())
+            clips.push_back(engine::AudioClip::FromScore(name));
+        return clips;
+    }();
+    return playlist;
+}
 
 void MusicManager::PlayLevelMusic()
 {

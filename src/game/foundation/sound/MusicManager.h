@@ -14,12 +14,15 @@ class MusicManager final : public engine::Component {
 public:
     static inline Ref<MusicManager> Instance;
 
+    /// The tracks that content/sound/playlist.json names, read once.
+    static const std::vector<engine::AudioClip>& Playlist();
+
     /// Starts over with the room's track, or with the picture story's while that is still to be seen.
     void PlayLevelMusic();
     void ChangeVolume(float v);
 
     /// The eleven story rooms in order, the picture story, the add-on chapter.
-    std::vector<engine::AudioClip> musicClips;
+    std::vector<engine::AudioClip> musicClips = Playlist();
 
 private:
     void OnCreate() override;

@@ -1,0 +1,95 @@
+#include "game/foundation/levels/LoadingCurtain.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/foundation/services/IPersistentProgressService.h"
+#include "game/foundation/services/ITaskService.h"
+
+namespace game {
+namespace {
+
+constexpr float kSlideSeconds = 0.33F;
+constexpr float kPauseSeconds = 0.1F;
+constexpr float kZoom = 1.04F;
+constexpr float kZoomSeconds = 1.66F;
+constexpr float kFadeStep = 0.03F;
+constexpr float kFadeStepSeconds = 0.03F;
+
+} // namespace
+
+void LoadingCurtain::Show(const std::string& scene)
+{
+    StopRoutines();
+    PutAway();
+    for (const auto& panel : {StartLoadCurtain, FinishLoadCurtain, FinishLoadCurtain2})
+        panel->entity().SetActive(true);
+    const float screenWidth = static_cast<float>(engine::Screen::Width()) / engine::Canvas::PixelsPerUnit();
+    FinishLoadCurtain->entity().SetLocalPosition({screenWidth, 0, 0});
+    FinishLoadCurtain2->entity().SetLocalPosition({-screenWidth, 0, 0});
+    sceneName = scene;
+    shown = true;
+}
+
+void LoadingCurtain::Hide()
+{
+    const auto progressService = AllServices::Single<IPersistentProgressService>();
+    const bool title = progressService->HasProgress() && progressService->Progress().ShowCurtain;
+    currentAct = title ? Levels::kTitleAct : Levels::ActOf(sceneName);
+    if (title) {
+        FinishLoadCurtain->entity().SetActive(false);
+        FinishLoadCurtain2->entity().SetActive(false);
+    }
+    ActDrops[currentAct]->entity().SetActive(true);
+    StartLoadCurtain->entity().SetActive(false);
+
+    Animate(FinishLoadCurtain2->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine);
+    Animate(FinishLoadCurtain->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine).Then([this] {
+        StartRoutine(WaitForDrop());
+    });
+}
+
+void LoadingCurtain::OnCreate()
+{
+    Instance = this;
+    PutAway();
+}
+
+engine::Routine LoadingCurtain::WaitForDrop()
+{
+    co_await engine::Seconds(kPauseSeconds);
+    Animate(FinishLoadCurtain2->entity()).ScaleTo(kZoom, kZoomSeconds, engine::Ease::InOutSine);
+    Animate(FinishLoadCurtain->entity()).ScaleTo(kZoom, kZoomSeconds, engine::Ease::InOutSine).Then([this] {
+        StartRoutine(HideActDrop());
+    });
+}
+
+engine::Routine LoadingCurtain::HideActDrop()
+{
+    if (const Ref<ITask> task = AllServices::Single<ITaskService>()->GetCurrentTask())
+        task->CheckTasks();
+    while (FinishLoadCurtain->alpha > 0) {
+        const float alpha = std::max(FinishLoadCurtain->alpha - kFadeStep, 0.0F);
+        FinishLoadCurtain->alpha = FinishLoadCurtain2->alpha = ActDrops[currentAct]->alpha = alpha;
+        co_await engine::Seconds(kFadeStepSeconds);
+    }
+    PutAway();
+    OpenRoom();
+}
+
+void LoadingCurtain::PutAway()
+{
+    for (const auto& panel : {StartLoadCurtain, FinishLoadCurtain, FinishLoadCurtain2, ActDrops[currentAct]}) {
+        Entity& element = panel->entity();
+        engine::Tween::KillAllOf(element);
+        element.SetActive(false);
+        element.SetLocalPosition(Vec3(0));
+        element.SetLocalScale(1);
+        panel->alpha = 1;
+    }
+    shown = false;
+}
+
+void LoadingCurtain::OpenRoom() const {}
+
+} // namespace game

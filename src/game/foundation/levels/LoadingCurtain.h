@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Opacity.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+/// Covers the screen while a room loads, shows the room's act picture, fades, and hands the room to the player.
+class LoadingCurtain final : public engine::Component {
+public:
+    static inline Ref<LoadingCurtain> Instance;
+
+    Ref<engine::Opacity> StartLoadCurtain;
+    /// The halves of the frame round the picture, which slide in from the right and from the left.
+    Ref<engine::Opacity> FinishLoadCurtain;
+    Ref<engine::Opacity> FinishLoadCurtain2;
+    /// By act.
+    std::vector<Ref<engine::Opacity>> ActDrops;
+
+    /// Before the load. It cancels a sequence that is still running.
+    void Show(const std::string& scene);
+    /// Once the room is ready: plays the sequence, which takes about three seconds.
+    void Hide();
+    /// From Show until the sequence is over.
+    bool IsShown() const { return shown; }
+
+private:
+    void OnCreate() override;
+
+    engine::Routine WaitForDrop();
+    engine::Routine HideActDrop();
+    /// Stops everything, and leaves the panels hidden and ready for the next time.
+    void PutAway();
+    void OpenRoom() const;
+
+    std::string sceneName;
+    int currentAct = 0;
+    bool shown = false;
+};
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "game/foundation/services/GameFactory.h"
+
+#include "game/foundation/services/IBoxService.h"
+#include "game/foundation/services/ITaskService.h"
+
+namespace game {
+
+void GameFactory::Cleanup()
+{
+    readers.clear();
+    writers.clear();
+}
+
+void GameFactory::WarmUp()
+{
+    // Loading and saving both go in this order: each may rely on those before it.
+    Register(AllServices::Single<ITaskService>()->GetCurrentTask());
+    RegisterBoxesOnLevel();
+}
+
+void GameFactory::Register(engine::Ref<ISavedProgressReader> reader)
+{
+    if (!reader)
+        return;
+    if (auto* writer = dynamic_cast<ISavedProgress*>(reader.Get()))
+        writers.emplace_back(writer);
+    readers.push_back(reader);
+}
+
+void GameFactory::RegisterBoxesOnLevel()
+{
+    for (const auto& box : AllServices::Single<IBoxService>()->GetCurrentBoxes())
+        Register(box);
+}
+
+} // namespace game

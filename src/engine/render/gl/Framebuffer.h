@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/Texture.h"
+
+#include <initializer_list>
+
+namespace engine::gl {
+
+/// Somewhere to draw: the window, or textures of one size, which must outlive it.
+class Framebuffer {
+public:
+    static Framebuffer Window(Int2 size) { return Framebuffer(size); }
+    /// The colour textures take the shader's outputs in the order given.
+    Framebuffer(std::initializer_list<const Texture*> textures);
+
+    Int2 Size() const { return size; }
+    /// Draws go here from now on, over the whole of it.
+    void Bind() const;
+    /// Stretches the first colour texture over `target`, which is left bound.
+    void CopyTo(const Framebuffer& target) const;
+    Image Read() const;
+
+private:
+    explicit Framebuffer(Int2 size) : name(0, nullptr), size(size) {}
+
+    Name name;
+    Int2 size;
+};
+
+/// A texture with the framebuffer that draws on it.
+struct Surface {
+    explicit Surface(Int2 size, Texture::Format format = Texture::Format::Rgba) : texture(size, format) {}
+
+    Texture texture;
+    Framebuffer framebuffer{&texture};
+};
+
+} // namespace engine::gl

@@ -1,0 +1,48 @@
+#include "engine/render/gl/OffscreenContext.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+
+namespace {
+
+[[noreturn]] void Fail()
+{
+    throw std::runtime_error(std::string("No OpenGL 3.3 without a display: ") + SDL_GetError());
+}
+
+} // namespace
+
+OffscreenContext::Video::Video()
+{
+    if (SDL_VideoInit("offscreen") != 0)
+        Fail();
+}
+
+OffscreenContext::Video::~Video()
+{
+    SDL_VideoQuit();
+}
+
+OffscreenContext::OffscreenContext() : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (window)
+        context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context)
+        Fail();
+}
+
+void OffscreenContext::Finish() const
+{
+    glFinish();
+}
+
+} // namespace engine::gl

@@ -1,0 +1,63 @@
+#include "engine/render/pipeline/Damage.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr float kSmoothingReach = 8;
+constexpr float kLowestSun = 0.05F;
+/// A sprite turns to face the camera, and a halo also steps toward it.
+constexpr float kSpriteReach = 1.75F;
+
+} // namespace
+
+Damage::Damage(DrawKit& kit, const DrawList& list, const View& view, float bleed, float penumbra)
+    : surfaces(view.size), shading(view.size), occupied(view.size), kit(kit), toClip(view.Matrix()),
+      sunDirection(glm::normalize(list.lighting.sunDirection)), bleed(bleed), penumbra(penumbra)
+{
+    for (const DrawList::Item& item : list.items) {
+        const Bounds box = kit.BoundsOf(item);
+        scene.Enclose(box);
+        occupied.Add(AreaOf(box).Grown(2 * kSmoothingReach));
+    }
+    lowest = std::min(scene.min.y, list.lighting.groundHeight.value_or(scene.min.y));
+}
+
+void Damage::Add(const Changes& changes)
+{
+    const DrawList& differing = changes.differing;
+    for (const DrawList::Item& item : differing.items) {
+        const Bounds box = kit.BoundsOf(item);
+        shading.Add(AreaOf(box).Grown(bleed));
+        if (!item.IsSeeThrough())
+            surfaces.Add(AreaOf(box).Grown(1));
+        if (item.CastsShadow())
+            shading.Add(ShadowOf(box).Grown(kSmoothingReach));
+    }
+    for (const DrawList::Item& item : differing.outlined)
+        shading.Add(AreaOf(kit.BoundsOf(item)).Grown(bleed));
+    for (const DrawList::Lamp& lamp : differing.lamps)
+        shading.Add(AreaOf(Bounds::Around(lamp.position, Vec3(lamp.range))).Grown(kSmoothingReach));
+    for (const DrawList::Patch& patch : differing.patches)
+        shading.Add(AreaOf(patch).Grown(kSmoothingReach));
+    for (const DrawList::Sprite& sprite : differing.sprites)
+        shading.Add(AreaOf(Bounds::Around(sprite.position, Vec3(sprite.radius * kSpriteReach))).Grown(kSmoothingReach));
+}
+
+PixelArea Damage::AreaOf(const DrawList::Patch& patch) const
+{
+    return PixelArea::Covering(Bounds::Around(Vec3(0), Vec3(1)), toClip * patch.matrix, surfaces.Size());
+}
+
+PixelArea Damage::ShadowOf(const Bounds& box) const
+{
+    const Bounds blurred = Bounds::Around(box.Center(), box.Extents() + penumbra);
+    const Vec3 fall = sunDirection * std::max(blurred.max.y - lowest, 0.0F) / std::max(-sunDirection.y, kLowestSun);
+    Bounds landed{blurred.min + fall, blurred.max + fall};
+    landed.min.y = std::min(std::max(landed.min.y, lowest), landed.max.y);
+    return AreaOf(blurred).With(AreaOf(landed));
+}
+
+} // namespace engine

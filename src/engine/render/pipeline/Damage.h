@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/render/pipeline/Changes.h"
+#include "engine/render/pipeline/DrawKit.h"
+
+namespace engine {
+
+/// Works out which tiles of a picture a change in the scene can reach.
+class Damage {
+public:
+    /// `bleed` is how many pixels contact shade, outlines and smoothing spread a change.
+    Damage(DrawKit& kit, const DrawList& list, const View& view, float bleed, float penumbra);
+
+    void Add(const Changes& changes);
+
+    PixelArea AreaOf(const Bounds& box) const { return PixelArea::Covering(box, toClip, surfaces.Size()); }
+    PixelArea AreaOf(const DrawList::Patch& patch) const;
+    /// Where the shadow of anything in the box may fall.
+    PixelArea ShadowOf(const Bounds& box) const;
+
+    TileMask surfaces; ///< Where other solid things may be in front now.
+    TileMask shading;  ///< Where the colour may have changed; it includes `surfaces`.
+    TileMask occupied; ///< Where there is more than background, changed or not.
+    Bounds scene;
+
+private:
+    DrawKit& kit;
+    Mat4 toClip;
+    Vec3 sunDirection;
+    float bleed;
+    float penumbra;
+    float lowest;
+};
+
+} // namespace engine

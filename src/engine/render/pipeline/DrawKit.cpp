@@ -1,0 +1,126 @@
+#include "engine/render/pipeline/DrawKit.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+/// The two triangles of a square, clockwise.
+const std::array<Vec2, 6> kCorners{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}};
+
+/// The front slice of the depth range, which is kept for what is drawn over the scene.
+constexpr double kOverSceneDepth = 0.25;
+
+struct SpriteVertex {
+    Vec3 position;
+    Vec3 cornerAndShape;
+    Color color;
+};
+
+} // namespace
+
+const gl::Program& DrawKit::Use(Shader shader)
+{
+    auto known = programs.find(shader);
+    if (known == programs.end()) {
+        const ShaderSource source = SourceOf(shader);
+        known = programs.try_emplace(shader, source.vertex, source.fragment).first;
+    }
+    known->second.Use();
+    return known->second;
+}
+
+Bounds DrawKit::BoundsOf(const DrawList::Item& item)
+{
+    return Uploaded(item.mesh).GetBounds().Transformed(item.matrix);
+}
+
+void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles)
+{
+    const GpuMesh& mesh = Uploaded(item.mesh);
+    const Mat4 toClip = worldToClip * item.matrix;
+    const float volume = glm::determinant(glm::mat3(item.matrix));
+    if (volume == 0 || !tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))
+        return;
+    const Material& material = item.material;
+    program.Set("uToClip", toClip);
+    program.Set("uNormalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(item.matrix)))));
+    program.Set("uTint", material.tint);
+    program.Set("uFinish", Vec3(material.emission, material.twoSided, item.plain));
+    (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
+    glFrontFace(volume > 0 ? GL_CW : GL_CCW);
+    if (item.overScene)
+        glDepthRange(0, kOverSceneDepth);
+    mesh.Draw(toClip, tiles);
+    if (item.overScene)
+        glDepthRange(0, 1);
+}
+
+void DrawKit::Cover(const std::vector<PixelArea>& areas, Int2 size)
+{
+    std::vector<Vec2> vertices;
+    for (const PixelArea& area : areas) {
+        if (area.IsEmpty())
+            continue;
+        for (const Vec2& corner : kCorners) {
+            const Vec2 pixel = glm::clamp(glm::mix(area.min, area.max, corner), Vec2(0), Vec2(size));
+            vertices.push_back(pixel / Vec2(size) * 2.0F - 1.0F);
+        }
+    }
+    if (vertices.empty())
+        return;
+    glDisable(GL_CULL_FACE);
+    rectangles.SetVertices(vertices);
+    rectangles.Draw(0, static_cast<int>(vertices.size()));
+}
+
+void DrawKit::ClearDepth(const TileMask& tiles)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    if (tiles.IsFull()) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClearBufferfv(GL_COLOR, kDistanceOutput, std::array<float, 4>{kNothingThere}.data());
+    } else {
+        glDepthFunc(GL_ALWAYS);
+        Use(Shader::Clear);
+        Cover(tiles);
+    }
+    glDepthFunc(GL_LESS);
+}
+
+void DrawKit::Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing)
+{
+    std::vector<SpriteVertex> vertices;
+    for (const DrawList::Sprite& sprite : sprites) {
+        // A halo stands in front of its lamp, so that the shade does not cut it.
+        const float ahead = sprite.shape == DrawList::SpriteShape::Halo ? -1 : 0;
+        for (const Vec2& corner : kCorners) {
+            const Vec2 offset = corner * 2.0F - 1.0F;
+            vertices.push_back({sprite.position + facing * Vec3(offset, ahead) * sprite.radius,
+                                {offset, static_cast<int>(sprite.shape)}, sprite.color});
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    billboards.SetVertices(vertices);
+    billboards.Draw(0, static_cast<int>(vertices.size()));
+}
+
+void DrawKit::ForgetDeadMeshes()
+{
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
+{
+    auto known = meshes.find(mesh.get());
+    // An expired entry belongs to an earlier mesh at the same address.
+    if (known == meshes.end() || known->second.source.expired())
+        known = meshes.insert_or_assign(mesh.get(), Upload{mesh, GpuMesh(*mesh)}).first;
+    return known->second.mesh;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/pipeline/GpuMesh.h"
+#include "engine/render/pipeline/Shaders.h"
+#include "engine/render/pipeline/TileMask.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// What all pictures share: the shaders and the uploaded meshes, each made when first needed.
+class DrawKit {
+public:
+    /// Puts the shader in use.
+    const gl::Program& Use(Shader shader);
+
+    /// In world space.
+    Bounds BoundsOf(const DrawList::Item& item);
+    /// Draws the item with the program in use, if it may fall on `tiles`.
+    void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles);
+    /// Covers the areas of a picture of `size`, at the far plane, with the program in use.
+    void Cover(const std::vector<PixelArea>& areas, Int2 size);
+    void Cover(const TileMask& tiles) { Cover(tiles.Areas(), tiles.Size()); }
+    /// Sets the depth of the tiles to the far plane, and leaves the usual depth test on.
+    void ClearDepth(const TileMask& tiles);
+    /// Draws them in the order given, facing a camera with this rotation.
+    void Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing);
+
+    /// Frees what was uploaded for meshes that no longer exist.
+    void ForgetDeadMeshes();
+
+private:
+    struct Upload {
+        std::weak_ptr<const Mesh> source;
+        GpuMesh mesh;
+    };
+
+    const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);
+
+    std::map<Shader, gl::Program> programs;
+    std::unordered_map<const Mesh*, Upload> meshes;
+    gl::VertexArray rectangles{{2}};
+    gl::VertexArray billboards{{3}, {3}, {4}};
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/VertexArray.h"
+
+namespace engine {
+
+class TileMask;
+
+/// A mesh as the driver holds it, cut into runs of triangles that are culled one by one.
+class GpuMesh {
+public:
+    explicit GpuMesh(const Mesh& mesh);
+
+    const Bounds& GetBounds() const { return bounds; }
+    /// Draws at least the triangles that fall on `tiles`.
+    void Draw(const Mat4& toClip, const TileMask& tiles) const;
+
+private:
+    gl::VertexArray array;
+    int indexCount;
+    Bounds bounds;
+    std::vector<Bounds> runs;
+};
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/render/pipeline/ScenePicture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr float kOcclusionReach = 0.9F;
+// These two are fractions of the picture's height.
+constexpr float kLongestOcclusionReach = 0.035F;
+constexpr float kOutlineWidth = 0.0036F;
+/// Pixels by which the blur of the contact shade and the smoothing of edges spread a change.
+constexpr float kFilterReach = 14;
+
+constexpr int kShadowTexels = 1536;
+constexpr int kFewestShadowTexels = 512;
+constexpr int kMostShadowTexels = 2048;
+constexpr float kBeamSoftness = 0.35F;
+constexpr float kGroundShadowStrength = 0.3F;
+constexpr Color kGroundShadowTint = Color::Hex(0x9c8088);
+
+enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit };
+
+Vec3 Linear(Color color)
+{
+    return {color.r * color.r, color.g * color.g, color.b * color.b};
+}
+
+/// As the lighting shader takes it: from 0 at the edge of the cone to 1 well inside.
+Vec4 BeamOf(const DrawList::Lamp& lamp)
+{
+    if (lamp.coneAngle >= 360)
+        return {0, 0, 0, 1};
+    const float halfAngle = glm::radians(std::max(lamp.coneAngle, 1.0F)) / 2;
+    const float edge = std::cos(halfAngle);
+    return Vec4(-lamp.direction, -edge) / (std::cos(halfAngle * (1 - kBeamSoftness)) - edge);
+}
+
+} // namespace
+
+ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled)
+    : kit(kit), shownSize(shownSize), size(glm::max(shownSize * (supersampled ? 2 : 1), Int2(2))),
+      shadows(supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels) : kShadowTexels, supersampled)
+{
+}
+
+void ScenePicture::Update(DrawList newList, View newView)
+{
+    newView.size = size;
+    std::ranges::sort(newList.items, {}, &DrawList::Item::id);
+    const Changes changes(list, newList);
+    const bool newlyLit = newList.lighting != list.lighting;
+    const bool newlySeen = newView != view;
+    list = std::move(newList);
+    view = newView;
+
+    for (const GLenum test : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        glDisable(test);
+    const bool shadowsShifted = shadows.Update(kit, list, changes);
+
+    Damage damage(kit, list, view, kLongestOcclusionReach * float(size.y) + kFilterReach, shadows.Penumbra());
+    damage.Add(changes);
+    if (newlySeen)
+        damage.surfaces.Fill();
+    if (newlySeen || newlyLit || shadowsShifted)
+        damage.shading.Fill();
+    if (damage.shading.IsEmpty())
+        return;
+
+    DrawSurfaces(damage.surfaces);
+    DrawOcclusion(damage.shading.Within(damage.occupied));
+
+    // These two mark their tiles in the stencil, and what is blended on top keeps to the marks.
+    lightPass.Bind();
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glDepthMask(GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawLight(damage);
+    DrawBackground(damage);
+
+    DrawPatches(damage);
+    glDepthFunc(GL_LESS);
+    DrawSeeThrough(damage.shading);
+    DrawSprites();
+    glDisable(GL_DEPTH_TEST);
+    DrawOutlines(damage);
+
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    SmoothEdges(damage);
+}
+
+void ScenePicture::Show(const gl::Framebuffer& target) const
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    finished.framebuffer.CopyTo(target);
+}
+
+const gl::Program& ScenePicture::Use(Shader shader) const
+{
+    const gl::Program& program = kit.Use(shader);
+    const Vec2 slope = Vec2(size) / 2.0F / view.FocalLength();
+    program.Set("uEye", view.position);
+    program.Set("uRight", view.rotation * kRight * slope.x);
+    program.Set("uUp", view.rotation * kUp * slope.y);
+    program.Set("uForward", view.rotation * kForward);
+    program.Set("uPixel", 1.0F / Vec2(size));
+
+    const Lighting& lighting = list.lighting;
+    program.Set("uToSun", -glm::normalize(lighting.sunDirection));
+    program.Set("uSun", Linear(lighting.sunColor) * lighting.sunIntensity);
+    program.Set("uSky", Linear(lighting.skyColor) * lighting.ambientIntensity);
+    program.Set("uGround", Linear(lighting.groundColor) * lighting.ambientIntensity);
+    return program;
+}
+
+const gl::Program& ScenePicture::UseOnSurfaces(Shader shader) const
+{
+    const gl::Program& program = Use(shader);
+    program.Set("uAlbedo", albedo, kAlbedoUnit);
+    program.Set("uNormals", normals, kNormalsUnit);
+    program.Set("uDistances", distances, kDistancesUnit);
+    return program;
+}
+
+void ScenePicture::DrawSurfaces(const TileMask& tiles)
+{
+    if (tiles.IsEmpty())
+        return;
+    // Triangles that stray beyond the cleared tiles meet their own depth there, and change nothing.
+    surfacePass.Bind();
+    kit.ClearDepth(tiles);
+    const gl::Program& program = kit.Use(Shader::Surface);
+    const Mat4 toClip = view.Matrix();
+    for (const bool twoSided : {true, false})
+        for (const DrawList::Item& item : list.items)
+            if (!item.IsSeeThrough() && item.material.twoSided == twoSided)
+                kit.Draw(program, item, toClip, tiles);
+}
+
+void ScenePicture::DrawOcclusion(const TileMask& tiles)
+{
+    glDisable(GL_DEPTH_TEST);
+    grainyOcclusion.framebuffer.Bind();
+    UseOnSurfaces(Shader::Occlusion)
+        .Set("uReach", Vec3(kOcclusionReach, kOcclusionReach * view.FocalLength(), kLongestOcclusionReach * float(size.y)));
+    kit.Cover(tiles);
+
+    occlusion.framebuffer.Bind();
+    kit.Use(Shader::Blur).Set("uSource", grainyOcclusion.texture, kSourceUnit);
+    kit.Cover(tiles);
+}
+
+void ScenePicture::DrawLight(const Damage& damage)
+{
+    std::vector<Vec4> places;
+    std::vector<Vec4> colors;
+    std::vector<Vec4> beams;
+    for (const DrawList::Lamp& lamp : list.lamps) {
+        places.emplace_back(lamp.position, 1 / (lamp.range * lamp.range));
+        colors.emplace_back(Linear(lamp.color) * lamp.intensity, 0);
+        beams.push_back(BeamOf(lamp));
+    }
+    const bool few = places.size() <= kFewLamps;
+    for (std::vector<Vec4>* values : {&places, &colors, &beams})
+        values->resize(few ? kFewLamps : kManyLamps);
+
+    const gl::Program& program = UseOnSurfaces(few ? Shader::FewLamps : Shader::ManyLamps);
+    program.Set("uLampPlaces", places);
+    program.Set("uLampColors", colors);
+    program.Set("uLampBeams", beams);
+    program.Set("uSource", occlusion.texture, kSourceUnit);
+    shadows.Apply(program, kShadowUnit);
+    glDepthFunc(GL_GREATER);
+    kit.Cover(damage.shading.Within(damage.occupied));
+}
+
+void ScenePicture::DrawBackground(const Damage& damage)
+{
+    const Lighting& lighting = list.lighting;
+    glDepthFunc(GL_LEQUAL);
+    kit.Use(Shader::Backdrop).Set("uColor", lighting.background);
+    kit.Cover(damage.shading);
+
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!lighting.groundHeight || damage.scene.IsEmpty())
+        return;
+    const gl::Program& program = Use(Shader::GroundShadow);
+    program.Set("uColor", (lighting.background * kGroundShadowTint).WithAlpha(kGroundShadowStrength));
+    program.Set("uHeight", *lighting.groundHeight);
+    shadows.Apply(program, kShadowUnit);
+    TileMask reached(size);
+    reached.Add(damage.ShadowOf(damage.scene));
+    kit.Cover(damage.shading.Within(reached));
+}
+
+void ScenePicture::DrawPatches(const Damage& damage)
+{
+    glDepthFunc(GL_GREATER);
+    for (const DrawList::Patch& patch : list.patches) {
+        TileMask reached(size);
+        reached.Add(damage.AreaOf(patch));
+        const gl::Program& program = UseOnSurfaces(Shader::Patch);
+        program.Set("uToPatch", glm::inverse(patch.matrix));
+        program.Set("uColor", patch.color);
+        program.Set("uShape", Vec3(glm::length(patch.matrix[0]), glm::length(patch.matrix[2]), patch.round));
+        kit.Cover(damage.shading.Within(reached));
+    }
+}
+
+void ScenePicture::DrawSeeThrough(const TileMask& tiles)
+{
+    std::multimap<float, const DrawList::Item*, std::greater<>> farthestFirst;
+    for (const DrawList::Item& item : list.items)
+        if (item.IsSeeThrough())
+            farthestFirst.emplace(item.overScene ? 0 : glm::distance(kit.BoundsOf(item).Center(), view.position), &item);
+    if (farthestFirst.empty())
+        return;
+    const gl::Program& program = Use(Shader::SeeThrough);
+    const Mat4 toClip = view.Matrix();
+    for (const auto& [distance, item] : farthestFirst)
+        kit.Draw(program, *item, toClip, tiles);
+}
+
+void ScenePicture::DrawSprites()
+{
+    if (list.sprites.empty())
+        return;
+    kit.Use(Shader::Sprite).Set("uToClip", view.Matrix());
+    kit.Draw(list.sprites, view.rotation);
+}
+
+void ScenePicture::DrawOutlines(const Damage& damage)
+{
+    const float width = std::max(kOutlineWidth * float(size.y), 1.0F);
+    TileMask reached(size);
+    for (const DrawList::Item& item : list.outlined)
+        reached.Add(damage.AreaOf(kit.BoundsOf(item)).Grown(width + 1));
+    const TileMask tiles = damage.shading.Within(reached);
+    if (tiles.IsEmpty())
+        return;
+
+    if (!silhouettes)
+        silhouettes.emplace(size);
+    silhouettes->framebuffer.Bind();
+    glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
+    const gl::Program& flat = kit.Use(Shader::Silhouette);
+    for (const DrawList::Item& item : list.outlined)
+        kit.Draw(flat, item, view.Matrix(), reached);
+
+    lightPass.Bind();
+    const gl::Program& program = Use(Shader::Outline);
+    program.Set("uSource", silhouettes->texture, kSourceUnit);
+    program.Set("uWidth", width);
+    kit.Cover(tiles);
+}
+
+void ScenePicture::SmoothEdges(const Damage& damage)
+{
+    finished.framebuffer.Bind();
+    Use(Shader::SmoothEdges).Set("uSource", lit, kSourceUnit);
+    kit.Cover(damage.shading.Within(damage.occupied));
+    kit.Use(Shader::Copy).Set("uSource", lit, kSourceUnit);
+    kit.Cover(damage.shading.Without(damage.occupied));
+}
+
+} // namespace engine

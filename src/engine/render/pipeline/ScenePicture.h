@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/pipeline/Damage.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace engine {
+
+/// A picture of a scene that is kept up to date by drawing again only the tiles that a change can reach.
+///
+/// Solid things are first drawn as colour, normal and distance, and lit afterwards, once for each pixel. Patches,
+/// see-through things, sprites and outlines go on top, and last the edges are smoothed.
+class ScenePicture {
+public:
+    /// A supersampled picture is drawn at twice the size and halved when shown.
+    ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled);
+
+    Int2 ShownSize() const { return shownSize; }
+    /// The view's own size is ignored.
+    void Update(DrawList newList, View newView);
+    /// Leaves `target` bound, with the depth test, the stencil test, culling and blending off.
+    void Show(const gl::Framebuffer& target) const;
+
+private:
+    using Format = gl::Texture::Format;
+
+    /// Puts the shader in use and gives it the camera and the daylight.
+    const gl::Program& Use(Shader shader) const;
+    const gl::Program& UseOnSurfaces(Shader shader) const;
+
+    void DrawSurfaces(const TileMask& tiles);
+    void DrawOcclusion(const TileMask& tiles);
+    void DrawBackground(const Damage& damage);
+    void DrawLight(const Damage& damage);
+    void DrawPatches(const Damage& damage);
+    void DrawSeeThrough(const TileMask& tiles);
+    void DrawSprites();
+    void DrawOutlines(const Damage& damage);
+    void SmoothEdges(const Damage& damage);
+
+    DrawKit& kit;
+    Int2 shownSize;
+    Int2 size;
+    DrawList list;
+    View view;
+
+    ShadowMap shadows;
+    gl::Texture albedo{size, Format::Rgba};
+    gl::Texture normals{size, Format::Rgba};
+    gl::Texture distances{size, Format::Float};
+    gl::Texture depth{size, Format::DepthStencil};
+    gl::Texture lit{size, Format::Rgba};
+    gl::Framebuffer surfacePass{&albedo, &normals, &distances, &depth};
+    gl::Framebuffer lightPass{&lit, &depth};
+    gl::Surface grainyOcclusion{size / 2, Format::Grey};
+    gl::Surface occlusion{size / 2, Format::Grey};
+    std::optional<gl::Surface> silhouettes;
+    gl::Surface finished{size};
+};
+
+} // namespace engine

@@ -1,0 +1,346 @@
+#include "engine/render/pipeline/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+// Vertex stages.
+
+constexpr const char* kAreaVertex = R"(
+layout(location = 0) in vec2 aPosition;
+out vec2 vClip;
+void main() { vClip = aPosition; gl_Position = vec4(aPosition, 1.0, 1.0); }
+)";
+
+constexpr const char* kPositionVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uToClip;
+void main() { gl_Position = uToClip * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip, uNormalToWorld;
+uniform vec4 uTint;
+uniform vec3 uFinish; // emission, two-sided, plain
+out vec3 vNormal;
+out vec4 vColor;
+void main()
+{
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    vNormal = mat3(uNormalToWorld) * aNormal.xyz;
+    vColor = mix(aColor, vec4(1.0), uFinish.z) * uTint;
+}
+)";
+
+constexpr const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aCornerAndShape;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip;
+out vec3 vCornerAndShape;
+out vec4 vColor;
+void main() { gl_Position = uToClip * vec4(aPosition, 1.0); vCornerAndShape = aCornerAndShape; vColor = aColor; }
+)";
+
+// Pieces that fragment stages share. Light is added up in squared colours, which is close enough to linear.
+
+constexpr const char* kArea = R"(
+in vec2 vClip;
+out vec4 oColor;
+uniform sampler2D uAlbedo, uNormals, uDistances, uSource;
+uniform vec3 uEye, uRight, uUp, uForward;
+uniform vec2 uPixel;
+vec2 Here() { return vClip * 0.5 + 0.5; }
+vec3 RayAt(vec2 clip) { return uForward + uRight * clip.x + uUp * clip.y; }
+)";
+
+constexpr const char* kShadows = R"(
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uToShadowMap;
+uniform vec3 uShadowFilter; // the taps' spread, their shift from pixel to pixel, a texel in world units
+float Sunlit(vec3 world, float softness)
+{
+    vec3 at = (uToShadowMap * vec4(world, 1.0)).xyz;
+    at.xy += (vec2(ivec2(gl_FragCoord.xy) & 1) - 0.5) * uShadowFilter.y * softness;
+    at.z = min(at.z, 1.0);
+    float d = uShadowFilter.x * softness;
+    return 0.25 * (texture(uShadowMap, at + vec3(d, d, 0)) + texture(uShadowMap, at + vec3(-d, d, 0))
+                 + texture(uShadowMap, at + vec3(d, -d, 0)) + texture(uShadowMap, at + vec3(-d, -d, 0)));
+}
+)";
+
+constexpr const char* kDaylight = R"(
+uniform vec3 uToSun, uSun, uSky, uGround;
+vec3 Ambient(vec3 normal)
+{
+    // Brighter on the sun's side, so that two shaded walls still differ.
+    return mix(uGround, uSky, normal.y * 0.5 + 0.5) * (1.0 + 0.14 * dot(normal.xz, uToSun.xz));
+}
+vec3 Display(vec3 light)
+{
+    vec3 excess = max(light - 0.8, 0.0);
+    return sqrt(min(light, 0.8) + excess / (1.0 + excess * 4.0));
+}
+)";
+
+// Fragment stages.
+
+constexpr const char* kSurfaceOutputs = R"(
+layout(location = 0) out vec4 oAlbedo;
+layout(location = 1) out vec4 oNormal;
+layout(location = 2) out float oDistance;
+)";
+
+constexpr const char* kSurface = R"(
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uFinish;
+void main()
+{
+    oAlbedo = vec4(vColor.rgb, uFinish.x);
+    oNormal = vec4(normalize(vNormal) * (gl_FrontFacing ? 0.5 : -0.5) + 0.5, uFinish.y);
+    oDistance = 1.0 / gl_FragCoord.w;
+}
+)";
+
+constexpr const char* kOcclusion = R"(
+uniform vec3 uReach; // in world units, in pixels at a distance of one, in pixels at most
+float Tap(vec2 offset, ivec2 pixel, vec3 point, vec3 normal, float reach)
+{
+    ivec2 at = clamp(pixel + ivec2(offset), ivec2(0), textureSize(uDistances, 0) - 1);
+    vec3 way = RayAt((vec2(at) + 0.5) * uPixel * 2.0 - 1.0) * texelFetch(uDistances, at, 0).r - point;
+    float squared = dot(way, way) / (reach * reach);
+    float rise = dot(way, normal) / reach * inversesqrt(squared + 0.003);
+    return max(rise - 0.12, 0.0) * max(1.0 - squared * 0.25, 0.0);
+}
+void main()
+{
+    ivec2 cell = ivec2(gl_FragCoord.xy), pixel = cell * 2;
+    float distance = texelFetch(uDistances, pixel, 0).r;
+    vec3 normal = texelFetch(uNormals, pixel, 0).xyz * 2.0 - 1.0;
+    vec3 point = RayAt((vec2(pixel) + 0.5) * uPixel * 2.0 - 1.0) * distance;
+    float pixels = min(uReach.y / distance, uReach.z);
+    float reach = uReach.x * pixels * distance / uReach.y;
+
+    // Each cell of a block of sixteen looks its own way; the blur then averages the block.
+    float turn = float((cell.x & 3) + (cell.y & 3) * 4);
+    vec2 a = vec2(cos(turn * 2.39996), sin(turn * 2.39996)) * pixels, b = vec2(-a.y, a.x);
+    float near = fract(turn * 0.4375) * 0.5;
+    float sum = Tap(a * (0.1 + near), pixel, point, normal, reach) + Tap(-a * (0.1 + near), pixel, point, normal, reach)
+              + Tap(b * (1.0 - near), pixel, point, normal, reach) + Tap(-b * (1.0 - near), pixel, point, normal, reach);
+    oColor = vec4(1.0 - sum * 0.55);
+}
+)";
+
+constexpr const char* kBlur = R"(
+void main()
+{
+    vec2 texel = 1.0 / vec2(textureSize(uSource, 0)), at = (gl_FragCoord.xy + 0.5) * texel;
+    oColor = 0.25 * (texture(uSource, at) + texture(uSource, at - vec2(2, 0) * texel)
+                   + texture(uSource, at - vec2(0, 2) * texel) + texture(uSource, at - 2.0 * texel));
+}
+)";
+
+constexpr const char* kBackdrop = R"(
+uniform vec4 uColor;
+void main()
+{
+    vec2 fromGlow = vClip - vec2(0.0, 0.25);
+    float away = dot(fromGlow, fromGlow);
+    float grain = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+    vec3 color = uColor.rgb * (1.02 - away * vec3(0.022, 0.034, 0.04)) + grain / 255.0;
+    oColor = vec4(color, 1.0) * uColor.a;
+}
+)";
+
+constexpr const char* kGroundShadow = R"(
+uniform vec4 uColor;
+uniform float uHeight;
+void main()
+{
+    vec3 ray = RayAt(vClip);
+    float distance = (uHeight - uEye.y) / min(ray.y, -0.001);
+    oColor = vec4(uColor.rgb, 1.0) * uColor.a * (1.0 - Sunlit(uEye + ray * distance, 3.0)) * step(0.0, distance);
+}
+)";
+
+constexpr const char* kLighting = R"(
+uniform vec4 uLampPlaces[LAMPS];     // position, one over the range squared
+uniform vec4 uLampColors[LAMPS];
+uniform vec4 uLampBeams[LAMPS];      // the beam is dot(xyz, way) + w, clamped
+vec3 Lamp(vec4 place, vec4 color, vec4 beam, vec3 world, vec3 normal, float thin)
+{
+    vec3 way = place.xyz - world;
+    float squared = dot(way, way);
+    way *= inversesqrt(squared + 0.0001);
+    float fade = max(1.0 - squared * place.w, 0.0);
+    float facing = dot(normal, way);
+    facing = clamp(max(facing, -facing * thin) * 0.75 + 0.25, 0.0, 1.0);
+    return color.rgb * (fade * fade * fade * facing * clamp(dot(beam.xyz, way) + beam.w, 0.0, 1.0));
+}
+#define LAMP(i) Lamp(uLampPlaces[i], uLampColors[i], uLampBeams[i], world, normal, thin)
+#define FOUR(i) LAMP(i) + LAMP(i + 1) + LAMP(i + 2) + LAMP(i + 3)
+void main()
+{
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 albedo = texelFetch(uAlbedo, pixel, 0), stored = texelFetch(uNormals, pixel, 0);
+    vec3 normal = stored.xyz * 2.0 - 1.0, ray = RayAt(vClip);
+    vec3 world = uEye + ray * texelFetch(uDistances, pixel, 0).r;
+    vec3 color = albedo.rgb * albedo.rgb;
+    float thin = stored.a * 0.55;
+
+    float facing = dot(normal, uToSun);
+    float sunlit = Sunlit(world + normal * (facing < 0.0 && thin > 0.0 ? -1.5 : 1.5) * uShadowFilter.z, 1.0);
+    // Leaves and cloth glow when the sun is behind them, in a deeper shade of their colour.
+    vec3 sun = uSun * sunlit * (sqrt(max(facing, 0.0)) * 0.3 + max(facing, 0.0) * 0.7
+                                + max(-facing, 0.0) * thin * (0.6 + color));
+
+    // Corners take on the colour of what they are made of, in place of going grey.
+    float open = texture(uSource, (gl_FragCoord.xy + 1.5) * 0.5 / vec2(textureSize(uSource, 0))).r;
+    vec3 occlusion = mix(0.24 + color * 0.3, vec3(1.0), open);
+
+    vec3 lamps = FOUR(0) + FOUR(4);
+#if LAMPS > 8
+    lamps += FOUR(8) + FOUR(12) + FOUR(16) + FOUR(20) + FOUR(24) + FOUR(28);
+#endif
+    vec3 light = (Ambient(normal) + lamps) * occlusion + sun * (0.6 + 0.4 * open);
+
+    // A faint sheen rounds off cushions, pots and leaves.
+    float gloss = max(dot(normal, normalize(uToSun - normalize(ray))), 0.0);
+    gloss *= gloss; gloss *= gloss; gloss *= gloss; gloss *= gloss;
+    vec3 lit = color * light + uSun * (gloss * sunlit * 0.05);
+    oColor = vec4(Display(mix(lit, color * 1.25, albedo.a)), 1.0);
+}
+)";
+
+constexpr const char* kPatch = R"(
+uniform mat4 uToPatch;
+uniform vec4 uColor;
+uniform vec3 uShape; // half the width, half the depth, 1 for a disc
+void main()
+{
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec3 at = (uToPatch * vec4(uEye + RayAt(vClip) * texelFetch(uDistances, pixel, 0).r, 1.0)).xyz;
+    float narrow = min(uShape.x, uShape.y), corner = min(0.5, narrow);
+    vec2 beyond = (abs(at.xz) - 1.0) * uShape.xy + corner;
+    float inBox = corner - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+    float inside = mix(inBox, (1.0 - length(at.xz)) * narrow, uShape.z);
+
+    // Strongest along the rim, which marks the limit exactly, and on what faces the projector.
+    float rim = 1.0 - smoothstep(0.1, 0.2, inside), glow = 1.0 - smoothstep(0.0, 1.4, inside);
+    vec3 axis = normalize(vec3(uToPatch[0].y, uToPatch[1].y, uToPatch[2].y));
+    float facing = abs(dot(texelFetch(uNormals, pixel, 0).xyz * 2.0 - 1.0, axis));
+    float alpha = uColor.a * (0.7 + 0.4 * glow + 0.6 * rim) * smoothstep(0.0, 0.08, inside)
+                * (0.3 + 0.7 * facing) * step(abs(at.y), 1.0);
+    oColor = vec4(mix(uColor.rgb, vec3(1.0), rim * 0.35), 1.0) * min(alpha, 1.0);
+}
+)";
+
+constexpr const char* kSeeThrough = R"(
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 oColor;
+uniform vec3 uFinish, uForward;
+void main()
+{
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 light = Ambient(normal) + uSun * (0.25 + 0.6 * max(dot(normal, uToSun), 0.0));
+    // Denser where it turns away, which gives glass its shape.
+    float edge = 1.0 - abs(dot(normal, uForward));
+    float alpha = vColor.a * (1.0 + edge * edge * edge * 1.5 * (1.0 - vColor.a));
+    oColor = vec4(Display(vColor.rgb * vColor.rgb * mix(light, vec3(1.25), uFinish.x)), 1.0) * alpha;
+}
+)";
+
+constexpr const char* kSprite = R"(
+in vec3 vCornerAndShape;
+in vec4 vColor;
+out vec4 oColor;
+void main()
+{
+    vec2 at = abs(vCornerAndShape.xy);
+    float away = length(at), soft = max(1.0 - away * away, 0.0);
+    float star = smoothstep(1.0, 0.85, sqrt(at.x) + sqrt(at.y)) + soft * soft * soft * 0.35;
+    vec4 shapes = vec4(soft * soft, smoothstep(1.0, 0.75, away), min(star, 1.0), soft * soft * soft);
+    vec4 chosen = step(abs(vec4(0, 1, 2, 3) - vCornerAndShape.z), vec4(0.5));
+    // A halo adds light more than it hides.
+    oColor = vec4(vColor.rgb, 1.0 - chosen.w * 0.5) * vColor.a * dot(shapes, chosen);
+}
+)";
+
+constexpr const char* kOutline = R"(
+uniform float uWidth;
+vec4 Pair(vec2 way)
+{
+    vec2 offset = way * uWidth * uPixel;
+    return max(texture(uSource, Here() + offset), texture(uSource, Here() - offset));
+}
+void main()
+{
+    vec4 near = max(max(Pair(vec2(1.0, 0.0)), Pair(vec2(0.866, 0.5))), max(Pair(vec2(0.5, 0.866)), Pair(vec2(0.0, 1.0))));
+    near = max(near, max(Pair(vec2(-0.5, 0.866)), Pair(vec2(-0.866, 0.5))));
+    near = max(near, max(Pair(vec2(0.35, 0.35)), Pair(vec2(-0.35, 0.35))));
+    oColor = near * (1.0 - 0.92 * texture(uSource, Here()).a);
+}
+)";
+
+constexpr const char* kSmoothEdges = R"(
+vec4 At(vec2 pixels) { return texture(uSource, Here() + pixels * uPixel); }
+float Luma(vec4 color) { return dot(color.rgb, vec3(0.3, 0.55, 0.15)); }
+void main()
+{
+    // Blends along the edge that the four corners' brightness reveals.
+    float a = Luma(At(vec2(-0.5, -0.5))), b = Luma(At(vec2(0.5, -0.5)));
+    float c = Luma(At(vec2(-0.5, 0.5))), d = Luma(At(vec2(0.5, 0.5)));
+    vec2 along = vec2(c + d - a - b, a + c - b - d);
+    float slack = 0.12 * max(abs(along.x), abs(along.y)) + 0.008;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + slack), -6.0, 6.0);
+    vec4 narrow = 0.5 * (At(along * 0.2) + At(along * -0.2));
+    vec4 wide = 0.5 * narrow + 0.25 * (At(along * 0.5) + At(along * -0.5));
+    float luma = Luma(wide);
+    oColor = luma < min(min(a, b), min(c, d)) || luma > max(max(a, b), max(c, d)) ? narrow : wide;
+}
+)";
+
+ShaderSource OverArea(const std::string& fragment)
+{
+    return {kAreaVertex, kArea + fragment};
+}
+
+ShaderSource LitBy(int lamps)
+{
+    return OverArea("#define LAMPS " + std::to_string(lamps) + kShadows + kDaylight + kLighting);
+}
+
+} // namespace
+
+ShaderSource SourceOf(Shader shader)
+{
+    using std::string;
+    switch (shader) {
+    case Shader::Clear:
+        return {kAreaVertex, kSurfaceOutputs + ("void main() { oAlbedo = oNormal = vec4(0); oDistance = float(" +
+                                                std::to_string(int(kNothingThere)) + "); }")};
+    case Shader::Caster: return {kPositionVertex, "void main() {}"};
+    case Shader::Surface: return {kMeshVertex, string(kSurfaceOutputs) + kSurface};
+    case Shader::Occlusion: return OverArea(kOcclusion);
+    case Shader::Blur: return OverArea(kBlur);
+    case Shader::Backdrop: return OverArea(kBackdrop);
+    case Shader::GroundShadow: return OverArea(string(kShadows) + kGroundShadow);
+    case Shader::FewLamps: return LitBy(kFewLamps);
+    case Shader::ManyLamps: return LitBy(kManyLamps);
+    case Shader::Patch: return OverArea(kPatch);
+    case Shader::SeeThrough: return {kMeshVertex, string(kDaylight) + kSeeThrough};
+    case Shader::Sprite: return {kSpriteVertex, kSprite};
+    case Shader::Silhouette: return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};
+    case Shader::Outline: return OverArea(kOutline);
+    case Shader::SmoothEdges: return OverArea(kSmoothEdges);
+    case Shader::Copy: break;
+    }
+    return OverArea("void main() { oColor = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0); }");
+}
+
+} // namespace engine

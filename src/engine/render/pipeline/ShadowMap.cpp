@@ -1,0 +1,102 @@
+#include "engine/render/pipeline/ShadowMap.h"
+
+#include <epoxy/gl.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// Of the casters' size: the room that they have to move in, and the rim that stays empty for what lies outside.
+constexpr float kSlack = 0.04F;
+constexpr float kRim = 0.02F;
+constexpr float kLeastFill = 0.6F;
+constexpr float kWidestFilterTexels = 8;
+
+} // namespace
+
+ShadowMap::ShadowMap(int texels, bool supersampled)
+    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled)
+{
+}
+
+bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& changes)
+{
+    const Int2 size = surface.texture.Size();
+    TileMask stale(size);
+    const bool fitted = Fit(kit, list, changes);
+    if (fitted)
+        stale.Fill();
+    for (const DrawList::Item& item : changes.differing.items)
+        if (item.CastsShadow())
+            stale.Add(PixelArea::Covering(kit.BoundsOf(item), toClip, size).Grown(1));
+    if (stale.IsEmpty())
+        return false;
+
+    surface.framebuffer.Bind();
+    kit.ClearDepth(stale);
+    // Lookups beyond the map read its edge, where nothing may cast a shadow.
+    glScissor(1, 1, size.x - 2, size.y - 2);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(supersampled ? 2.5F : 1.5F, 4);
+    const gl::Program& program = kit.Use(Shader::Caster);
+    for (const bool twoSided : {false, true})
+        for (const DrawList::Item& item : list.items)
+            if (item.CastsShadow() && item.material.twoSided == twoSided)
+                kit.Draw(program, item, toClip, stale);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+    return fitted;
+}
+
+void ShadowMap::Apply(const gl::Program& program, int unit) const
+{
+    const float texel = 1 / float(surface.texture.Size().x);
+    program.Set("uShadowMap", surface.texture, unit);
+    program.Set("uToShadowMap", Compose(Vec3(0.5F), Quat(), Vec3(0.5F)) * toClip);
+    program.Set("uShadowFilter", supersampled ? Vec3(1.2F * texel, 1.2F * texel, 1.5F * TexelSize())
+                                              : Vec3(0.6F * texel, 0, TexelSize()));
+}
+
+float ShadowMap::Penumbra() const
+{
+    return kWidestFilterTexels * TexelSize();
+}
+
+bool ShadowMap::Fit(DrawKit& kit, const DrawList& list, const Changes& changes)
+{
+    const Vec3 direction = glm::normalize(list.lighting.sunDirection);
+    const Mat4 toSun = glm::mat4_cast(glm::conjugate(LookRotation(direction)));
+    Bounds all;
+    Bounds resting;
+    for (const DrawList::Item& item : list.items) {
+        if (!item.CastsShadow())
+            continue;
+        const Bounds box = kit.BoundsOf(item).Transformed(toSun);
+        all.Enclose(box);
+        if (!std::ranges::binary_search(changes.moving, item.id))
+            resting.Enclose(box);
+    }
+    if (all.IsEmpty())
+        all = Bounds::Around(Vec3(0), Vec3(1));
+    const float extent = glm::length(all.Size());
+    const bool holds = resting.IsEmpty() || (covered.Contains(resting.min) && covered.Contains(resting.max));
+    if (direction == sunDirection && holds && extent >= kLeastFill * glm::length(covered.Size()))
+        return false;
+
+    sunDirection = direction;
+    covered = Bounds::Around(all.Center(), all.Extents() + kSlack * extent);
+    const Bounds map = Bounds::Around(covered.Center(), covered.Extents() + kRim * extent);
+    toClip = glm::orthoLH_NO(map.min.x, map.max.x, map.min.y, map.max.y, map.min.z, map.max.z) * toSun;
+    return true;
+}
+
+float ShadowMap::TexelSize() const
+{
+    return std::max(covered.Size().x, covered.Size().y) / float(surface.texture.Size().x);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Bounds.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Pixels from `min` to `max`, counted from the bottom left. It starts empty.
+struct PixelArea {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+
+    /// What a box covers in a picture of `size`; the whole picture if the box reaches behind the lens.
+    static PixelArea Covering(const Bounds& box, const Mat4& toClip, Int2 size);
+
+    bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
+    PixelArea Grown(float pixels) const { return IsEmpty() ? *this : PixelArea{min - pixels, max + pixels}; }
+    PixelArea With(const PixelArea& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+};
+
+/// A set of square tiles of a picture: the parts that have to be drawn again.
+class TileMask {
+public:
+    explicit TileMask(Int2 size);
+
+    Int2 Size() const { return size; }
+    bool IsEmpty() const;
+    bool IsFull() const;
+    bool Touches(const PixelArea& area) const;
+
+    void Add(const PixelArea& area);
+    void Fill() { Add({Vec2(0), Vec2(size)}); }
+    TileMask Within(const TileMask& other) const;
+    TileMask Without(const TileMask& other) const;
+
+    /// Rectangles that cover the tiles exactly once.
+    std::vector<PixelArea> Areas() const;
+
+private:
+    using Row = std::uint64_t;
+    struct Span {
+        Row columns = 0;
+        int firstRow = 0;
+        int endRow = 0;
+    };
+
+    Span SpanOf(const PixelArea& area) const;
+
+    Int2 size;
+    int tile;
+    std::vector<Row> rows;
+};
+
+} // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -12,11 +13,15 @@ namespace engine {
 
 /// The scene comes last: it goes first, while everything that its components use is still there.
 struct Engine::Subsystems {
-    explicit Subsystems(const EngineSettings& settings) : dice(settings.seed), audio(settings.speakers) {}
+    explicit Subsystems(const EngineSettings& settings)
+        : dice(settings.seed), renderer(settings.drawing), audio(settings.speakers)
+    {
+    }
 
     Time time;
     Dice dice;
     Screen screen;
+    Renderer renderer;
     Audio audio;
     Physics physics;
     Scheduler scheduler;
@@ -43,6 +48,11 @@ void Engine::Step(float seconds)
     all.scene.LateUpdate();
     all.scene.DestroyQueued();
     all.audio.Update();
+}
+
+void Engine::Draw(const gl::Framebuffer& target)
+{
+    subsystems->renderer.DrawScene(target);
 }
 
 } // namespace engine

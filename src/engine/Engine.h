@@ -5,8 +5,14 @@
 
 namespace engine {
 
+namespace gl {
+class Framebuffer;
+}
+
 struct EngineSettings {
     std::uint64_t seed = 1;
+    /// Needs an OpenGL 3.3 context that is current for the engine's whole life.
+    bool drawing = false;
     bool speakers = false; ///< Opens the sound device.
 };
 
@@ -18,6 +24,8 @@ public:
 
     /// Plays one frame that lasts `seconds`, all but its drawing.
     void Step(float seconds);
+    /// Draws the frame over the whole of `target`, which has the Screen's size. Only with drawing on.
+    void Draw(const gl::Framebuffer& target);
 
 private:
     struct Subsystems;

@@ -6,7 +6,11 @@
 
 namespace support {
 
-TestHost::TestHost(std::uint64_t seed) : engine({.seed = seed}) {}
+TestHost::TestHost(std::uint64_t seed, Drawing drawing)
+    : display(drawing == Drawing::On ? std::make_optional<OffscreenDisplay>() : std::nullopt),
+      engine({.seed = seed, .drawing = display.has_value()})
+{
+}
 
 engine::Entity& TestHost::Root() const
 {

@@ -9,13 +9,13 @@ namespace engine {
 
 /// A scene's time of day. The defaults are a bright, warm afternoon.
 struct Lighting {
-    Vec3 sunDirection{0.55F, -0.78F, 0.3F}; ///< The way the light travels; any length.
+    Vec3 sunDirection{0.42F, -0.76F, 0.5F}; ///< The way the light travels; any length.
     Color sunColor = Color::Hex(0xffefd2);
-    float sunIntensity = 0.62F;
+    float sunIntensity = 0.56F;
 
     Color skyColor = Color::Hex(0xf6f2ff);    ///< The ambient light on what faces up.
-    Color groundColor = Color::Hex(0xf2d8c2); ///< The ambient light on what faces down.
-    float ambientIntensity = 0.64F;
+    Color groundColor = Color::Hex(0xf8e4cc); ///< The ambient light on what faces down.
+    float ambientIntensity = 0.78F;
 
     Color background = Color::Hex(0xf6dcc2);
     /// When set, the background catches the sun's shadows as if it were a level floor at this height.

@@ -13,8 +13,8 @@ struct Model;
 /// How a subject is framed. It is centred, and as large as the margin allows.
 struct Framing {
     Int2 size{256};
-    float yaw = 25;   ///< Of the camera. At 0 it looks along +z, at the side of the subject that faces -z.
-    float pitch = 22; ///< Downward.
+    float yaw = -25;      ///< Of the camera. At 0 it looks along +z, at the side of the subject that faces -z.
+    float pitch = 22;     ///< Downward.
     float margin = 0.06F; ///< On each side, as a fraction of the picture.
     /// Without one, the sun stands behind the camera's left shoulder and the background is transparent.
     std::optional<Lighting> lighting;

@@ -1,0 +1,201 @@
+#include "engine/model/Model.h"
+#include "engine/model/Shapes.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Batching.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Entity.h"
+#include "support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+const Int2 kSize{640, 400};
+constexpr Color kRed{0.9F, 0.1F, 0.1F};
+constexpr Color kBlue{0.1F, 0.1F, 0.9F};
+
+std::shared_ptr<const Mesh> Block(Vec3 size)
+{
+    Mesh mesh = Shapes::RoundedBox(size, 0.05F);
+    const Vec3 center = mesh.GetBounds().Center();
+    for (Vertex& vertex : mesh.vertices)
+        vertex.position -= center;
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+/// `pixel` counts from the bottom left.
+glm::ivec4 PixelAt(const Image& image, Int2 pixel)
+{
+    const std::uint8_t* bytes = &image.pixels.at(4UL * ((image.height - 1 - pixel.y) * image.width + pixel.x));
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+int BytesThatDiffer(const Image& a, const Image& b, int tolerance = 1)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        count += std::abs(a.pixels[i] - b.pixels.at(i)) > tolerance;
+    return count;
+}
+
+/// A grey floor under a sun from the left, a red block on it, and a camera that looks down on both.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest()
+    {
+        Screen::Get().Resize(kSize);
+        host.Root().Add<SceneLighting>(Lighting{.sunDirection = {1, -1, 0}, .groundHeight = -1});
+        Add({0, -0.5F, 0}, {24, 1, 24}, Color().Shaded(0.7F));
+        Add({0, 4, 11}, {24, 8, 1}, Color());
+        Entity& eye = host.Root().AddChild("camera");
+        eye.SetEuler({40, 0, 0});
+        eye.SetPosition(eye.Forward() * -60.0F);
+        eye.Add<Camera>();
+    }
+
+    Entity& Add(Vec3 position, Vec3 size, Color color)
+    {
+        Entity& entity = host.Root().AddChild("block");
+        entity.SetPosition(position);
+        entity.Add<MeshRenderer>(Block(size), Material{.tint = color});
+        return entity;
+    }
+
+    glm::ivec4 Seen(Vec3 point) { return PixelAt(host.Screenshot(), Camera::Main->WorldToScreen(point)); }
+
+    /// A new size makes the renderer forget all that it kept.
+    Image DrawnAfresh()
+    {
+        Screen::Get().Resize({8, 8});
+        host.Draw();
+        Screen::Get().Resize(kSize);
+        return host.Screenshot();
+    }
+
+    support::TestHost host{support::Drawing::On};
+    Entity& block = Add({-4, 1.5F, 0}, Vec3(3), kRed);
+};
+
+TEST_F(RendererTest, ThingsAppearWhereTheCameraSaysAndShadeWhatIsBehindThem)
+{
+    const glm::ivec4 top = Seen({-4, 3, 0});
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 70);
+    const Vec3 inShadow{-1, 0, 0};
+    const int shaded = Seen(inShadow).g;
+    EXPECT_LT(shaded, Seen({5, 0, 0}).g - 15);
+
+    block.SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(Seen({-4, 3, 0}).r, top.r, 3) << "a mirrored mesh must not turn inside out";
+
+    Entity& lamp = host.Root().AddChild("lamp");
+    lamp.SetPosition({0, 2, -2});
+    lamp.Add<Light>();
+    EXPECT_GT(Seen(inShadow).g, shaded + 15);
+}
+
+TEST_F(RendererTest, SeeThroughThingsBlendAndOverSceneThingsAreNeverHidden)
+{
+    const Vec3 behind = block.Position() + Camera::Main->entity().Forward() * 4.0F;
+    Entity& hidden = Add(behind, Vec3(1), kBlue);
+    EXPECT_LT(Seen(behind).b, 70);
+    DrawOverScene(hidden);
+    EXPECT_GT(Seen(behind).b, 170);
+
+    block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kBlue.WithAlpha(0.5F)};
+    const glm::ivec4 ghost = Seen({-5, 3, 1});
+    EXPECT_GT(ghost.b, ghost.r + 40);
+    EXPECT_GT(ghost.r, 60);
+}
+
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)
+{
+    Entity& other = Add({3, 1, 2}, Vec3(2), kBlue);
+    Add({3, 2, -1}, {8, 4, 0.2F}, kBlue.WithAlpha(0.3F));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move",
+         [&] {
+             block.SetPosition({1, 4, 1});
+         }},
+        {"outline", [&] { block.Add<Outline>().SetEnabled(true); }},
+        {"lamp", [&] { block.Add<Light>(); }},
+        {"decal", [&] { other.Add<Decal>().size = Vec3(7); }},
+        {"move with outline and lamp",
+         [&] {
+             block.SetPosition({-6, 5, 8});
+         }},
+        {"warning outline", [&] { block.Get<Outline>().isGreen = false; }},
+        {"ghost", [&] { block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kRed.WithAlpha(0.5F)}; }},
+        {"mist", [&] { other.Add<ParticleSystem>(ParticleStyle::Mist()).Play(), host.Wait(2); }},
+        {"mist drifts", [&] { host.Wait(0.5F); }},
+        {"new mesh",
+         [&] {
+             other.Get<MeshRenderer>().mesh = Block({1, 3, 1});
+         }},
+        {"hide", [&] { other.SetActive(false); }},
+        {"destroy", [&] { block.Destroy(), host.Step(); }},
+        {"zoom", [&] { Camera::Main->fieldOfView = 15; }},
+    };
+    Image before = host.Screenshot();
+    for (const auto& [name, change] : changes) {
+        change();
+        const Image patched = host.Screenshot();
+        EXPECT_GT(BytesThatDiffer(patched, before), 0) << name;
+        before = DrawnAfresh();
+        EXPECT_EQ(BytesThatDiffer(patched, before), 0) << name;
+    }
+}
+
+TEST_F(RendererTest, BatchingKeepsThePicture)
+{
+    Add({4, 1, 0}, Vec3(2), kBlue).SetParent(block);
+    block.SetEuler({0, 90, 0});
+    block.SetLocalScale(0.8F);
+    const Image before = host.Screenshot();
+    BatchStatic(block);
+    EXPECT_FALSE(block.Child(0).Get<MeshRenderer>().IsEnabled());
+    EXPECT_LT(BytesThatDiffer(host.Screenshot(), before, 8), 200);
+}
+
+TEST_F(RendererTest, AModelsPictureIsFramedUprightOnNothing)
+{
+    Model tower{.position = {50, 0, 9}, .pieces = {{Block({1, 4, 1}), {.tint = kBlue}}}};
+    tower.parts.push_back({.position = {0, 4, 0}, .pieces = {{Block({1, 4, 1}), {.tint = kRed}}}});
+    const Image picture = RenderModel(tower, {.size = {100, 100}, .margin = 0.1F});
+    for (const Int2& outside : {Int2(50, 7), Int2(50, 92), Int2(20, 50)})
+        EXPECT_EQ(PixelAt(picture, outside), glm::ivec4(0));
+    EXPECT_GT(PixelAt(picture, {50, 16}).b, 150);
+    EXPECT_GT(PixelAt(picture, {50, 84}).r, 150);
+
+    const glm::ivec4 grey = PixelAt(Greyed(picture), {50, 84});
+    EXPECT_EQ(grey, glm::ivec4(grey.r, grey.r, grey.r, 255));
+}
+
+TEST(Camera, ScreenPointsRaysAndWorldPointsAgreeWithoutDrawing)
+{
+    const support::TestHost host;
+    Screen::Get().Resize({800, 600});
+    Entity& eye = host.Root().AddChild("camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 90;
+    EXPECT_LT(glm::distance(camera.WorldToScreen({5, 10, 10}), Vec3(550, 600, 10)), 0.01F);
+    EXPECT_LT(camera.WorldToScreen({0, 0, -3}).z, 0);
+
+    eye.SetPosition({3, 20, -30});
+    eye.SetEuler({35, 20, 0});
+    const Vec3 point{7, 0, 2};
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), point), 0.01F);
+    EXPECT_LT(glm::distance(camera.ScreenPointToRay(onScreen).AtHeight(0), point), 0.01F);
+}
+
+} // namespace
+} // namespace engine

@@ -5,11 +5,13 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/foundation/services/IPersistentProgressService.h"
 
 namespace game {
 namespace {
 
 constexpr int kLastStoryLevel = 10;
+constexpr int kPictureStoryTrack = 11;
 constexpr int kAddOnTrack = 12;
 
 int TrackOf(const std::string& sceneName)
@@ -41,7 +43,7 @@ void MusicManager::PlayLevelMusic()
         engine::Log::Error("The audio clip array is empty");
         return;
     }
-    const int track = TrackOf(engine::Scene::Get().Name());
+    const int track = CurrentProgress().ShowCurtain ? kPictureStoryTrack : TrackOf(engine::Scene::Get().Name());
     if (track < std::ssize(musicClips))
         PlayTrack(track);
     else

@@ -1,0 +1,94 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/core/Time.h"
+#include "engine/navigation/NavSurvey.h"
+#include "engine/scene/Entity.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kCornerReach = 0.15F;
+
+float LevelDistance(Vec3 a, Vec3 b)
+{
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+} // namespace
+
+void NavAgent::SetDestination(Vec3 point, float stoppingDistance)
+{
+    destination = point;
+    closeEnough = stoppingDistance;
+    lookTarget.reset();
+    FindPath();
+}
+
+void NavAgent::Stop()
+{
+    destination.reset();
+    path.clear();
+}
+
+bool NavAgent::IsCrowdedOut() const
+{
+    const Vec3 position = entity().Position();
+    const auto place = survey->Mesh() ? survey->Mesh()->Nearest(position) : std::nullopt;
+    return place && LevelDistance(*place, position) > survey->radius;
+}
+
+void NavAgent::OnCreate()
+{
+    survey = entity().Get<NavSurvey>();
+    survey->OnMeshChanged.Subscribe(this, &NavAgent::FindPath);
+}
+
+void NavAgent::OnUpdate()
+{
+    if (path.empty()) {
+        if (lookTarget && TurnToward(*lookTarget) == 0)
+            lookTarget.reset();
+        return;
+    }
+    // It slows down for a sharp turn rather than swing wide into the furniture.
+    const float pace = speed * Clamp01(std::cos(glm::radians(TurnToward(path.back()))));
+    const Vec3 position = entity().Position();
+    const Vec3 way = path.back() - position;
+    entity().SetPosition(position + NormalizedOrZero(way) * std::min(pace * Time::Delta(), glm::length(way)));
+    if (LevelDistance(entity().Position(), path.back()) < kCornerReach)
+        path.pop_back();
+    if (path.empty() || IsCloseEnough())
+        Stop();
+}
+
+void NavAgent::FindPath()
+{
+    if (!destination || !survey->Mesh())
+        return;
+    const Vec3 position = entity().Position();
+    path = survey->Mesh()->FindPath(position, *destination);
+    std::ranges::reverse(path);
+    while (!path.empty() && LevelDistance(position, path.back()) < kCornerReach)
+        path.pop_back();
+    if (path.empty() || IsCloseEnough())
+        Stop();
+}
+
+bool NavAgent::IsCloseEnough() const
+{
+    return LevelDistance(entity().Position(), *destination) < closeEnough;
+}
+
+float NavAgent::TurnToward(Vec3 point)
+{
+    const Vec3 way = point - entity().Position();
+    const float yaw = entity().Euler().y;
+    const float needed = DeltaAngle(yaw, glm::degrees(std::atan2(way.x, way.z)));
+    const float turn = std::clamp(needed, -turnSpeed * Time::Delta(), turnSpeed * Time::Delta());
+    entity().SetEuler({0, yaw + turn, 0});
+    return std::abs(needed - turn);
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class NavSurvey;
+
+/// Walks its entity, forward axis first, over the mesh of the NavSurvey on the same entity. Disabled, it stands still
+/// and keeps its destination.
+class NavAgent final : public Component {
+public:
+    /// It goes as near as it can, finds a new way whenever the mesh changes, and waits while there is no mesh yet.
+    void SetDestination(Vec3 point, float stoppingDistance = 0);
+    void Stop();
+    /// Once it stands, it turns on the spot to face the point.
+    void Face(Vec3 point) { lookTarget = point; }
+
+    bool IsWalking() const { return !path.empty(); }
+    /// Something has been put where it stands.
+    bool IsCrowdedOut() const;
+
+    float speed = 2;       ///< Units a second.
+    float turnSpeed = 260; ///< Degrees a second.
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void FindPath();
+    bool IsCloseEnough() const;
+    /// Returns the angle that is still to turn.
+    float TurnToward(Vec3 point);
+
+    Ref<NavSurvey> survey;
+    std::optional<Vec3> destination;
+    std::optional<Vec3> lookTarget;
+    float closeEnough = 0;
+    std::vector<Vec3> path; ///< The next corner is the last.
+};
+
+} // namespace engine

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace engine {
 
@@ -15,12 +16,22 @@ namespace {
 
 /// Beyond this many pixels, edges are fine enough without the cost of drawing four times as many.
 constexpr int kMostSupersampledPixels = 1920 * 1200;
+constexpr int kMostKeptBytes = 128 << 20;
+constexpr int kLargestHeapBlock = 2 << 20;
 
 bool IsSoftwareDriver()
 {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software"},
                                [&](std::string_view name) { return driver.find(name) != std::string_view::npos; });
+}
+
+/// The software driver allocates and frees megabytes of small blocks in every frame. Handing them back to the system
+/// each time, and faulting them in again, would cost more than the drawing.
+void KeepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, kMostKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 
 bool CanSupersample(Int2 size)
@@ -30,7 +41,12 @@ bool CanSupersample(Int2 size)
 
 } // namespace
 
-Renderer::Renderer(bool drawing) : kit(drawing ? std::make_unique<DrawKit>() : nullptr), software(drawing && IsSoftwareDriver()) {}
+Renderer::Renderer(bool drawing)
+    : kit(drawing ? std::make_unique<DrawKit>() : nullptr), software(drawing && IsSoftwareDriver())
+{
+    if (software)
+        KeepFreedMemory();
+}
 
 Renderer::~Renderer() = default;
 

@@ -8,14 +8,19 @@ namespace {
 
 constexpr float kSmoothingReach = 8;
 constexpr float kLowestSun = 0.05F;
-/// A sprite turns to face the camera, and a halo also steps toward it.
-constexpr float kSpriteReach = 1.75F;
 
 } // namespace
 
 Damage::Damage(DrawKit& kit, const DrawList& list, const View& view, float bleed, float penumbra)
-    : surfaces(view.size), shading(view.size), occupied(view.size), kit(kit), toClip(view.Matrix()),
-      sunDirection(glm::normalize(list.lighting.sunDirection)), bleed(bleed), penumbra(penumbra)
+    : surfaces(view.size),
+      shading(view.size),
+      occupied(view.size),
+      kit(kit),
+      toClip(view.Matrix()),
+      facing(view.rotation),
+      sunDirection(glm::normalize(list.lighting.sunDirection)),
+      bleed(bleed),
+      penumbra(penumbra)
 {
     for (const DrawList::Item& item : list.items) {
         const Bounds box = kit.BoundsOf(item);
@@ -39,11 +44,18 @@ void Damage::Add(const Changes& changes)
     for (const DrawList::Item& item : differing.outlined)
         shading.Add(AreaOf(kit.BoundsOf(item)).Grown(bleed));
     for (const DrawList::Lamp& lamp : differing.lamps)
-        shading.Add(AreaOf(Bounds::Around(lamp.position, Vec3(lamp.range))).Grown(kSmoothingReach));
+        shading.Add(AreaOfBall(lamp.position, lamp.range).Grown(kSmoothingReach));
     for (const DrawList::Patch& patch : differing.patches)
         shading.Add(AreaOf(patch).Grown(kSmoothingReach));
     for (const DrawList::Sprite& sprite : differing.sprites)
-        shading.Add(AreaOf(Bounds::Around(sprite.position, Vec3(sprite.radius * kSpriteReach))).Grown(kSmoothingReach));
+        shading.Add(AreaOfBall(sprite.position, sprite.radius).Grown(kSmoothingReach));
+}
+
+PixelArea Damage::AreaOfBall(Vec3 center, float radius) const
+{
+    // A box that faces the camera fits more tightly than one along the world's axes.
+    return PixelArea::Covering(Bounds::Around(Vec3(0), Vec3(radius)), toClip * Compose(center, facing),
+                               surfaces.Size());
 }
 
 PixelArea Damage::AreaOf(const DrawList::Patch& patch) const

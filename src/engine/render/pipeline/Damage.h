@@ -15,6 +15,7 @@ public:
     void Add(const Changes& changes);
 
     PixelArea AreaOf(const Bounds& box) const { return PixelArea::Covering(box, toClip, surfaces.Size()); }
+    PixelArea AreaOfBall(Vec3 center, float radius) const;
     PixelArea AreaOf(const DrawList::Patch& patch) const;
     /// Where the shadow of anything in the box may fall.
     PixelArea ShadowOf(const Bounds& box) const;
@@ -27,6 +28,7 @@ public:
 private:
     DrawKit& kit;
     Mat4 toClip;
+    Quat facing;
     Vec3 sunDirection;
     float bleed;
     float penumbra;

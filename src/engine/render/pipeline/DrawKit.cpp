@@ -14,6 +14,9 @@ const std::array<Vec2, 6> kCorners{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 
 /// The front slice of the depth range, which is kept for what is drawn over the scene.
 constexpr double kOverSceneDepth = 0.25;
 
+/// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
+constexpr int kTrianglesPerFlush = 12000;
+
 struct SpriteVertex {
     Vec3 position;
     Vec3 cornerAndShape;
@@ -38,7 +41,8 @@ Bounds DrawKit::BoundsOf(const DrawList::Item& item)
     return Uploaded(item.mesh).GetBounds().Transformed(item.matrix);
 }
 
-void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles)
+void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip,
+                   const TileMask& tiles)
 {
     const GpuMesh& mesh = Uploaded(item.mesh);
     const Mat4 toClip = worldToClip * item.matrix;
@@ -54,7 +58,11 @@ void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const
     glFrontFace(volume > 0 ? GL_CW : GL_CCW);
     if (item.overScene)
         glDepthRange(0, kOverSceneDepth);
-    mesh.Draw(toClip, tiles);
+    unflushed += mesh.Draw(toClip, tiles);
+    if (unflushed > kTrianglesPerFlush) {
+        glFlush();
+        unflushed = 0;
+    }
     if (item.overScene)
         glDepthRange(0, 1);
 }
@@ -101,7 +109,8 @@ void DrawKit::Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing)
         for (const Vec2& corner : kCorners) {
             const Vec2 offset = corner * 2.0F - 1.0F;
             vertices.push_back({sprite.position + facing * Vec3(offset, ahead) * sprite.radius,
-                                {offset, static_cast<int>(sprite.shape)}, sprite.color});
+                                {offset, static_cast<int>(sprite.shape)},
+                                sprite.color});
         }
     }
     glDisable(GL_CULL_FACE);

@@ -41,6 +41,7 @@ private:
 
     std::map<Shader, gl::Program> programs;
     std::unordered_map<const Mesh*, Upload> meshes;
+    int unflushed = 0;
     gl::VertexArray rectangles{{2}};
     gl::VertexArray billboards{{3}, {3}, {4}};
 };

@@ -20,31 +20,37 @@ struct PackedVertex {
 
 GpuMesh::GpuMesh(const Mesh& mesh)
     : array{{3}, {4, gl::VertexArray::Type::SignedByte}, {4, gl::VertexArray::Type::Byte}},
-      indexCount(static_cast<int>(mesh.indices.size())), bounds(mesh.GetBounds()),
+      indexCount(static_cast<int>(mesh.indices.size())),
+      bounds(mesh.GetBounds()),
       runs((indexCount + kIndicesPerRun - 1) / kIndicesPerRun)
 {
     std::vector<PackedVertex> packed;
     packed.reserve(mesh.vertices.size());
     for (const auto& [position, normal, color] : mesh.vertices)
-        packed.push_back({position, glm::packSnorm4x8(Vec4(normal, 0)), glm::packUnorm4x8({color.r, color.g, color.b, color.a})});
+        packed.push_back(
+            {position, glm::packSnorm4x8(Vec4(normal, 0)), glm::packUnorm4x8({color.r, color.g, color.b, color.a})});
     array.SetVertices(packed);
     array.SetIndices(mesh.indices);
     for (int i = 0; i < indexCount; ++i)
         runs[i / kIndicesPerRun].Enclose(mesh.vertices[mesh.indices[i]].position);
 }
 
-void GpuMesh::Draw(const Mat4& toClip, const TileMask& tiles) const
+int GpuMesh::Draw(const Mat4& toClip, const TileMask& tiles) const
 {
     // Neighbouring runs that are both wanted go in one call.
     int first = 0;
+    int drawn = 0;
     for (int run = 0; run <= std::ssize(runs); ++run) {
         if (run < std::ssize(runs) && tiles.Touches(PixelArea::Covering(runs[run], toClip, tiles.Size()).Grown(1)))
             continue;
         const int end = std::min(run * kIndicesPerRun, indexCount);
-        if (end > first)
+        if (end > first) {
             array.Draw(first, end - first);
+            drawn += end - first;
+        }
         first = end + kIndicesPerRun;
     }
+    return drawn / 3;
 }
 
 } // namespace engine

@@ -13,8 +13,8 @@ public:
     explicit GpuMesh(const Mesh& mesh);
 
     const Bounds& GetBounds() const { return bounds; }
-    /// Draws at least the triangles that fall on `tiles`.
-    void Draw(const Mat4& toClip, const TileMask& tiles) const;
+    /// Draws at least the triangles that fall on `tiles`, and returns how many.
+    int Draw(const Mat4& toClip, const TileMask& tiles) const;
 
 private:
     gl::VertexArray array;

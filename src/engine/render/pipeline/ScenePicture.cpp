@@ -16,6 +16,10 @@ constexpr float kOutlineWidth = 0.0036F;
 /// Pixels by which the blur of the contact shade and the smoothing of edges spread a change.
 constexpr float kFilterReach = 14;
 
+/// A camera move is not drawn until it shifts things at these depths by this many pixels.
+constexpr std::array kTypicalDepths{10.0F, 100.0F};
+constexpr float kUnseenShift = 0.2F;
+
 constexpr int kShadowTexels = 1536;
 constexpr int kFewestShadowTexels = 512;
 constexpr int kMostShadowTexels = 2048;
@@ -40,10 +44,47 @@ Vec4 BeamOf(const DrawList::Lamp& lamp)
     return Vec4(-lamp.direction, -edge) / (std::cos(halfAngle * (1 - kBeamSoftness)) - edge);
 }
 
+struct LitRegion {
+    TileMask tiles;
+    std::vector<const DrawList::Lamp*> lamps;
+};
+
+/// Groups the tiles that have to be lit by the lamps that reach them, so that none pays for a lamp far away.
+std::vector<LitRegion> SplitByLamps(const Damage& damage, const std::vector<DrawList::Lamp>& lamps)
+{
+    std::vector<LitRegion> regions{{damage.shading.Within(damage.occupied)}};
+    for (const DrawList::Lamp& lamp : lamps) {
+        TileMask reached(damage.shading.Size());
+        reached.Add(damage.AreaOfBall(lamp.position, lamp.range));
+        for (std::size_t i = 0, count = regions.size(); i < count; ++i) {
+            TileMask inside = regions[i].tiles.Within(reached);
+            if (inside.IsEmpty())
+                continue;
+            regions[i].tiles = regions[i].tiles.Without(reached);
+            regions.push_back({std::move(inside), regions[i].lamps});
+            regions.back().lamps.push_back(&lamp);
+        }
+        std::erase_if(regions, [](const LitRegion& region) { return region.tiles.IsEmpty(); });
+    }
+    return regions;
+}
+
+/// A camera that eases toward its goal never quite stops, and every move means drawing everything.
+bool LooksTheSame(const View& a, const View& b)
+{
+    for (const float depth : kTypicalDepths)
+        for (const Vec2& corner : {Vec2(0), Vec2(a.size)})
+            if (glm::distance(Vec2(b.ToScreen(a.ToWorld({corner, depth}))), corner) > kUnseenShift)
+                return false;
+    return a.size == b.size;
+}
+
 } // namespace
 
 ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled)
-    : kit(kit), shownSize(shownSize), size(glm::max(shownSize * (supersampled ? 2 : 1), Int2(2))),
+    : kit(kit),
+      shownSize(shownSize),
+      size(glm::max(shownSize * (supersampled ? 2 : 1), Int2(2))),
       shadows(supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels) : kShadowTexels, supersampled)
 {
 }
@@ -54,9 +95,10 @@ void ScenePicture::Update(DrawList newList, View newView)
     std::ranges::sort(newList.items, {}, &DrawList::Item::id);
     const Changes changes(list, newList);
     const bool newlyLit = newList.lighting != list.lighting;
-    const bool newlySeen = newView != view;
+    const bool newlySeen = !LooksTheSame(view, newView);
     list = std::move(newList);
-    view = newView;
+    if (newlySeen)
+        view = newView;
 
     for (const GLenum test : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST})
         glDisable(test);
@@ -151,7 +193,8 @@ void ScenePicture::DrawOcclusion(const TileMask& tiles)
     glDisable(GL_DEPTH_TEST);
     grainyOcclusion.framebuffer.Bind();
     UseOnSurfaces(Shader::Occlusion)
-        .Set("uReach", Vec3(kOcclusionReach, kOcclusionReach * view.FocalLength(), kLongestOcclusionReach * float(size.y)));
+        .Set("uReach",
+             Vec3(kOcclusionReach, kOcclusionReach * view.FocalLength(), kLongestOcclusionReach * float(size.y)));
     kit.Cover(tiles);
 
     occlusion.framebuffer.Bind();
@@ -161,26 +204,28 @@ void ScenePicture::DrawOcclusion(const TileMask& tiles)
 
 void ScenePicture::DrawLight(const Damage& damage)
 {
-    std::vector<Vec4> places;
-    std::vector<Vec4> colors;
-    std::vector<Vec4> beams;
-    for (const DrawList::Lamp& lamp : list.lamps) {
-        places.emplace_back(lamp.position, 1 / (lamp.range * lamp.range));
-        colors.emplace_back(Linear(lamp.color) * lamp.intensity, 0);
-        beams.push_back(BeamOf(lamp));
-    }
-    const bool few = places.size() <= kFewLamps;
-    for (std::vector<Vec4>* values : {&places, &colors, &beams})
-        values->resize(few ? kFewLamps : kManyLamps);
-
-    const gl::Program& program = UseOnSurfaces(few ? Shader::FewLamps : Shader::ManyLamps);
-    program.Set("uLampPlaces", places);
-    program.Set("uLampColors", colors);
-    program.Set("uLampBeams", beams);
-    program.Set("uSource", occlusion.texture, kSourceUnit);
-    shadows.Apply(program, kShadowUnit);
     glDepthFunc(GL_GREATER);
-    kit.Cover(damage.shading.Within(damage.occupied));
+    for (const LitRegion& region : SplitByLamps(damage, list.lamps)) {
+        std::vector<Vec4> places;
+        std::vector<Vec4> colors;
+        std::vector<Vec4> beams;
+        for (const DrawList::Lamp* lamp : region.lamps) {
+            places.emplace_back(lamp->position, 1 / (lamp->range * lamp->range));
+            colors.emplace_back(Linear(lamp->color) * lamp->intensity, 0);
+            beams.push_back(BeamOf(*lamp));
+        }
+        const bool few = places.size() <= kFewLamps;
+        for (std::vector<Vec4>* values : {&places, &colors, &beams})
+            values->resize(few ? kFewLamps : kManyLamps);
+
+        const gl::Program& program = UseOnSurfaces(few ? Shader::FewLamps : Shader::ManyLamps);
+        program.Set("uLampPlaces", places);
+        program.Set("uLampColors", colors);
+        program.Set("uLampBeams", beams);
+        program.Set("uSource", occlusion.texture, kSourceUnit);
+        shadows.Apply(program, kShadowUnit);
+        kit.Cover(region.tiles);
+    }
 }
 
 void ScenePicture::DrawBackground(const Damage& damage)
@@ -224,7 +269,8 @@ void ScenePicture::DrawSeeThrough(const TileMask& tiles)
     std::multimap<float, const DrawList::Item*, std::greater<>> farthestFirst;
     for (const DrawList::Item& item : list.items)
         if (item.IsSeeThrough())
-            farthestFirst.emplace(item.overScene ? 0 : glm::distance(kit.BoundsOf(item).Center(), view.position), &item);
+            farthestFirst.emplace(item.overScene ? 0 : glm::distance(kit.BoundsOf(item).Center(), view.position),
+                                  &item);
     if (farthestFirst.empty())
         return;
     const gl::Program& program = Use(Shader::SeeThrough);

@@ -182,7 +182,7 @@ vec3 Lamp(vec4 place, vec4 color, vec4 beam, vec3 world, vec3 normal, float thin
     return color.rgb * (fade * fade * fade * facing * clamp(dot(beam.xyz, way) + beam.w, 0.0, 1.0));
 }
 #define LAMP(i) Lamp(uLampPlaces[i], uLampColors[i], uLampBeams[i], world, normal, thin)
-#define FOUR(i) LAMP(i) + LAMP(i + 1) + LAMP(i + 2) + LAMP(i + 3)
+#define THREE(i) LAMP(i) + LAMP(i + 1) + LAMP(i + 2)
 void main()
 {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
@@ -202,9 +202,9 @@ void main()
     float open = texture(uSource, (gl_FragCoord.xy + 1.5) * 0.5 / vec2(textureSize(uSource, 0))).r;
     vec3 occlusion = mix(0.24 + color * 0.3, vec3(1.0), open);
 
-    vec3 lamps = FOUR(0) + FOUR(4);
-#if LAMPS > 8
-    lamps += FOUR(8) + FOUR(12) + FOUR(16) + FOUR(20) + FOUR(24) + FOUR(28);
+    vec3 lamps = THREE(0);
+#if LAMPS > 3
+    lamps += THREE(3) + THREE(6) + THREE(9);
 #endif
     vec3 light = (Ambient(normal) + lamps) * occlusion + sun * (0.6 + 0.4 * open);
 
@@ -335,7 +335,8 @@ ShaderSource SourceOf(Shader shader)
     case Shader::Patch: return OverArea(kPatch);
     case Shader::SeeThrough: return {kMeshVertex, string(kDaylight) + kSeeThrough};
     case Shader::Sprite: return {kSpriteVertex, kSprite};
-    case Shader::Silhouette: return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};
+    case Shader::Silhouette:
+        return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};
     case Shader::Outline: return OverArea(kOutline);
     case Shader::SmoothEdges: return OverArea(kSmoothEdges);
     case Shader::Copy: break;

@@ -23,9 +23,9 @@ enum class Shader {
     Copy,
 };
 
-/// How many lamps each of the two lighting shaders works out, lit or not.
-inline constexpr int kFewLamps = 8;
-inline constexpr int kManyLamps = 32;
+/// How many lamps each of the two lighting shaders works out, lit or not. More than that on one tile are left out.
+inline constexpr int kFewLamps = 3;
+inline constexpr int kManyLamps = 12;
 
 /// Which output of the surface shader is the distance from the lens, and its value where there is no surface.
 inline constexpr int kDistanceOutput = 2;

@@ -1,0 +1,116 @@
+#include "game/foundation/assets/growth/GrowPlant.h"
+
+#include "game/foundation/assets/growth/BladeMesh.h"
+#include "game/foundation/assets/growth/ShootMesh.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+using engine::AngleAxis;
+using engine::kForward;
+using engine::kRight;
+using engine::kUp;
+using engine::Vec3;
+
+// How far copies stray from their bearing's numbers at a jitter of 1.
+constexpr float kTurnJitter = 10;
+constexpr float kAngleJitter = 6;
+constexpr float kScaleJitter = 0.1F;
+constexpr float kShadeJitter = 0.07F;
+constexpr float kHangJitter = 9;
+
+constexpr float kFlatLift = 14; ///< Leaflets in two ranks rise into a shallow V.
+constexpr float kSoilDepth = 0.03F;
+
+class Grower {
+public:
+    explicit Grower(std::uint64_t seed) : random(seed) {}
+
+    void Grow(const Organ& organ, Sprout sprout)
+    {
+        if (organ.stalk.length > 0)
+            sprout = GrowStalk(organ.stalk, sprout);
+        if (organ.hang)
+            Hang(sprout, organ.hang->At(sprout.youth) + Stray(kHangJitter));
+        const engine::Color color = Mix(organ.color, organ.young.value_or(organ.color), sprout.youth * sprout.youth)
+                                        .Shaded(1 - kShadeJitter / 2 + Stray(kShadeJitter));
+        if (const auto* blade = std::get_if<Blade>(&organ.body)) {
+            mesh.Append(MakeBladeMesh(*blade, organ.length, color, random),
+                        engine::Compose(sprout.position, sprout.rotation, Vec3(sprout.scale)));
+            return;
+        }
+        const auto& shoot = std::get<Shoot>(organ.body);
+        const ShootPath path(shoot, organ.length, sprout, random);
+        if (organ.length > 0)
+            mesh.Append(MakeShootMesh(shoot, path, color));
+        for (const Bearing& bearing : organ.bearings)
+            Bear(bearing, path);
+    }
+
+    engine::Mesh mesh;
+
+private:
+    float Stray(float most) { return random.Range(-most, most); }
+
+    /// Returns the sprout at the stalk's far end.
+    Sprout GrowStalk(const Stalk& stalk, const Sprout& sprout)
+    {
+        const bool slight = stalk.length < 0.3F;
+        const Shoot shoot{.radius = {{stalk.radius * 1.25F, stalk.radius * 0.75F}},
+                          .segments = slight ? 1 : 4,
+                          .sides = stalk.radius < 0.025F ? 3 : 5,
+                          .bend = stalk.bend};
+        const ShootPath path(shoot, stalk.length, sprout, random);
+        mesh.Append(MakeShootMesh(shoot, path, stalk.color));
+        return path.At(1);
+    }
+
+    /// Leaves turn their faces to the light: up, and away from the middle of the plant.
+    static void Hang(Sprout& sprout, float pitch)
+    {
+        const Vec3 away = engine::NormalizedOrZero(Vec3(sprout.position.x, 0, sprout.position.z));
+        const Vec3 heading = sprout.Heading() + away * 0.7F;
+        sprout.rotation = engine::FromEuler({pitch, glm::degrees(std::atan2(heading.x, heading.z)), 0});
+    }
+
+    void Bear(const Bearing& bearing, const ShootPath& path)
+    {
+        for (int node = 0; node < bearing.count; ++node) {
+            const float youth = static_cast<float>(node) / static_cast<float>(std::max(bearing.count - 1, 1));
+            for (int copy = 0; copy < bearing.whorl; ++copy) {
+                const float turn = bearing.phase + bearing.turn * static_cast<float>(node) +
+                                   360 * static_cast<float>(copy) / static_cast<float>(bearing.whorl);
+                Sprout sprout = path.At(bearing.along.At(youth));
+                const float angle = bearing.angle.At(youth) + Stray(kAngleJitter * bearing.jitter);
+                if (bearing.flat) {
+                    const float side = engine::DeltaAngle(0, turn + 90) > 0 ? 1 : -1;
+                    sprout.rotation *= AngleAxis(side * kFlatLift, kForward) * AngleAxis(side * angle, kUp);
+                } else {
+                    sprout.rotation *= AngleAxis(turn + Stray(kTurnJitter * bearing.jitter), kForward);
+                    sprout.position = sprout.ToPlant(-kUp * bearing.spread.At(youth));
+                    sprout.rotation *= AngleAxis(angle, kRight);
+                }
+                sprout.scale *= bearing.scale.At(youth) * (1 + Stray(kScaleJitter * bearing.jitter));
+                sprout.youth = youth;
+                Grow(*bearing.organ, sprout);
+            }
+        }
+    }
+
+    engine::Random random;
+};
+
+} // namespace
+
+engine::Model GrowPlant(const Organ& root, std::uint64_t seed)
+{
+    Grower grower(seed);
+    grower.Grow(root, {.position = -kUp * kSoilDepth, .rotation = AngleAxis(-90, kRight)});
+    engine::Model model{.name = "plant"};
+    model.pieces.push_back({std::make_shared<const engine::Mesh>(std::move(grower.mesh)), {.twoSided = true}});
+    return model;
+}
+
+} // namespace game

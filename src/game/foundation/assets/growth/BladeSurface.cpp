@@ -13,7 +13,7 @@ using engine::Vec3;
 
 constexpr float kFirstSplit = 0.27F;
 constexpr float kLastSplit = 0.86F;
-constexpr float kSplitGap = 0.2F; ///< Half the gap at the edge, as a share of the distance between splits.
+constexpr float kSplitGap = 0.17F; ///< Half the gap at the edge, as a share of the distance between splits.
 constexpr float kHoleStart = 0.07F;
 constexpr float kNearestLine = 0.035F;
 

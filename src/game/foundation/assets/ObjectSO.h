@@ -15,6 +15,8 @@ namespace game {
 struct ObjectSO {
     PlantName objectName = PlantName::Aglaonema;
     std::string objectNameLocalization; ///< The translation key of its name.
+    std::string plantTipLocalization;   ///< Optional. The journal builds its tips from the friends and enemies.
+    int ID = 0;
     std::string GUID;
     engine::Int2 size{2}; ///< The footprint in cells: 2, 3 or 4 each way.
     ModelTemplate modelTemplate;

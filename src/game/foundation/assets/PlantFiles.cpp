@@ -70,6 +70,8 @@ ObjectSO ReadPlant(PlantName name, const Json& file, const OrganReader& organs)
 {
     ObjectSO plant{.objectName = name};
     plant.objectNameLocalization = "Plant." + std::string(ToString(name));
+    plant.plantTipLocalization = file.Get("tip", std::string());
+    plant.ID = static_cast<int>(name);
     plant.GUID = file["guid"].As<std::string>();
     plant.size = engine::Int2(static_cast<int>(ReadSize(file["size"])));
     plant.score = file["score"].As<int>();

@@ -30,13 +30,11 @@ float Coverage(const Paint& paint, Vec2 corner, Vec2 cell, float seed)
     switch (paint.pattern) {
     case Pattern::Edge: return cellReach > 1 - amount ? 1 : 0;
     case Pattern::Midrib: return cellReach < amount ? 1 : 0;
-    case Pattern::Stripes: return InOddStrip(cellReach, amount * 2) ? 1 : 0;
     case Pattern::Veins:
         return std::abs(glm::fract(cell.y * amount) - 0.5F) < kVeinHalfWidth ? 1 - 0.6F * reach * reach : 0;
     case Pattern::Bands: return InOddStrip(cell.y, amount * 2) ? 0.45F + 0.55F * Mottle(corner * 5.0F, seed) : 0;
     case Pattern::Patches: return Mottle(cell * Vec2(0.9F, 2.2F), seed) < amount ? 1 : 0;
     case Pattern::Centre: return 1 - glm::smoothstep(amount * 0.5F, amount * 1.3F, reach);
-    case Pattern::Rim: return glm::smoothstep(1 - amount, 1.0F, reach);
     case Pattern::Base: return 1 - glm::smoothstep(0.0F, amount, corner.y);
     case Pattern::Tip: return glm::smoothstep(1 - amount, 1.0F, corner.y);
     case Pattern::Marble:
@@ -76,8 +74,6 @@ std::vector<float> PatternColumns(const std::vector<Paint>& paints)
             lines.push_back(1 - paint.amount);
         else if (paint.pattern == Pattern::Midrib)
             lines.push_back(paint.amount);
-        else if (paint.pattern == Pattern::Stripes)
-            AddStripBorders(lines, paint.amount * 2);
     }
     return lines;
 }

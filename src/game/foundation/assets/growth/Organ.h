@@ -13,12 +13,12 @@
 /// with its upper face toward y. Angles are in degrees.
 namespace game {
 
-enum class Pattern { Edge, Midrib, Stripes, Veins, Bands, Patches, Dots, Marks, Centre, Rim, Base, Tip, Marble };
+enum class Pattern { Edge, Midrib, Veins, Bands, Patches, Dots, Marks, Centre, Base, Tip, Marble };
 
 struct Paint {
     Pattern pattern = Pattern::Edge;
     engine::Color color;
-    float amount = 0; ///< A count for veins, bands, stripes, dots and marks; otherwise the share that is covered.
+    float amount = 0; ///< A count for veins, bands, dots and marks; otherwise the share that is covered.
 };
 
 /// Half a leaf as its side veins: each leaves the midrib at x and meets the edge at (y across, z along).

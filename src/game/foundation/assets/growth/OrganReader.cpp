@@ -63,9 +63,8 @@ std::vector<Paint> ReadPaints(const Json& json)
 {
     using enum Pattern;
     static const std::map<std::string, Pattern> kPatterns{
-        {"edge", Edge},       {"midrib", Midrib}, {"stripes", Stripes}, {"veins", Veins},   {"bands", Bands},
-        {"patches", Patches}, {"dots", Dots},     {"marks", Marks},     {"centre", Centre}, {"rim", Rim},
-        {"base", Base},       {"tip", Tip},       {"marble", Marble}};
+        {"edge", Edge},   {"midrib", Midrib}, {"veins", Veins}, {"bands", Bands}, {"patches", Patches}, {"dots", Dots},
+        {"marks", Marks}, {"centre", Centre}, {"base", Base},   {"tip", Tip},     {"marble", Marble}};
     std::vector<Paint> paints;
     for (const auto& [name, paint] : json.Members()) {
         const auto pattern = kPatterns.find(name);

@@ -300,8 +300,9 @@ Mesh Pillow(Vec3 size)
     const Mesh upper = Sheet({6, 6}, [&](float u, float v) {
         const float x = -std::cos(u * kPi);
         const float z = -std::cos(v * kPi);
-        const float swell = std::pow(std::max(0.0F, (1 - x * x) * (1 - z * z)), 0.42F);
-        return Vec3(x * (0.92F + 0.08F * z * z), swell, z * (0.92F + 0.08F * x * x)) * size / 2.0F;
+        const float swell = std::pow(std::max(0.0F, (1 - x * x) * (1 - z * z)), 0.36F);
+        const float rounded = 1 - 0.11F * std::pow(x * z, 4.0F);
+        return Vec3(x * rounded, swell, z * rounded) * size / 2.0F;
     });
     Mesh mesh;
     for (const float side : {1.0F, -1.0F})

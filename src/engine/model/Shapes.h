@@ -16,7 +16,8 @@ struct Ribs {
     int count = 0;
     float depth = 0;
 };
-/// Turns a profile of (radius, height) points about the y axis. The profile runs up the outside; sharp bends stay sharp.
+/// Turns a profile of (radius, height) points about the y axis. The profile runs up the outside; sharp bends stay
+/// sharp.
 Mesh Lathe(const std::vector<Vec2>& profile, int sides, Ribs ribs = {});
 /// Centred on the origin.
 Mesh Ellipsoid(Vec3 radii, int sides);
@@ -33,7 +34,7 @@ Mesh Polygon(std::vector<Vec2> outline);
 Mesh Sheet(Int2 cells, const std::function<Vec3(float, float)>& point);
 /// A pointed blade that grows up from the origin and curls `bend` degrees toward -z. Draw it two-sided.
 Mesh Leaf(float length, float width, float bend, int segments = 5);
-/// A plump cushion lying flat, with pinched corners.
+/// A plump cushion lying flat, with soft corners.
 Mesh Pillow(Vec3 size);
 /// Hanging cloth with `pleats` folds, `size.z` deep. A `tie` from -1 to 1 gathers it to that side. Draw it two-sided.
 Mesh Cloth(Vec3 size, int pleats, float tie);

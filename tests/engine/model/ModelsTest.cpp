@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(Models, SolidsAreClosedAndFaceOutward)
         {"torus 2,.5", 8.9F},
         {"tube .5 0,0,0 0,0,4", 3.1F},
         {"prism 1 0,0 0,2 1,2 1,1 2,1 2,0", 3},
-        {"pillow 2,1,2", 2.1F},
+        {"pillow 2,1,2", 2.4F},
         {"wall 4,3,1 hole 0,1,2,1 hole 1,0,1,1.5", 8.75F},
         {"stairs 1,2,2 steps 2", 3},
     };
@@ -86,10 +88,52 @@ TEST(Models, AFaultNamesTheFileTheLineAndTheWord)
         }
 }
 
-TEST(Models, EveryModelAndVariantBuilds)
+const ModelVolume& BodyOf(const Model& model)
 {
-    for (const std::string& name : Models::Names())
-        EXPECT_NO_THROW(EXPECT_FALSE(Models::BoundsOf(Models::Get(name)).IsEmpty()) << name);
+    return *std::ranges::find(model.volumes, "body", &ModelVolume::role);
+}
+
+TEST(Models, OverridesReachThroughVariantsAndMustBeDeclared)
+{
+    EXPECT_FLOAT_EQ(BodyOf(Models::Get("nightstand_white")).size.x, 1.7F);
+    EXPECT_FLOAT_EQ(BodyOf(Models::Get("nightstand_white w=3")).size.x, 3);
+    const Color paint = Models::Get("plate_blue c=#ff0000").pieces.at(0).mesh->vertices.at(0).color;
+    EXPECT_GT(paint.r, 0.8F);
+    EXPECT_EQ(paint.b, 0);
+    EXPECT_THROW(Models::Get("nightstand_white width=3"), ContentError);
+    EXPECT_THROW(Models::Get("nightstand_white w=red"), ContentError);
+}
+
+TEST(Models, EveryModelAndVariantBuildsAndLeavesItsSurfacesFree)
+{
+    for (const std::string& name : Models::Names()) {
+        const Model& model = Models::Get(name);
+        ASSERT_FALSE(Models::BoundsOf(model).IsEmpty()) << name;
+        const Bounds body = Bounds::Around(BodyOf(model).center, BodyOf(model).size / 2.0F);
+        for (const ModelVolume& volume : model.volumes)
+            EXPECT_FALSE(volume.role == "surface" && body.Contains(volume.center + kUp * 0.1F)) << name;
+    }
+}
+
+TEST(Models, ThingsHaveThePartsThatTheGameLooksFor)
+{
+    const std::pair<std::string, std::vector<std::string>> needs[] = {
+        {"_lamp", {"shade", "light"}},
+        {"candle", {"flame"}},
+        {"humidifier", {"mist"}},
+        {"packing_box", {"flap0", "flap1", "flap2", "flap3"}},
+    };
+    for (const std::string& name : Models::Names()) {
+        const Model& model = Models::Get(name);
+        for (const auto& [word, parts] : needs)
+            for (const std::string& part : parts)
+                EXPECT_TRUE(name.find(word) == std::string::npos || Models::FindPart(model, part)) << name << part;
+        if (Models::FamilyOf(name) == "pots") {
+            EXPECT_EQ(model.parts.at(0).name, "anchor") << name;
+            EXPECT_TRUE(!name.starts_with("pot_wall") || std::abs(Models::BoundsOf(model).max.z - 0.7F) < 0.03F)
+                << name;
+        }
+    }
 }
 
 } // namespace

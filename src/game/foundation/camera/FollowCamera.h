@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+/// Keeps its entity, which bears the engine::Camera, at an offset from a target and looking at it.
+class FollowCamera final : public engine::Component {
+public:
+    Ref<Entity> target;
+    /// In the target's own axes, so the camera swings round as the target turns.
+    Vec3 followOffset{0};
+    /// Roughly the seconds by which the camera trails the target's moves and turns; 0 follows rigidly.
+    float damping = 0;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void Approach(float share);
+
+    Vec3 focus{0};
+    float yaw = 0;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/IPointerListener.h"
+#include "game/foundation/input/CursorManager.h"
+
+namespace game {
+
+/// Asks for a cursor while the pointer is over its entity.
+class CursorObject final : public engine::Component, public engine::IPointerListener {
+public:
+    explicit CursorObject(CursorType cursorType) : cursorType(cursorType) {}
+
+    CursorType cursorType;
+
+private:
+    void OnPointerEnter(const engine::PointerEvent& event) override;
+    void OnPointerExit(const engine::PointerEvent& event) override;
+    void OnDisable() override;
+
+    bool hovered = false;
+};
+
+} // namespace game

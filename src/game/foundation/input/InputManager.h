@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+#include "game/foundation/input/PlayerInputActions.h"
+#include "game/foundation/input/TouchGestures.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+/// Turns the input actions into the room's events, and answers questions about the pointer. One to a scene. A handler
+/// that must be the only one to act on a press calls engine::Devices::UseUpPress.
+class InputManager final : public engine::Component {
+public:
+    struct OnCameraMoveEventArgs {
+        Vec2 inputVector;
+    };
+    struct OnCameraRotationEventArgs {
+        Vec2 rotationVector;
+    };
+    struct OnMouseScrollEventArgs {
+        float mouseScrollDeltaY;
+    };
+
+    static inline Ref<InputManager> Instance;
+
+    /// Holds back every event, except that a dialogue still hears Interact, InteractAlternate and Space. The loading
+    /// curtain clears it.
+    bool gamePause = true;
+
+    /// The main camera, unless another is set.
+    Ref<engine::Camera> sceneCamera;
+    // What the two queries of the grid placement mode cast against.
+    engine::LayerMask placementLayermask;
+    engine::LayerMask plantsLayermask;
+    engine::LayerMask potsLayermask;
+    engine::LayerMask surfaceToPlaceLayermask;
+
+    Event<> OnEscape;
+    /// Not while the pointer is over the interface, nor while something is carried.
+    Event<> OnJournal, OnSelectPlant;
+    /// Not while the pointer is over the interface.
+    Event<> OnNewPlant, OnNextRoom, OnFloorUp, OnFloorDown;
+    Event<> OnPlantScrollRight, OnPlantScrollLeft, OnInfoPlant;
+    Event<OnMouseScrollEventArgs> OnMouseScroll;
+    Event<OnCameraMoveEventArgs> OnCameraMove;
+    Event<OnCameraRotationEventArgs> OnCameraRotation;
+    /// Not for a second finger.
+    Event<> OnInteract;
+    Event<> OnInteractAlternate;
+    Event<> OnSpace;
+
+    int GetTouchesCount() const;
+    /// The pointer is over any interface element, and no finger is panning the camera.
+    bool IsInteractingWithUI() const;
+    /// The pointer is over an interface element on one of these layers.
+    bool IsPointerOver(engine::LayerMask interfaceLayers) const;
+    /// Of the device used last, kept within the screen; z is 0.
+    Vec3 GetPointerPosition() const;
+    Vec3 GetPointerDelta() const;
+    /// The point on the ground under the pointer, or the last one found. `selectedTransform` is the surface that the
+    /// pointer is on, if any; the point then lies straight below it.
+    Vec3 GetSelectedMapPosition(Ref<Entity>& selectedTransform);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    /// Raises `event` whenever the action is performed and `isAllowed` agrees.
+    void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed);
+    void PollCameraActions();
+    void PollMouseDrags();
+    void PollTouches();
+
+    PlayerInputActions playerInputActions;
+    TouchGestures gestures;
+    Vec3 lastPosition{0};
+    float dragHoldTime = 0;
+    float rotateHoldTime = 0;
+};
+
+} // namespace game

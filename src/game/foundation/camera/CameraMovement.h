@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/foundation/EngineNames.h"
+#include "game/foundation/assets/CameraSettingsSO.h"
 #include "game/foundation/input/PlayerInputActions.h"
 
 namespace game {
 
 class FollowCamera;
-struct CameraSettingsSO;
 
 /// On the rig that the camera follows: pans it over the floor, turns it and zooms, within the room's limits.
 class CameraMovement final : public engine::Component {

@@ -3,8 +3,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
+<<<<<<< HEAD
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+=======
+#include "engine/input/ActionRouter.h"
+#include "engine/input/Devices.h"
+#include "engine/input/PointerRouter.h"
+>>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -23,7 +29,13 @@ struct Engine::Subsystems {
     Screen screen;
     Renderer renderer;
     Audio audio;
+<<<<<<< HEAD
     Physics physics;
+=======
+    Devices devices;
+    ActionRouter actions;
+    PointerRouter pointer{std::vector<const IHitSource*>()};
+>>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
     Scheduler scheduler;
     Scene scene;
 };
@@ -38,6 +50,9 @@ void Engine::Step(float seconds)
     all.time.BeginFrame(seconds);
     all.scene.FinishLoad();
 
+    all.devices.BeginFrame();
+    all.actions.Dispatch();
+    all.pointer.Dispatch();
     all.scene.RunPendingStarts();
     while (all.time.TakeFixedStep()) {
         all.scene.FixedUpdate();

@@ -2,7 +2,11 @@
 
 #include "game/foundation/EngineNames.h"
 
+#include <optional>
+
 namespace game {
+
+class PadPointer;
 
 /// Owns the cursor's picture. One to a scene; `entity.Add<CursorManager>()` is all that it needs.
 class CursorManager final : public engine::Component {
@@ -10,7 +14,6 @@ public:
     enum class CursorType { Arrow, Select, Grab };
 
     struct CursorImage {
-        CursorType cursorType;
         std::string texture; ///< An SVG file of the content folder.
         Vec2 offset;         ///< The hot spot, in pixels from the top left corner.
     };
@@ -24,19 +27,17 @@ public:
 
     /// Ignored while something is carried. The picture changes in the next frame in which input is not paused.
     void SetActiveCursorType(CursorType type);
-    const CursorImage& ShownImage() const { return shownImage; }
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
-    void Show(const CursorImage& image);
+    void Show(CursorType type);
 
     std::vector<CursorImage> cursorImageList;
-    CursorImage cursorImage;
-    CursorImage shownImage;
-    bool canChange = true;
+    Ref<PadPointer> padPointer;
+    std::optional<CursorType> wanted;
     bool isGrabbing = false;
 };
 

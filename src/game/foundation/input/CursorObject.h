@@ -17,6 +17,8 @@ private:
     void OnPointerExit(const engine::PointerEvent& event) override;
     void OnDisable() override;
 
+    void SetHovered(bool on);
+
     bool hovered = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ray.h"
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/input/TouchGestures.h"
@@ -69,11 +70,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    /// Raises `event` whenever the action is performed and `isAllowed` agrees.
-    void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed);
+    /// Raises `event` whenever the action is performed and `isAllowed` agrees, and then gives the feedback.
+    void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed, void (*feedback)() = nullptr);
     void PollCameraActions();
     void PollMouseDrags();
     void PollTouches();
+    engine::Ray PointerRay() const;
 
     PlayerInputActions playerInputActions;
     TouchGestures gestures;

@@ -1,0 +1,104 @@
+#include "engine/platform/DesktopPlatform.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Devices.h"
+#include "engine/platform/PlayerHost.h"
+#include "engine/platform/SdlEvents.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+/// How many frames the game gets to choose the window's mode before the window is shown as it is.
+constexpr std::uint64_t kFramesToChooseMode = 5;
+
+/// By the freedesktop.org rule. SDL's own answer fails when a folder above it cannot be made.
+std::filesystem::path DataHome()
+{
+    if (const char* dataHome = SDL_getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return dataHome;
+    const char* home = SDL_getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share";
+}
+
+} // namespace
+
+DesktopPlatform::Hints::Hints(const Application& application)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, application.title.c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+DesktopPlatform::DesktopPlatform(const Application& application)
+    : hints(application), id(application.id), window(application.title, application.icon)
+{
+}
+
+float DesktopPlatform::BeginFrame()
+{
+    const float seconds = limiter.AwaitFrame();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT)
+            RequestClose();
+        gamepads.Observe(event);
+        if (const std::optional<DeviceEvent> deviceEvent = ToDeviceEvent(event, window.Size(), window.PixelSize()))
+            Devices::Get().Feed(*deviceEvent);
+    }
+    Screen::Get().Resize(window.PixelSize());
+    return seconds;
+}
+
+void DesktopPlatform::EndFrame()
+{
+    SDL_ShowCursor(Devices::Get().Pointer() == PointerDevice::Mouse ? SDL_ENABLE : SDL_DISABLE);
+    if (window.IsVisible())
+        window.Present();
+    if (Time::Frame() == kFramesToChooseMode)
+        window.Show();
+}
+
+void DesktopPlatform::SetCursor(const std::string& picture, Vec2 hotSpot)
+{
+    auto& cursor = cursors[picture];
+    if (!cursor) {
+        const float scale = std::max(float(window.DesktopSize().y) / Canvas::kReferenceSize.y, 1.0F);
+        const Int2 spot = glm::round(hotSpot * scale);
+        const SdlSurface surface = DrawOnSurface(picture, glm::round(Sprite::Art(picture).NaturalSize() * scale));
+        cursor.reset(SDL_CreateColorCursor(surface.get(), spot.x, spot.y));
+    }
+    if (cursor)
+        SDL_SetCursor(cursor.get());
+}
+
+std::string DesktopPlatform::SystemLanguage() const
+{
+    const SdlOwner<SDL_Locale, SDL_free> first(SDL_GetPreferredLocales());
+    if (!first || !first->language)
+        return "";
+    return first->country ? std::string(first->language) + "-" + first->country : first->language;
+}
+
+std::string DesktopPlatform::PreferenceFolder()
+{
+    const std::filesystem::path folder = DataHome() / id;
+    // Whoever writes there reports it when the folder could not be made; play goes on.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+void DesktopPlatform::Browse(const std::string& webAddress)
+{
+    if (SDL_OpenURL(webAddress.c_str()) != 0)
+        Log::Warning(std::string("A link could not be opened: ") + SDL_GetError());
+}
+
+} // namespace engine

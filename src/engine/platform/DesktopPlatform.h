@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Gamepads.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+struct Application;
+
+/// The player's machine, through SDL. Private to the engine.
+class DesktopPlatform final : public Platform {
+public:
+    explicit DesktopPlatform(const Application& application);
+
+    /// Waits for the frame's turn, hands the engine what has happened meanwhile, and answers the frame's seconds.
+    float BeginFrame();
+    bool IsVisible() const { return window.IsVisible(); }
+    void EndFrame();
+
+    void SetFullScreen() override { window.SetFullScreen(); }
+    void SetWindowed(Int2 size) override { window.SetWindowed(size); }
+    void SetTargetFrameRate(int framesPerSecond) override { limiter.framesPerSecond = framesPerSecond; }
+    void SetCursor(const std::string& picture, Vec2 hotSpot) override;
+    void Rumble(float strength, float seconds) override { gamepads.Rumble(strength, seconds); }
+    std::string SystemLanguage() const override;
+    std::string PreferenceFolder() override;
+
+private:
+    /// SDL reads its hints as it starts, so this is the first member.
+    struct Hints {
+        explicit Hints(const Application& application);
+        ~Hints() { SDL_Quit(); }
+    };
+
+    void Browse(const std::string& webAddress) override;
+
+    Hints hints;
+    std::string id;
+    Window window;
+    Gamepads gamepads;
+    FrameLimiter limiter;
+    std::map<std::string, SdlOwner<SDL_Cursor, SDL_FreeCursor>> cursors;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/platform/PlayerHost.h"
+
+#include "engine/Engine.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace engine {
+namespace {
+
+void Play(const Application& application)
+{
+    DesktopPlatform platform(application);
+    Engine engine({.seed = std::random_device()(), .drawing = true, .speakers = true});
+    application.start();
+    while (true) {
+        const float seconds = platform.BeginFrame();
+        if (platform.IsQuitting())
+            return;
+        engine.Step(seconds);
+        if (platform.IsVisible())
+            engine.Draw();
+        platform.EndFrame();
+    }
+}
+
+} // namespace
+
+int RunInWindow(const Application& application)
+{
+    try {
+        Play(application);
+        return EXIT_SUCCESS;
+    } catch (const ContentError& error) {
+        Log::Error(application.title + "'s files are missing or damaged. " + error.what());
+    } catch (const std::exception& error) {
+        Log::Error(application.title + " cannot go on. " + error.what());
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace engine

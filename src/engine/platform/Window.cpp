@@ -1,0 +1,108 @@
+#include "engine/platform/Window.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+const Int2 kFirstSize{1366, 768};
+const Int2 kSmallestSize{640, 360};
+const Int2 kIconSize{128, 128};
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 3;
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const std::string& icon)
+{
+    if (!video.AreRunning() || FellBackOnNoDisplay())
+        throw std::runtime_error("There is no display to open a window on.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (window)
+        context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context || epoxy_gl_version() < kGlMajor * 10 + kGlMinor)
+        throw std::runtime_error(std::string("It needs OpenGL 3.3, which the graphics driver does not offer: ") + SDL_GetError());
+
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    SDL_SetWindowIcon(window.get(), DrawOnSurface(icon, kIconSize).get());
+    // Typing is never asked for, and an input method would swallow the keys that move the camera.
+    SDL_StopTextInput();
+}
+
+void Window::SetFullScreen()
+{
+    // Where no window manager answers the request, the size alone has to do.
+    if (SDL_Rect display; !IsVisible() && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display) == 0) {
+        SDL_SetWindowSize(window.get(), display.w, display.h);
+        SDL_SetWindowPosition(window.get(), display.x, display.y);
+    }
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Show();
+}
+
+void Window::SetWindowed(Int2 size)
+{
+    SDL_SetWindowFullscreen(window.get(), 0);
+    SDL_RestoreWindow(window.get());
+    const Vec2 room = Vec2(DesktopSize()) / Vec2(size);
+    const Int2 fitting = glm::round(Vec2(size) * std::min({room.x, room.y, 1.0F}));
+    SDL_SetWindowSize(window.get(), fitting.x, fitting.y);
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window.get()), 0));
+    SDL_SetWindowPosition(window.get(), centred, centred);
+    Show();
+}
+
+void Window::Show()
+{
+    SDL_ShowWindow(window.get());
+}
+
+bool Window::IsVisible() const
+{
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(window.get());
+}
+
+Int2 Window::Size() const
+{
+    Int2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+Int2 Window::PixelSize() const
+{
+    Int2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+Int2 Window::DesktopSize() const
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable) != 0)
+        return kFirstSize;
+    return {usable.w, usable.h};
+}
+
+} // namespace engine

@@ -25,7 +25,7 @@ public:
     void Press();
 
 protected:
-    bool IsPressed() const { return pressed; }
+    void OnDisable() override;
 
 private:
     virtual void OnPressed() {}
@@ -33,7 +33,6 @@ private:
     virtual void ShowState([[maybe_unused]] float share) {}
 
     void OnLateUpdate() final;
-    void OnDisable() override;
 
     bool hovered = false;
     bool pressed = false;

@@ -29,6 +29,7 @@ public:
 private:
     void OnPressed() override;
     void ShowState(float share) override;
+    void OnDisable() override;
 
     int value = 0;
     Ref<Entity> list;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Canvas;
-class DrawList;
+class PaintList;
 class Entity;
 
 /// All the canvases of the running game.
@@ -31,7 +31,7 @@ public:
     std::string language = "en";
 
     /// This frame's drawing, back to front.
-    void Record(DrawList& list) const;
+    void Record(PaintList& list) const;
 
 private:
     friend class Canvas;

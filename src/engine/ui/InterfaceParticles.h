@@ -23,7 +23,7 @@ public:
     void Emit(int count = 1);
     int Count() const { return static_cast<int>(particles.size()); }
 
-    void Paint(DrawList& list, Vec2 elementSize) override;
+    void Paint(PaintList& list, Vec2 elementSize) override;
 
 private:
     friend class Attractor;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Image.h"
-#include "engine/text/TextStyle.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RasterScale.h"
 #include "engine/ui/Visual.h"
@@ -11,8 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-class TextLayout;
 
 /// Rich text in the Visual's colour. It wraps to its element's width and shrinks until it fits; it is never cut.
 ///
@@ -43,7 +40,7 @@ public:
     float PreferredWidth();
     float PreferredHeight(float width);
 
-    void Paint(DrawList& list, Vec2 size) override;
+    void Paint(PaintList& list, Vec2 size) override;
 
 private:
     /// The text as set into a box, kept until something that it depends on changes.
@@ -56,15 +53,19 @@ private:
     };
     struct Raster {
         std::shared_ptr<const TextLayout> layout;
-        Color color;
-        Color outlineColor;
-        float outlineWidth = 0;
+        TextLayout::Ink ink;
         float scale = 0;
 
         friend bool operator==(const Raster&, const Raster&) = default;
     };
 
-    const TextLayout& Set(Setting& setting, Vec2 box) const;
+    /// Reuses the text as set into a `roomier` box where it fits this one too.
+    const TextLayout& Set(Setting& setting, Vec2 box, const Setting* roomier) const;
+    const TextLayout& Unwrapped();
+    const TextLayout& Wrapped(float width);
+    const TextLayout& Shown(Vec2 size);
+    void PaintLetters(PaintList& list, Vec2 corner);
+    void PaintIcons(PaintList& list, Vec2 corner) const;
     /// The top left corner of the text within an element of that size.
     Vec2 Corner(const TextLayout& layout, Vec2 size) const;
 

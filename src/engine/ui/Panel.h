@@ -12,7 +12,7 @@ public:
     /// The share of the width that is drawn, from the left: a bar.
     float fill = 1;
 
-    void Paint(DrawList& list, Vec2 size) override;
+    void Paint(PaintList& list, Vec2 size) override;
 };
 
 } // namespace engine

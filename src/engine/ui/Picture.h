@@ -24,10 +24,12 @@ public:
     /// Rounds the corners of a picture that is filled whole.
     float radius = 0;
 
-    void Paint(DrawList& list, Vec2 size) override;
+    void Paint(PaintList& list, Vec2 size) override;
 
 private:
     RasterScale rasterScale;
+    /// Held so that the cache of vector art keeps them.
+    std::shared_ptr<const Image> pixels;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@ class RasterScale {
 public:
     /// Once a drawn frame, with the pixels to a unit of that frame.
     float Follow(float drawn);
+    /// Whether pixels made at the chosen scale fall one to one on the screen.
+    bool Matches(float drawn) const;
 
 private:
     float chosen = 0;

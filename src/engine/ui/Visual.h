@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class DrawList;
+class PaintList;
 
 /// What an element looks like. An entity may have several, drawn in the order added; a disabled one is not drawn.
 class Visual : public Component {
@@ -14,7 +14,7 @@ public:
     Color color;
 
     /// Draws into the element's own units, from (0, 0) at its bottom left to `size`.
-    virtual void Paint(DrawList& list, Vec2 size) = 0;
+    virtual void Paint(PaintList& list, Vec2 size) = 0;
 };
 
 } // namespace engine

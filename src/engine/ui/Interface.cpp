@@ -1,0 +1,140 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/input/IPointerListener.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Entity.h"
+#include "engine/scene/Opacity.h"
+#include "engine/ui/Arrangement.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PaintList.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Visual.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// How far outside an element its shadow may still show, in reference units.
+constexpr float kShadowReach = 48;
+
+enum class Purpose { Hitting, Drawing };
+
+float OwnAlpha(const Entity& entity)
+{
+    const Opacity* opacity = entity.Find<Opacity>();
+    return opacity ? Clamp01(opacity->alpha) : 1;
+}
+
+/// Visits an element that has been laid out and its descendants, back to front, leaving out what cannot be seen.
+template <typename Visit>
+void Walk(Rect& rect, Purpose purpose, Brush brush, const Visit& visit)
+{
+    const Vec2 size = Arrangement::SizeOf(rect);
+    brush.tint.a *= OwnAlpha(rect.entity());
+    if (purpose == Purpose::Drawing) {
+        brush.tint = brush.tint * rect.tint;
+        if (rect.zoom != 1)
+            brush.toScreen = brush.toScreen * Placement::Posed(size * (1 - rect.zoom) / 2.0F, 0, Vec2(rect.zoom));
+    }
+    if (brush.tint.a <= 0 || brush.toScreen.IsFlat())
+        return;
+    visit(rect, size, brush);
+
+    if (rect.clips)
+        brush.clip = brush.clip.Within(brush.toScreen.Apply(Area{Vec2(0), size}));
+    for (Rect* child : Arrangement::PlaceChildren(rect)) {
+        if (child->entity().Find<Canvas>())
+            continue;
+        Brush inner = brush;
+        inner.toScreen = brush.toScreen * Arrangement::ToParent(*child);
+        Walk(*child, purpose, inner, visit);
+    }
+}
+
+Area WholeScreen()
+{
+    return {Vec2(0), Vec2(Screen::Size())};
+}
+
+template <typename Visit>
+void WalkCanvases(const std::vector<Canvas*>& canvases, Purpose purpose, const Visit& visit)
+{
+    for (const Canvas* canvas : canvases) {
+        Rect* root = canvas->entity().Find<Rect>();
+        if (!root)
+            continue;
+        Brush brush{.toScreen = Arrangement::Resolve(*root), .clip = WholeScreen()};
+        for (const Entity* above = canvas->entity().Parent(); above; above = above->Parent())
+            brush.tint.a *= OwnAlpha(*above);
+        Walk(*root, purpose, brush, visit);
+    }
+}
+
+void Notify(const Entity& element, void (IPointerListener::*call)(const PointerEvent&))
+{
+    for (Component* component : element.FindAll<Component>())
+        if (auto* listener = dynamic_cast<IPointerListener*>(component); listener && component->IsActiveAndEnabled())
+            (listener->*call)({});
+}
+
+} // namespace
+
+std::vector<Entity*> Interface::Raycast(Vec2 screenPoint) const
+{
+    std::vector<Entity*> hits;
+    WalkCanvases(SortedCanvases(), Purpose::Hitting, [&](const Rect& rect, Vec2 size, const Brush& brush) {
+        if (rect.blocksPointer && brush.clip.Contains(screenPoint) &&
+            Area{Vec2(0), size}.Contains(brush.toScreen.Undo(screenPoint)))
+            hits.push_back(&rect.entity());
+    });
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+Entity* Interface::Selected() const
+{
+    return selected.Get();
+}
+
+void Interface::Select(Entity* element)
+{
+    selected = element;
+}
+
+void Interface::SendPointerEnter(Entity& element)
+{
+    Notify(element, &IPointerListener::OnPointerEnter);
+}
+
+void Interface::SendPointerExit(Entity& element)
+{
+    Notify(element, &IPointerListener::OnPointerExit);
+}
+
+void Interface::Record(PaintList& list) const
+{
+    const Area screen = WholeScreen();
+    WalkCanvases(SortedCanvases(), Purpose::Drawing, [&](const Rect& rect, Vec2 size, const Brush& brush) {
+        // What is scrolled out of sight costs nothing, and its lazy pictures are not asked for.
+        if (brush.clip != screen &&
+            brush.toScreen.Apply(Area{Vec2(0), size}.Grown(kShadowReach)).Within(brush.clip).IsEmpty())
+            return;
+        for (Visual* visual : rect.entity().FindAll<Visual>())
+            if (visual->IsEnabled()) {
+                list.brush = brush;
+                visual->Paint(list, size);
+            }
+    });
+}
+
+std::vector<Canvas*> Interface::SortedCanvases() const
+{
+    std::vector<Canvas*> sorted;
+    for (const Ref<Canvas>& canvas : canvases)
+        sorted.push_back(&*canvas);
+    std::ranges::stable_sort(sorted, {}, &Canvas::order);
+    return sorted;
+}
+
+} // namespace engine

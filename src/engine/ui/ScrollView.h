@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/input/IPointerListener.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Placement.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ class Rect;
 
 /// A window on a larger child, which the wheel and dragging move. Its own element is the viewport. The content hangs
 /// from the top left corner, so its local position is how far it has moved.
-class ScrollView final : public Component {
+class ScrollView final : public Component, public IPointerListener {
 public:
     Ref<Rect> content;
     /// Optional: shows the position while there is more than fits.
@@ -26,8 +27,22 @@ public:
     /// Brings it as near to the middle as the range allows.
     void CenterOn(Entity& element);
 
+    void OnPointerDrag(const PointerEvent& event) override;
+    void OnPointerDragEnd(const PointerEvent& event) override;
+    void OnPointerScroll(const PointerEvent& event) override;
+
 private:
     void OnLateUpdate() override;
+
+    void MoveTo(float offset, float range);
+    void ShowThumb(float range);
+    float ViewportLength() const;
+    /// Where an element begins and ends, from the content's start.
+    std::pair<float, float> SpanOf(Entity& element) const;
+
+    /// The distance still to coast.
+    float glide = 0;
+    float dragSpeed = 0;
 };
 
 } // namespace engine

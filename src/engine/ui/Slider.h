@@ -15,6 +15,7 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     Ref<Panel> fill;
+    /// Travels the width of its parent.
     Ref<Rect> handle;
     Event<float> OnChanged;
 
@@ -24,6 +25,7 @@ public:
     void SetValueSilently(float wanted);
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerDrag(const PointerEvent& event) override;
 
 private:
     void ShowState(float share) override;

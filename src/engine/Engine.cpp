@@ -3,17 +3,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Dice.h"
 #include "engine/core/Time.h"
-<<<<<<< HEAD
-#include "engine/physics/Physics.h"
-#include "engine/render/Renderer.h"
-=======
 #include "engine/input/ActionRouter.h"
 #include "engine/input/Devices.h"
 #include "engine/input/PointerRouter.h"
->>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
+#include "engine/input/SceneHits.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -29,13 +28,12 @@ struct Engine::Subsystems {
     Screen screen;
     Renderer renderer;
     Audio audio;
-<<<<<<< HEAD
     Physics physics;
-=======
     Devices devices;
     ActionRouter actions;
-    PointerRouter pointer{std::vector<const IHitSource*>()};
->>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
+    Interface interface;
+    SceneHits sceneHits;
+    PointerRouter pointer{{&interface, &sceneHits}};
     Scheduler scheduler;
     Scene scene;
 };

@@ -2,12 +2,9 @@
 
 #include "engine/Engine.h"
 #include "support/LogRecorder.h"
-<<<<<<< HEAD
 #include "support/OffscreenDisplay.h"
-=======
 #include "support/RecordingPlatform.h"
 #include "support/SimulatedDevices.h"
->>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
 #include "support/SoundRecorder.h"
 
 #include <functional>
@@ -41,11 +38,8 @@ public:
     engine::Image Screenshot() { return display.value().Screenshot(engine); }
 
     LogRecorder log;
-<<<<<<< HEAD
     std::optional<OffscreenDisplay> display;
-=======
     RecordingPlatform platform;
->>>>>>> f2b8cf0 (Feed the devices into the frame and the test host)
     engine::Engine engine;
     SimulatedDevices input{*this};
     SoundRecorder sounds;

@@ -4,6 +4,8 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Framebuffer.h"
 
 #include <cstdlib>
 #include <random>
@@ -22,7 +24,7 @@ void Play(const Application& application)
             return;
         engine.Step(seconds);
         if (platform.IsVisible())
-            engine.Draw();
+            engine.Draw(gl::Framebuffer::Window(Screen::Get().Size()));
         platform.EndFrame();
     }
 }

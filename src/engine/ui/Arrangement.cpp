@@ -129,7 +129,7 @@ void Arrangement::PlaceInLine(const Layout& layout, const std::vector<Rect*>& ch
     const Vec2 room = glm::max(size - layout.padding.Total(), Vec2(0));
     const std::vector<Vec2> sizes = Measure::Share(layout, children, room);
     float used = Measure::LengthWithGaps(0, sizes.size(), layout.spacing);
-    for (const Vec2 childSize : sizes)
+    for (const Vec2& childSize : sizes)
         used += childSize[along];
 
     Vec2 offset{0};

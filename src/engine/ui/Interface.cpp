@@ -92,6 +92,12 @@ std::vector<Entity*> Interface::Raycast(Vec2 screenPoint) const
     return hits;
 }
 
+Entity* Interface::HitAt(Vec2 screenPoint) const
+{
+    const std::vector<Entity*> hits = Raycast(screenPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
 Entity* Interface::Selected() const
 {
     return selected.Get();

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
+#include "engine/input/IHitSource.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@ class PaintList;
 class Entity;
 
 /// All the canvases of the running game.
-class Interface : public Subsystem<Interface> {
+class Interface : public Subsystem<Interface>, public IHitSource {
 public:
     /// The elements that block the pointer at a screen point, topmost first.
     std::vector<Entity*> Raycast(Vec2 screenPoint) const;
+    Entity* HitAt(Vec2 screenPoint) const override;
 
     /// The one selected element, if any. A selected control looks as it does under the pointer.
     Entity* Selected() const;

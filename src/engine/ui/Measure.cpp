@@ -101,7 +101,7 @@ float LayoutHeight(const Layout& layout, const std::vector<Rect*>& children, flo
     }
     const bool row = layout.kind == Layout::Kind::Row;
     float height = 0;
-    for (const Vec2 size : ShareWidth(layout, children, room))
+    for (const Vec2& size : ShareWidth(layout, children, room))
         height = row ? std::max(height, size.y) : height + size.y;
     return row ? height : LengthWithGaps(height, children.size(), layout.spacing);
 }
@@ -168,7 +168,8 @@ std::vector<Vec2> Share(const Layout& layout, const std::vector<Rect*>& children
 int GridColumns(const Layout& layout, float roomWidth)
 {
     constexpr float kRoundingSlack = 0.01F;
-    const float fitting = (roomWidth + layout.spacing + kRoundingSlack) / std::max(layout.cell.x + layout.spacing, 1.0F);
+    const float fitting =
+        (roomWidth + layout.spacing + kRoundingSlack) / std::max(layout.cell.x + layout.spacing, 1.0F);
     return layout.columns > 0 ? layout.columns : std::max(static_cast<int>(fitting), 1);
 }
 

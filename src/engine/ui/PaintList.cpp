@@ -64,7 +64,7 @@ void PaintList::Fan(std::span<const Vec2> points, Color color, const Texture& te
 {
     Use(texture);
     const std::uint32_t hub = AddVertex(points.front(), color, texture);
-    for (const Vec2 point : points.subspan(1))
+    for (const Vec2& point : points.subspan(1))
         if (const std::uint32_t index = AddVertex(point, color, texture); index > hub + 1)
             AddTriangle(hub, index - 1, index);
 }
@@ -112,7 +112,7 @@ std::uint32_t PaintList::AddContour(const Contour& contour, int segments, const 
     const float height = std::max(contour.area.Size().y, 1e-3F);
     const Placement turn = Placement::Posed(Vec2(0), kPi / 2 / static_cast<float>(segments), Vec2(1));
     Vec2 cornerStart{radius, 0};
-    for (const Vec2 hub : {hubs.max, Vec2(hubs.min.x, hubs.max.y), hubs.min, Vec2(hubs.max.x, hubs.min.y)}) {
+    for (const Vec2& hub : {hubs.max, Vec2(hubs.min.x, hubs.max.y), hubs.min, Vec2(hubs.max.x, hubs.min.y)}) {
         Vec2 spoke = cornerStart;
         for (int step = 0; step <= segments; ++step, spoke = turn.Apply(spoke)) {
             const Vec2 point = hub + spoke;

@@ -15,6 +15,8 @@ public:
 
     Ref<FollowCamera> virtualCamera;
     CameraSettingsSO cameraSettings;
+    /// What the lens moves toward; a large room starts wider.
+    float targetFieldOfView = 20;
     bool useEdgeScrolling = false;
     /// With the right mouse button.
     bool useDragPan = false;
@@ -39,7 +41,6 @@ private:
 
     PlayerInputActions inputActions;
     Vec3 followOffset{0};
-    float targetFieldOfView = 20;
     bool dragPanMoveActive = false;
     Vec2 lastPointerPosition{0};
 };

@@ -82,7 +82,7 @@ float BladeSurface::SplitOpening(float across) const
     if (across > start)
         return std::sqrt((across - start) / blade.splitDepth);
     const bool inHole = blade.holes && across > kHoleStart && across < start - kNearestLine;
-    return inHole ? 0.8F : 0;
+    return inHole ? 1.2F : 0;
 }
 
 Vec2 BladeSurface::Place(std::size_t row, std::size_t column) const

@@ -20,6 +20,7 @@ constexpr float kAngleJitter = 6;
 constexpr float kScaleJitter = 0.1F;
 constexpr float kShadeJitter = 0.07F;
 constexpr float kHangJitter = 9;
+constexpr float kRollJitter = 16;
 
 constexpr float kFlatLift = 14; ///< Leaflets in two ranks rise into a shallow V.
 constexpr float kSoilDepth = 0.03F;
@@ -68,11 +69,11 @@ private:
     }
 
     /// Leaves turn their faces to the light: up, and away from the middle of the plant.
-    static void Hang(Sprout& sprout, float pitch)
+    void Hang(Sprout& sprout, float pitch)
     {
         const Vec3 away = engine::NormalizedOrZero(Vec3(sprout.position.x, 0, sprout.position.z));
         const Vec3 heading = sprout.Heading() + away * 0.7F;
-        sprout.rotation = engine::FromEuler({pitch, glm::degrees(std::atan2(heading.x, heading.z)), 0});
+        sprout.rotation = engine::FromEuler({pitch, glm::degrees(std::atan2(heading.x, heading.z)), Stray(kRollJitter)});
     }
 
     void Bear(const Bearing& bearing, const ShootPath& path)

@@ -13,6 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/InterfacePainter.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -21,6 +24,8 @@ struct Engine::Subsystems {
     explicit Subsystems(const EngineSettings& settings)
         : dice(settings.seed), renderer(settings.drawing), audio(settings.speakers)
     {
+        if (settings.drawing)
+            painter.emplace();
     }
 
     Time time;
@@ -32,6 +37,8 @@ struct Engine::Subsystems {
     Devices devices;
     ActionRouter actions;
     Interface interface;
+    PaintList paintList;
+    std::optional<InterfacePainter> painter;
     SceneHits sceneHits;
     PointerRouter pointer{{&interface, &sceneHits}};
     Scheduler scheduler;
@@ -65,7 +72,12 @@ void Engine::Step(float seconds)
 
 void Engine::Draw(const gl::Framebuffer& target)
 {
-    subsystems->renderer.DrawScene(target);
+    Subsystems& all = *subsystems;
+    // Recorded first, as pictures that are shown for the first time are rendered meanwhile.
+    all.paintList.Clear();
+    all.interface.Record(all.paintList);
+    all.renderer.DrawScene(target);
+    all.painter.value().Paint(all.paintList, Screen::Size());
 }
 
 } // namespace engine

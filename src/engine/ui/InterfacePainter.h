@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/gl/VertexArray.h"
+#include "engine/ui/PaintList.h"
+
+#include <map>
+
+namespace engine {
+
+/// Draws a PaintList with OpenGL. An image is kept as a texture for as long as it lives and is drawn now and then.
+class InterfacePainter {
+public:
+    InterfacePainter();
+
+    /// Over what the bound framebuffer holds.
+    void Paint(const PaintList& list, Int2 screenSize);
+
+private:
+    struct KeptTexture {
+        gl::Texture texture;
+        bool hasMipmaps = false;
+        int idleFrames = 0;
+    };
+
+    const gl::Texture& TextureFor(const PaintList::Batch& batch);
+
+    gl::Program plain;
+    gl::Program textured;
+    gl::VertexArray triangles;
+    std::map<std::weak_ptr<const Image>, KeptTexture, std::owner_less<>> textures;
+};
+
+} // namespace engine

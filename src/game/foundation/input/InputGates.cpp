@@ -1,10 +1,12 @@
 #include "game/foundation/input/InputGates.h"
 
+#include "game/room/carry/MovementSystem.h"
+
 namespace game::InputGates {
 
 bool IsCarrying()
 {
-    return false;
+    return MovementSystem::Instance && MovementSystem::Instance->isMoving;
 }
 
 bool IsDialogueActive()

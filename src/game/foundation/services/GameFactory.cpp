@@ -2,6 +2,9 @@
 
 #include "game/foundation/services/IBoxService.h"
 #include "game/foundation/services/ITaskService.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/PlantCreatingSystem.h"
+#include "game/room/plants/TotalScoreCalculator.h"
 
 namespace game {
 
@@ -14,6 +17,9 @@ void GameFactory::Cleanup()
 void GameFactory::WarmUp()
 {
     // Loading and saving both go in this order: each may rely on those before it.
+    Register(TotalScoreCalculator::Instance);
+    Register(MovementSystem::Instance);
+    Register(PlantCreatingSystem::Instance);
     Register(AllServices::Single<ITaskService>()->GetCurrentTask());
     RegisterBoxesOnLevel();
 }

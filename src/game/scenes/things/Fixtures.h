@@ -8,7 +8,7 @@
 // What stays where it is. Boxes are in world space.
 namespace game {
 
-/// Its "surface" volumes carry things and its "block" volumes keep them out; with neither, its "body" does that.
+/// Its "surface" volumes carry things; its "block" volumes, and its "body" up to its lowest surface, keep them out.
 Entity& AddFurniture(Entity& parent, const Thing& thing);
 /// Unseen: things stand on its top. A floor needs one.
 Entity& AddSurface(Entity& parent, const engine::Bounds& box);

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The entity tags that room play acts on.
+namespace game::Tags {
+
+/// Can be thrown into a can.
+inline constexpr const char* kTrash = "Trash";
+/// Must be held for a moment before it is picked up.
+inline constexpr const char* kBigItem = "BigItem";
+// A zone that holds over all others of its kind.
+inline constexpr const char* kInnerSunlight = "InnerSunlight";
+inline constexpr const char* kInnerHumidity = "InnerHumidity";
+
+} // namespace game::Tags

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/input/IPointerListener.h"
+#include "engine/tween/Tween.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/carry/PlacementCheck.h"
+
+namespace engine {
+class Outline;
+class RigidBody;
+struct Material;
+}
+
+namespace game {
+
+/// What items, plants, lamps and humidifiers share: the outline under the pointer, being picked up by a press, the
+/// look that tells whether they may be set down, the bounces, and falling when nothing holds them. The entity needs
+/// one Collider, a RigidBody and a CursorObject.
+class Carriable : public IMovable, public engine::IPointerListener {
+public:
+    /// All its meshes, and an Outline. Only this bounces, so that colliders and zones keep their size.
+    Ref<Entity> visual;
+
+    bool IsCarried() const { return isMoving; }
+    bool IsMovable() const { return movable; }
+
+    void StartMoving() override;
+    void StopMoving() override;
+    bool CheckIfCanPlace(Vec3 foot) override;
+    void ToggleOutline(bool value) override;
+    void SwitchMovement(bool turnOn) override;
+    void RightClickAction() override;
+
+protected:
+    explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnPointerDown(const engine::PointerEvent& event) override;
+
+    /// The player has pressed it, and may pick it up.
+    virtual void OnGrabbed();
+    virtual bool IsHanging() const { return false; }
+    bool IsOnSurface() { return placement.IsOnSurface(entity()); }
+    bool IsBouncing() const { return bounce.IsRunning(); }
+    void BounceDown();
+
+private:
+    void OnFixedUpdate() override;
+    void OnPointerEnter(const engine::PointerEvent&) override { pointEnter = true; }
+    void OnPointerExit(const engine::PointerEvent&) override { pointEnter = false; }
+
+    bool CanBePickedUp() const;
+    void Bounce(float first, float second);
+    void ShowVerdict(PlacementCheck::Verdict shown);
+
+    PlacementCheck placement;
+    PlacementCheck::Verdict verdict = PlacementCheck::Verdict::Allowed;
+    Ref<engine::Outline> outline;
+    Ref<engine::RigidBody> rigidBody;
+    Ref<Entity> parent;
+    engine::Tween bounce;
+    bool isMoving = false;
+    bool movable = true;
+    bool pointEnter = false;
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ray.h"
+#include "game/foundation/EngineNames.h"
+
+#include <optional>
+
+namespace game {
+
+class WallForPlants;
+
+/// Where a carried thing would stand for the pointer.
+struct CarryTarget {
+    /// The first surface along the ray that is not the thing's own; for a plant that can hang, or a wall; for trash,
+    /// or a can. Failing those, a point in the air. Nothing when the last target should stay.
+    static std::optional<CarryTarget> Find(const engine::Ray& ray, const Entity& carried);
+
+    Vec3 foot;
+    const WallForPlants* wall = nullptr;
+};
+
+} // namespace game

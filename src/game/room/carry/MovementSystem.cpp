@@ -1,0 +1,373 @@
+#include "game/room/carry/MovementSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/Layers.h"
+#include "game/foundation/input/InputManager.h"
+#include "game/foundation/services/IPersistentProgressService.h"
+#include "game/foundation/services/ISaveLoadService.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/room/Tags.h"
+#include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/MovableItem.h"
+#include "game/room/devices/Humidifyer.h"
+#include "game/room/devices/Lamp.h"
+#include "game/room/floors/WallForPlants.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/zones/EnvironmentManager.h"
+#include "engine/input/Devices.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using engine::Camera;
+using engine::Devices;
+
+constexpr float kSmoothTime = 0.05F;
+/// Pixels. A hand that wobbles less than this is clicking.
+constexpr float kDragDistance = 12;
+/// A shorter drag is a click made on the move: the thing goes on following.
+constexpr double kShortestDrag = 0.25;
+constexpr float kDegreesPerNotch = 15;
+
+Vec2 Pointer()
+{
+    return InputManager::Instance->GetPointerPosition();
+}
+
+bool UsesFinger()
+{
+    return Devices::Get().Pointer() == engine::PointerDevice::Touch;
+}
+
+Vec2 StartPoint()
+{
+    const auto safe = engine::Platform::Get().SafeArea();
+    return (safe.origin + safe.size / 2.0F) * Vec2(1, 0.75F);
+}
+
+} // namespace
+
+void MovementSystem::OnCreate()
+{
+    Instance = this;
+    Layers::AllowContacts();
+    environmentDetectionCollider->SetActive(false);
+    itemCollection = GetAllMovableItems();
+}
+
+void MovementSystem::OnStart()
+{
+    InputManager::Instance->OnInteract.Subscribe(this, &MovementSystem::Interact);
+    InputManager::Instance->OnInteractAlternate.Subscribe(this, &MovementSystem::Alternate);
+    inputActions.Camera.Zoom.Enable();
+    control->Hide();
+}
+
+void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMovable& movable)
+{
+    if (isMoving || (awaited && awaited.Get() != &movable))
+        return;
+    awaited = nullptr;
+    item = movable;
+    plant = selected.Find<Plant>();
+    state = MoveState::None;
+    press = {};
+    targetFoot = selected.Position();
+    targetRotation = selected.Rotation();
+    pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
+    if (isCreated)
+        Move(StartPoint());
+
+    velocity = Vec3(0);
+    ghost->SetPosition(targetFoot + engine::kUp * PlacementCheck::kLift);
+    selected.SetParent(*ghost);
+    selected.SetLocalPosition(Vec3(0));
+    environmentDetectionCollider->SetActive(bool(plant));
+    movable.StartMoving();
+    AnnounceStart(isCreated);
+    SoundManager::Instance->Vibro();
+}
+
+void MovementSystem::AnnounceStart(bool isCreated)
+{
+    const Entity& thing = item->entity();
+    const Lamp* lamp = thing.Find<Lamp>();
+    isPlant = bool(plant);
+    isLampHumidifier = lamp || thing.Find<Humidifyer>();
+
+    ItemPassthrough.Raise(item->PassThroughItem());
+    if (thing.tag == Tags::kTrash)
+        OnStartMovingTrash.Raise();
+    if (isPlant || isLampHumidifier)
+        OnStartMovingItem.Raise();
+    if (isPlant)
+        OnStartMovingPlant.Raise();
+    else if (isLampHumidifier && !(lamp && lamp->IsCandle()))
+        OnStartMovingLamp_Humidifier.Raise();
+    OnStartGrabbing.Raise();
+    isMoving = true;
+
+    if (isCreated)
+        return;
+    if (std::exchange(IsFirstPlantMoved, false))
+        OnFirstPlantMoved.Raise();
+    else if (!isPlant && std::exchange(IsFirstObjectMoved, false))
+        OnFirstObjectMoved.Raise();
+}
+
+void MovementSystem::Grab(IMovable& movable)
+{
+    if (IsBusy())
+        return;
+    StartMovingTransform(movable.entity(), false, movable);
+    RememberPress();
+    press.grabbing = true;
+}
+
+void MovementSystem::FollowPointer()
+{
+    if (!item || UsesFinger())
+        return;
+    RememberPress();
+    press.foot = press.pointer;
+    state = MoveState::Move;
+}
+
+IMovable* MovementSystem::Carried() const
+{
+    return item.Get();
+}
+
+Plant* MovementSystem::GetMovingPlant() const
+{
+    return plant.Get();
+}
+
+void MovementSystem::RememberPress()
+{
+    press = {Pointer(), Camera::Main->WorldToScreen(targetFoot), targetRotation, engine::Time::Now()};
+}
+
+bool MovementSystem::TakesPress() const
+{
+    const InputManager& input = *InputManager::Instance;
+    return item && !input.gamePause && !Devices::Get().IsPressUsedUp();
+}
+
+void MovementSystem::Interact()
+{
+    if (!TakesPress() || InputManager::Instance->IsInteractingWithUI())
+        return;
+    // Otherwise the press would also pick up what lies under it and, held, pan the camera.
+    Devices::Get().UseUpPress();
+    SoundManager::Instance->Vibro();
+
+    if (!UsesFinger() && state == MoveState::Rotate) {
+        state = MoveState::None;
+        return;
+    }
+    if (!UsesFinger() && state == MoveState::Move) {
+        Move(Pointer() + press.foot - press.pointer);
+        TryStopMoving();
+        return;
+    }
+    state = GetState();
+    RememberPress();
+    if (state == MoveState::Toggle)
+        item->RightClickAction();
+    else if (state == MoveState::Remove)
+        Remove();
+    else if (state == MoveState::None)
+        TryStopMoving();
+}
+
+MoveState MovementSystem::GetState() const
+{
+    const MoveState handle = control->HandleAt(Pointer());
+    if (handle != MoveState::None || control->IsPlaceHandleAt(Pointer()))
+        return handle;
+    // The thing itself serves as its Move handle too.
+    const engine::Solid body = item->entity().Get<engine::Collider>().WorldShape();
+    return body.Intersect(Camera::Main->ScreenPointToRay(Pointer()), engine::View::kFarPlane) ? MoveState::Move : MoveState::None;
+}
+
+void MovementSystem::Alternate()
+{
+    if (!TakesPress())
+        return;
+    Devices::Get().UseUpPress();
+    item->RightClickAction();
+    if (!item->entity().IsActiveSelf())
+        ClearElements();
+    else if (plant)
+        CancelMoving();
+}
+
+void MovementSystem::OnUpdate()
+{
+    if (!item)
+        return;
+    TurnByWheel();
+    if (state == MoveState::Move)
+        Move(Pointer() + press.foot - press.pointer);
+    else if (state == MoveState::Rotate)
+        Rotate();
+
+    const Vec3 lifted = targetFoot + engine::kUp * PlacementCheck::kLift;
+    ghost->SetPosition(engine::SmoothDamp(ghost->Position(), lifted, velocity, kSmoothTime, engine::Time::Delta()));
+    item->entity().SetRotation(targetRotation);
+    item->CheckIfCanPlace(targetFoot);
+    if (press.grabbing)
+        FollowGrab();
+}
+
+void MovementSystem::FollowGrab()
+{
+    using engine::Key;
+    const Devices& devices = Devices::Get();
+    if (devices.IsHeld(Key::MouseLeft) || devices.IsHeld(Key::PadSouth) || devices.IsHeld(Key::Touch)) {
+        if (glm::distance(Pointer(), press.pointer) >= kDragDistance)
+            state = MoveState::Move;
+        return;
+    }
+    press.grabbing = false;
+    const bool dragged = state == MoveState::Move && engine::Time::Now() - press.time >= kShortestDrag;
+    if (dragged && !UsesFinger() && !InputManager::Instance->gamePause)
+        TryStopMoving();
+}
+
+void MovementSystem::OnLateUpdate()
+{
+    // What is carried can be deleted from outside, when a creative room is cleared.
+    if (isMoving && !item)
+        ClearElements();
+    if (!item)
+        return;
+    const bool creative = CurrentProgress().CreativeMode;
+    const auto* humidifier = item->entity().Find<Humidifyer>();
+    const bool hasToggle = !creative && item->isWorkingItem && (!humidifier || humidifier->HasToggle());
+    const bool dragging = state == MoveState::Move || state == MoveState::Rotate;
+    control->Show(Camera::Main->WorldToScreen(targetFoot),
+                  {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
+                   .rotate = !(plant && plant->IsWallPlant()),
+                   .remove = isPlant || creative,
+                   .toggleOn = hasToggle && !item->isWorking,
+                   .toggleOff = hasToggle && item->isWorking,
+                   .dragged = state});
+}
+
+void MovementSystem::Move(Vec2 screenPoint)
+{
+    const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity());
+    if (!target)
+        return;
+    targetFoot = target->foot;
+    if (plant)
+        plant->ChangePot(target->wall != nullptr);
+    if (target->wall)
+        targetRotation = target->wall->PotRotation();
+}
+
+void MovementSystem::Rotate()
+{
+    if (plant && plant->IsWallPlant())
+        return;
+    const float angle = engine::SignedAngle(Pointer() - press.foot, press.pointer - press.foot);
+    targetRotation = engine::AngleAxis(angle, engine::kUp) * press.rotation;
+}
+
+void MovementSystem::TurnByWheel()
+{
+    const engine::InputAction& zoom = inputActions.Camera.Zoom;
+    const bool notch = Devices::Get().Wheel().y != 0 || zoom.WasPressedThisFrame();
+    if (!notch || InputManager::Instance->gamePause || (plant && plant->IsWallPlant()))
+        return;
+    const Quat turn = engine::AngleAxis(glm::sign(zoom.Value().y) * kDegreesPerNotch, engine::kUp);
+    targetRotation = turn * targetRotation;
+    press.rotation = turn * press.rotation;
+}
+
+bool MovementSystem::TryStopMoving()
+{
+    item->entity().SetRotation(targetRotation);
+    if (!item->CheckIfCanPlace(targetFoot)) {
+        item->StartMoving();
+        OnCannotPlacedObject.Raise();
+        return false;
+    }
+    OnFirstObjectPlaced.Raise();
+    StopMovingTransform();
+    return true;
+}
+
+void MovementSystem::StopMovingTransform()
+{
+    IMovable& dropped = *item;
+    // From the origin no rounding comes between the target and where the thing ends up.
+    ghost->SetPosition(Vec3(0));
+    dropped.entity().SetPosition(targetFoot);
+    pickUpPose.reset();
+    if (dropped.trashInCan) {
+        dropped.entity().Get<MovableItem>().RemoveTrash();
+        removedTrash.push_back(dropped.MoveId);
+    } else {
+        dropped.StopMoving();
+        if (CurrentProgress().IsTutorial)
+            OnFirstPlantPlaced.Raise();
+    }
+    ClearElements();
+    ItemPassthrough.Raise("Exit");
+}
+
+void MovementSystem::Remove()
+{
+    Entity& thing = item->entity();
+    if (plant)
+        CancelMoving();
+    thing.SetActive(false);
+    thing.Destroy();
+    ClearElements();
+}
+
+void MovementSystem::CancelMoving()
+{
+    Plant& returned = *plant;
+    OnCancelMoving.Raise(returned.GetObjectSO(), returned.GetGUID());
+    returned.entity().SetActive(false);
+    returned.entity().Destroy();
+    ClearElements();
+    if (std::exchange(IsFirstPlantCanceled, false))
+        OnFirstPlantCanceled.Raise();
+}
+
+void MovementSystem::ClearElements()
+{
+    control->Hide();
+    environmentDetectionCollider->SetActive(false);
+    item = nullptr;
+    plant = nullptr;
+    state = MoveState::None;
+    // The tasks and the score that follow must see the plants in the light that they have now.
+    engine::Physics::Get().ReportContacts();
+    AllServices::Single<ISaveLoadService>()->SaveProgress();
+
+    isMoving = false;
+    EnvironmentManager::Instance->HideSunlight();
+    EnvironmentManager::Instance->HideHumidity();
+    OnStopMovingItem.Raise();
+    if (std::exchange(isPlant, false))
+        OnStopMovingPlant.Raise();
+    if (std::exchange(isLampHumidifier, false))
+        OnStopMovingLamp_Humidifier.Raise();
+    OnStopGrabbing.Raise();
+}
+
+} // namespace game

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+#include "game/foundation/input/PlayerInputActions.h"
+#include "game/foundation/services/ISavedProgress.h"
+#include "game/room/carry/MoveState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class CarryGizmo;
+class IMovable;
+class Plant;
+struct ObjectSO;
+
+/// Carries one thing at a time, and saves where the room's things stand.
+///
+/// A press on a thing lifts it and shows the handles. Move makes it follow the pointer and Rotate turn with it; a press
+/// away from the handles sets it down. A finger drags a handle; a mouse or a gamepad cannot let go of the pointer, so
+/// there the next press ends the turn, or sets the following thing down. A thing can also be dragged straight away.
+class MovementSystem final : public engine::Component, public ISavedProgress {
+public:
+    struct Pose {
+        Vec3 position;
+        float yaw = 0;
+    };
+
+    static inline Ref<MovementSystem> Instance;
+
+    /// The carried thing's parent.
+    Ref<Entity> ghost;
+    /// Where the room's things are looked for.
+    Ref<Entity> map, environmentParent;
+    /// Optional. Its things are found even while it is hidden.
+    Ref<Entity> secondFloor;
+    /// Active only while a plant is carried.
+    Ref<Entity> environmentDetectionCollider;
+    Ref<CarryGizmo> control;
+    /// The creative catalogue sets it: makes a saved item anew, or gives null for one that it does not know.
+    std::function<IMovable*(int levelNumber, const std::string& itemGUID, float worldPositionY)> loadItem;
+
+    /// Still false during the start events, and still true during the save that ends a carry.
+    bool isMoving = false;
+    /// Gathered at creation; in creative mode again at every save and floor switch.
+    std::vector<Ref<IMovable>> itemCollection;
+
+    Event<> OnStartMovingTrash;
+    /// For plants, lamps and humidifiers.
+    Event<> OnStartMovingItem;
+    /// These two are also raised, with nothing carried, to show and hide the plants' scores.
+    Event<> OnStartMovingPlant, OnStopMovingPlant;
+    /// A candle raises only the second.
+    Event<> OnStartMovingLamp_Humidifier, OnStopMovingLamp_Humidifier;
+    /// For every carry: the last of the start events, and the last of the stop events.
+    Event<> OnStartGrabbing, OnStopGrabbing;
+    /// For every carry, after the save.
+    Event<> OnStopMovingItem;
+    Event<> OnCannotPlacedObject;
+    /// Once each: the first thing of any kind picked up in the room, the next that is no plant, the first plant sent back.
+    Event<> OnFirstPlantMoved, OnFirstObjectMoved, OnFirstPlantCanceled;
+    /// Before every drop.
+    Event<> OnFirstObjectPlaced;
+    /// After every drop during the tutorial, but for thrown trash.
+    Event<> OnFirstPlantPlaced;
+    /// A plant goes back to the panel; with its skin's GUID.
+    Event<const ObjectSO&, const std::string&> OnCancelMoving;
+    /// For the pets: the thing's kind at the pick-up, and "Exit" after a drop.
+    Event<const std::string&> ItemPassthrough;
+
+    /// A new thing appears near the middle of the screen. Ignored while the system is busy with another.
+    void StartMovingTransform(Entity& selected, bool isCreated, IMovable& movable);
+    /// Picks up a thing that the pointer is holding down, so that a drag takes it along.
+    void Grab(IMovable& movable);
+    /// Makes the carried thing follow a mouse or gamepad pointer, as its Move handle would.
+    void FollowPointer();
+    /// Keeps the hand free for a thing that is on its way into it.
+    void Await(Ref<IMovable> movable) { awaited = movable; }
+    /// Sets the carried thing down, if it may stand where it is.
+    bool TryStopMoving();
+    /// Sends the carried plant back to the panel.
+    void CancelMoving();
+
+    bool IsMoving() const { return isMoving; }
+    /// Something is carried or awaited.
+    bool IsBusy() const { return isMoving || awaited; }
+    MoveState State() const { return state; }
+    IMovable* Carried() const;
+    Plant* GetMovingPlant() const;
+    /// Where the carried thing stood; nothing for a new one.
+    const std::optional<Pose>& PickUpPose() const { return pickUpPose; }
+    /// Where its foot would be if it were set down now.
+    Vec3 Target() const { return targetFoot; }
+
+    bool IsThrownAway(const IMovable& movable) const;
+
+    void ShowPlantInfo() { OnStartMovingPlant.Raise(); }
+    void HidePlantInfo() { OnStopMovingPlant.Raise(); }
+    void SwitchItemsMoveOnFirstFloorPossibility(bool turnOn);
+
+    void LoadProgress(const PlayerProgress& progress) override;
+    void UpdateProgress(PlayerProgress& progress) override;
+
+private:
+    /// How things were at the last press.
+    struct Press {
+        Vec2 pointer{0};
+        Vec2 foot{0}; ///< On the screen.
+        Quat rotation;
+        double time = 0;
+        bool grabbing = false; ///< It picked the thing up, and is still held.
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    bool TakesPress() const;
+    void Interact();
+    void Alternate();
+    void RememberPress();
+    MoveState GetState() const;
+
+    void AnnounceStart(bool isCreated);
+    void FollowGrab();
+    void Move(Vec2 screenPoint);
+    void Rotate();
+    void TurnByWheel();
+    void Remove();
+    void StopMovingTransform();
+    /// Ends every carry.
+    void ClearElements();
+
+    std::vector<Ref<IMovable>> GetAllMovableItems() const;
+
+    Ref<IMovable> item;
+    Ref<Plant> plant;
+    Ref<IMovable> awaited;
+    std::optional<Pose> pickUpPose;
+    MoveState state = MoveState::None;
+    Press press;
+    Vec3 targetFoot{0};
+    Quat targetRotation;
+    Vec3 velocity{0};
+    PlayerInputActions inputActions;
+    std::vector<std::string> removedTrash;
+    bool isPlant = false;
+    bool isLampHumidifier = false;
+    bool IsFirstPlantMoved = true;
+    bool IsFirstObjectMoved = true;
+    bool IsFirstPlantCanceled = true;
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+/// Makes its entity a trash can: an arrow bobs over it while trash is carried, and its Animator, if it has one, plays
+/// when trash is thrown in.
+class TrashCanUI final : public engine::Component {
+public:
+    Ref<Entity> arrow;
+
+    void Show();
+    void Hide();
+    void AnimateTrashCan();
+
+private:
+    void OnStart() override;
+
+    float yPosition = 0; ///< Of the arrow at rest, above the can's foot.
+    engine::Tween bob;
+};
+
+} // namespace game

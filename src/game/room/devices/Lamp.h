@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/room/devices/Device.h"
+
+#include <vector>
+
+namespace engine {
+class Light;
+}
+
+namespace game {
+
+class EnvironmentSunlight;
+
+/// A light to carry. An ordinary lamp steps from off to its first projector, to its second, and off again; a candle
+/// and the three keepsakes, which are known by their entity's name, are only on or off. Any part may be missing.
+class Lamp final : public Device {
+public:
+    static constexpr const char* MarryMeSign = "MarryMeSign";
+    static constexpr const char* MarryFlashlight = "MarryFlashlight";
+    static constexpr const char* WeddingRing = "WeddingRing";
+
+    explicit Lamp(bool on) : Device(PlacementCheck::kLamp, on) {}
+
+    /// One for each projector, whose light spot is the zone's decal.
+    std::vector<Ref<EnvironmentSunlight>> environmentSunlights;
+    Ref<engine::Light> lightMin; ///< On in the first step.
+    Ref<engine::Light> lightMax; ///< On in the second.
+    Ref<Entity> shade;           ///< Glows in both.
+    Ref<Entity> candleFlame;
+    bool candle = false;
+
+    bool IsCandle() const { return candle; }
+    /// Neither a candle nor a keepsake.
+    bool IsOrdinary() const;
+    /// Switches it, in creative mode too.
+    void RightClickAction() override;
+
+private:
+    void ShowState() override;
+};
+
+} // namespace game

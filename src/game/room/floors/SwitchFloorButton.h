@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/foundation/EngineNames.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// Shows one of a room's two floors at a time. Both must be active while the room loads, so that the plants on both
+/// find their zones; the room then opens on its second floor.
+class SwitchFloorButton final : public engine::Component {
+public:
+    /// Empty in a room with one floor.
+    static inline Ref<SwitchFloorButton> Instance;
+
+    Ref<Entity> SecondFloor;
+    Ref<Entity> OutSideWalls; ///< Optional: shown with the second floor.
+    Ref<Entity> FirstFloorBoundary;
+    Ref<Entity> SecondFloorBoundary;
+    Ref<Entity> FirstFloorHideItems; ///< Optional: hidden while the second floor is shown.
+    Ref<Entity> CameraTarget;
+    Vec3 CameraFirstFloorPosition{-3.77F, 0, -3.67F};
+    Vec3 CameraSecondFloorPosition{-1.83F, 0, 3.91F};
+    Ref<engine::Button> upButton, downButton;
+    /// The widget: what hides, and pops in again.
+    Ref<Entity> scaleTransform;
+    /// Makes the room open on its first floor after all.
+    bool opensOnFirstFloor = false;
+
+    /// Before every switch.
+    Event<> SwitchFloorAction;
+
+    bool ShowsSecondFloor() const { return showSecondFloor; }
+    /// Refused while something is carried, unless the game is paused.
+    void SwitchFloor();
+    void SwitchFloorUP();
+    void SwitchFloorDown();
+    void HideFloorButton();
+    void ShowFloorButton();
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OpenRoom();
+    void ShowFloor();
+
+    bool showSecondFloor = false;
+    engine::Tween showAnimation;
+    engine::Tween cameraMove;
+};
+
+} // namespace game

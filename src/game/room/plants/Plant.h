@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/physics/ITriggerListener.h"
+#include "engine/physics/Solid.h"
+#include "game/foundation/assets/ObjectSO.h"
+#include "game/room/carry/Carriable.h"
+
+namespace game {
+
+class InstallationEffect;
+
+/// A plant in its pot. It reads its sunlight and humidity from the zones that it touches, and knows its score.
+class Plant final : public Carriable, public engine::ITriggerListener {
+public:
+    struct Pot {
+        const engine::Model& model;
+        int index; ///< In its list.
+    };
+    struct OnEnvironmentChangedEventArgs {
+        Sunlight sunlight;
+        Humidity humidity;
+    };
+
+    static constexpr int EnvironmentBonusPoints = 5;
+    /// Friends and enemies count within this distance.
+    static constexpr float DISTANCE = 2;
+
+    Plant() : Carriable(PlacementCheck::kPlant) {}
+
+    /// Clones the template under `plantParent` and plants the skin in it, or the plant's own model if it has no skins.
+    static Plant& Create(const ObjectSO& objectSO, const Entity& plantTemplate, int variantIndex, const Pot& floorPot,
+                         const Pot& wallPot, int ID, Entity& plantParent);
+
+    /// Has a Collider that takes the clicks on the leaves.
+    Ref<Entity> foliage;
+    Ref<InstallationEffect> installationEffect;
+
+    const ObjectSO* objectSO = nullptr;
+    PlantSize plantSize = PlantSize::None;
+    /// As last worked out.
+    int score = 0;
+
+    Event<OnEnvironmentChangedEventArgs> OnEnvironmentChanged;
+
+    /// Works it out afresh.
+    int GetScore();
+    /// From its neighbours, the carried plant included; may be negative.
+    int BonusPoints() const;
+    bool PlantHasBonusStar() const { return BonusPoints() > 0; }
+    /// One for each need that is met, and one for good neighbours.
+    int GetStars() const;
+    Sunlight GetSunlight() const { return sunlight; }
+    Humidity GetHumidity() const { return humidity; }
+
+    const ObjectSO& GetObjectSO() const { return *objectSO; }
+    /// Of its skin, if it has one.
+    const std::string& GetGUID() const { return itemGUID; }
+    bool GetHasVariant() const { return !objectSO->variantsList.empty(); }
+    int GetVariantIndex() const { return variantIndex; }
+    int GetFloorPotIndex() const { return floorPotIndex; }
+    int GetWallPotIndex() const { return wallPotIndex; }
+    int GetID() const { return ID; }
+    /// From its foot to its top.
+    float Height() const;
+
+    bool IsWallPlant() const { return wallPlant; }
+    bool CanHang() const { return plantSize != PlantSize::Big; }
+    void ChangePot(bool plantOnWall);
+    /// Puts a saved plant back, in its wall pot if it hung on a wall.
+    void SettleAt(Vec3 position, float yaw);
+    /// Shows or hides it with its floor. A hidden plant keeps its levels.
+    void Toggle(bool visible);
+
+    void StopMoving() override;
+
+private:
+    void OnContactBegin(engine::Collider&) override { SenseZones(); }
+    void OnContactEnd(const Ref<engine::Collider>&) override { SenseZones(); }
+    bool IsHanging() const override { return wallPlant; }
+
+    void ShowPot();
+    void SenseZones();
+    int PointsFrom(const Plant& neighbour) const;
+    int NeedsMet() const;
+
+    Ref<Entity> plantVisual, floorPot, wallPot;
+    engine::Bounds plantBounds, floorPotBounds, wallPotBounds;
+    Sunlight sunlight = Sunlight::Low;
+    Humidity humidity = Humidity::Low;
+    int variantIndex = 0;
+    int floorPotIndex = 0;
+    int wallPotIndex = 0;
+    int ID = -1;
+    bool wallPlant = false;
+};
+
+} // namespace game

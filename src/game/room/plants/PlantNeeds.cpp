@@ -1,0 +1,80 @@
+#include "game/room/plants/PlantNeeds.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/foundation/services/IPersistentProgressService.h"
+#include "game/foundation/translation/LocalizationManager.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/NeedLooks.h"
+#include "game/room/plants/Plant.h"
+
+namespace game {
+
+namespace {
+
+using engine::Ease;
+
+constexpr float kSlide = 200;
+constexpr float kOvershoot = 10;
+
+template <typename Need>
+void Describe(const PlantNeeds::NeedsInfo& info, Need need)
+{
+    info.iconBG->sprite = info.icon->sprite = IconOf(need);
+    info.text->text = LocalizationManager::Localize(KeyOf(need));
+}
+
+} // namespace
+
+void PlantNeeds::OnStart()
+{
+    restHeight = panel->LocalPosition().y;
+    panel->SetActive(false);
+    MovementSystem::Instance->OnStartGrabbing.Subscribe(this, &PlantNeeds::Show);
+    MovementSystem::Instance->OnStopGrabbing.Subscribe(this, &PlantNeeds::HideAnimation);
+}
+
+void PlantNeeds::Show()
+{
+    if (CurrentProgress().CreativeMode || !MovementSystem::Instance->GetMovingPlant())
+        return;
+    plant = MovementSystem::Instance->GetMovingPlant();
+    const ObjectSO& kind = plant->GetObjectSO();
+    plantImage->sprite = plant->GetHasVariant() ? kind.variantsList[plant->GetVariantIndex()].variantSprite : kind.sprite;
+    plantName->text = LocalizationManager::Localize(kind.objectNameLocalization);
+    tipInfo.text->text = LocalizationManager::Localize(kind.objectNameLocalization + "_Tip");
+    Describe(sunlightInfo, kind.sunlight);
+    Describe(humidityInfo, kind.humidity);
+
+    slide.Kill();
+    panel->SetActive(true);
+    panel->SetLocalPosition({panel->LocalPosition().x, restHeight - kSlide, 0});
+    slide = Animate(*panel).LocalMoveYTo(restHeight + kOvershoot, 0.2F, Ease::OutSine).LocalMoveYTo(restHeight, 0.1F, Ease::InOutSine);
+}
+
+void PlantNeeds::HideAnimation()
+{
+    if (!plant)
+        return;
+    plant = nullptr;
+    slide.Kill();
+    const float height = panel->LocalPosition().y;
+    slide = Animate(*panel).LocalMoveYTo(height + kOvershoot, 0.1F, Ease::InOutSine).LocalMoveYTo(height - kSlide, 0.2F, Ease::InSine).Then([this] { panel->SetActive(false); });
+}
+
+void PlantNeeds::OnLateUpdate()
+{
+    if (!plant)
+        return;
+    Mark(sunlightInfo, plant->GetSunlight() == plant->objectSO->sunlight);
+    Mark(humidityInfo, plant->GetHumidity() == plant->objectSO->humidity);
+    Mark(tipInfo, plant->PlantHasBonusStar());
+}
+
+void PlantNeeds::Mark(const NeedsInfo& info, bool met) const
+{
+    info.icon->entity().SetActive(met);
+    info.text->color = met ? mainColor : blockedColor;
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/EngineNames.h"
+
+namespace engine {
+class Label;
+class Picture;
+}
+
+namespace game {
+
+class Plant;
+
+/// The panel that slides in while a plant is carried in a story room: who it is, what it needs, and which of that the
+/// place under it gives.
+class PlantNeeds final : public engine::Component {
+public:
+    /// One wish: its icon is lit, and its text in the main colour, while it is met.
+    struct NeedsInfo {
+        Ref<engine::Picture> iconBG, icon;
+        Ref<engine::Label> text;
+    };
+
+    static inline Ref<PlantNeeds> Instance;
+
+    /// What slides and hides.
+    Ref<Entity> panel;
+    Ref<engine::Picture> plantImage;
+    Ref<engine::Label> plantName;
+    NeedsInfo sunlightInfo, humidityInfo, tipInfo;
+    engine::Color blockedColor, mainColor;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    void Show();
+    void HideAnimation();
+    void Mark(const NeedsInfo& info, bool met) const;
+
+    Ref<Plant> plant;
+    float restHeight = 0;
+    engine::Tween slide;
+};
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "game/room/plants/SinglePlantInfoUI.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/foundation/services/IPersistentProgressService.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/NeedLooks.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantCreatingSystem.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr float kGapAbovePlant = 0.2F;
+
+} // namespace
+
+void SinglePlantInfoUI::OnCreate()
+{
+    icons->SetActive(false);
+    if (CurrentProgress().CreativeMode) {
+        SetEnabled(false);
+        return;
+    }
+    sunlight.background->sprite = sunlight.icon->sprite = IconOf(plant->objectSO->sunlight);
+    humidity.background->sprite = humidity.icon->sprite = IconOf(plant->objectSO->humidity);
+    MovementSystem& movement = *MovementSystem::Instance;
+    for (Event<>* start : {&movement.OnStartMovingPlant, &movement.OnStartMovingLamp_Humidifier})
+        start->Subscribe(this, &SinglePlantInfoUI::ShowPlantInfo);
+    for (Event<>* stop : {&movement.OnStopMovingPlant, &movement.OnStopMovingLamp_Humidifier})
+        stop->Subscribe(this, &SinglePlantInfoUI::HidePlantInfo);
+    // Loaded plants have had their points; only a new one starts from nothing.
+    PlantCreatingSystem::Instance->OnPlantsLoaded.Subscribe(this, [this] { previousScore = plant->GetScore(); });
+}
+
+void SinglePlantInfoUI::ShowPlantInfo()
+{
+    showing = true;
+    icons->SetActive(true);
+}
+
+void SinglePlantInfoUI::HidePlantInfo()
+{
+    showing = false;
+    icons->SetActive(false);
+    const int score = plant->GetScore();
+    const int change = score - std::exchange(previousScore, score);
+    if (change != 0 && entity().IsActive())
+        PlantsOnSceneCollection::Instance->OnPlantScoreSettled.Raise(*plant, change);
+}
+
+void SinglePlantInfoUI::OnLateUpdate()
+{
+    if (!showing)
+        return;
+    icons->SetLocalPosition(engine::kUp * (plant->Height() + kGapAbovePlant));
+    scoreText->text = std::to_string(plant->GetScore());
+    Light(sunlight, plant->GetSunlight() == plant->objectSO->sunlight);
+    Light(humidity, plant->GetHumidity() == plant->objectSO->humidity);
+    Light(star, plant->PlantHasBonusStar());
+}
+
+void SinglePlantInfoUI::Light(const Slot& slot, bool lit)
+{
+    Entity& icon = slot.icon->entity();
+    if (icon.IsActiveSelf() == lit)
+        return;
+    icon.SetActive(lit);
+    Animate(*icon.Parent()).ScaleTo(0.8F, 0.05F, engine::Ease::InOutSine).ScaleTo(1, 0.1F, engine::Ease::InOutSine);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+
+namespace engine {
+class Label;
+class Picture;
+}
+
+namespace game {
+
+class Plant;
+
+/// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. When it hides, the
+/// change in the score flies to the score bar. Never shown in creative mode.
+class SinglePlantInfoUI final : public engine::Component {
+public:
+    /// A pale picture, and the same in full colour over it while the wish is met.
+    struct Slot {
+        Ref<engine::Picture> background, icon;
+    };
+
+    Ref<Plant> plant;
+    /// All that is drawn.
+    Ref<Entity> icons;
+    Ref<engine::Label> scoreText;
+    Slot sunlight, humidity, star;
+
+    bool IsShowing() const { return showing; }
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void ShowPlantInfo();
+    void HidePlantInfo();
+    void Light(const Slot& slot, bool lit);
+
+    int previousScore = 0;
+    bool showing = false;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/foundation/assets/Humidity.h"
+#include "game/room/zones/EnvironmentZone.h"
+
+namespace game {
+
+class EnvironmentHumidity final : public EnvironmentZone {
+public:
+    explicit EnvironmentHumidity(Humidity humidity) : humidity(humidity) {}
+
+    Humidity Level() const { return humidity; }
+    void SetLevel(Humidity level)
+    {
+        humidity = level;
+        AnnounceLevel();
+    }
+
+private:
+    Humidity humidity;
+};
+
+} // namespace game

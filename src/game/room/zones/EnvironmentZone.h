@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/physics/ITriggerListener.h"
+#include "game/foundation/EngineNames.h"
+
+namespace engine {
+class Decal;
+}
+
+namespace game {
+
+/// A trigger volume with a level of light or damp, and a decal that shows it while a carried plant is inside.
+class EnvironmentZone : public engine::Component, public engine::ITriggerListener {
+public:
+    Ref<engine::Decal> decalProjector;
+    /// Without it the decal is never shown.
+    bool movable = true;
+
+    /// Keeps the decal shown until it is released, wherever a plant is carried.
+    void HoldShown();
+    void Release();
+
+protected:
+    /// Makes the plants inside enter anew, and so read the level again.
+    void AnnounceLevel();
+
+private:
+    void OnCreate() override { Hide(); }
+    void OnContactBegin(engine::Collider& other) override { OnContactStay(other); }
+    void OnContactStay(engine::Collider& other) override;
+    void OnContactEnd(const Ref<engine::Collider>& other) override;
+
+    void Show();
+    void Hide();
+    bool Follows(const engine::Collider& other) const;
+
+    bool canChange = true;
+};
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "game/scenes/things/PlantWidget.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/foundation/Layers.h"
+#include "game/room/plants/Plant.h"
+
+namespace game {
+
+using engine::Widget;
+
+SinglePlantInfoUI::Slot AddWishIcon(Widget parent, float size)
+{
+    constexpr auto kUnmet = engine::Color::Hex(0x8c8078, 0.38F);
+    const Widget slot = parent.AddGroup("Wish").Size(size, size);
+    return {slot.AddIcon("star", size).Tint(kUnmet), slot.AddIcon("star", size).Hidden()};
+}
+
+void AddPlantWidget(Plant& plant)
+{
+    constexpr float kIconSize = 28;
+    Entity& root = plant.entity().AddChild("PlantInfo");
+    root.layer = Layers::kDefault;
+    const Widget canvas = Widget::WorldCanvas(root, "Icons");
+    const Widget pill = canvas.AddPanel("pill").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding(13, 5);
+    auto& info = root.Add<SinglePlantInfoUI>();
+    info.plant = plant;
+    info.icons = canvas;
+    info.scoreText = pill.AddText("0", "number").FontSize(27);
+    pill.AddSpace(2);
+    info.sunlight = AddWishIcon(pill, kIconSize);
+    info.humidity = AddWishIcon(pill, kIconSize);
+    info.star = AddWishIcon(pill, kIconSize);
+}
+
+} // namespace game

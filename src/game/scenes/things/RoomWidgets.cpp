@@ -1,0 +1,66 @@
+#include "game/scenes/things/RoomWidgets.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/PlantNeeds.h"
+#include "game/room/plants/ShowPlantInfoUI.h"
+#include "game/scenes/things/PlantWidget.h"
+
+namespace game {
+
+namespace {
+
+using engine::Anchor;
+using engine::Widget;
+
+constexpr float kEdge = -32;
+
+PlantNeeds::NeedsInfo AddWish(Widget parent, float textWidth)
+{
+    const Widget row = parent.AddRow(8);
+    const SinglePlantInfoUI::Slot slot = AddWishIcon(row, 34);
+    return {slot.background, slot.icon, row.AddText("", "strong").FontSize(23).Width(textWidth).Aligned(engine::TextAlign::Left)};
+}
+
+} // namespace
+
+Widget AddNeedsPanel(Widget screen)
+{
+    const Widget root = screen.AddGroup("PlantNeeds").Fill();
+    const Widget card = root.AddPanel("card").At(Anchor::Bottom, 0, 24).Row(16).Padding(22, 14);
+    auto& needs = root.Add<PlantNeeds>();
+    needs.panel = card;
+    needs.mainColor = engine::Tone("leafDark").color;
+    needs.blockedColor = engine::Tone("muted").color;
+    needs.plantImage = card.AddPicture({}, 124, 124);
+
+    const Widget lines = card.AddColumn(4, engine::Align::Center, engine::Align::Start);
+    needs.plantName = lines.AddHeading("").FontSize(30).OneLine();
+    const Widget both = lines.AddRow(12);
+    needs.sunlightInfo = AddWish(both, 190);
+    needs.humidityInfo = AddWish(both, 190);
+    needs.tipInfo = AddWish(lines, 434);
+    return root;
+}
+
+Widget AddPlantInfoButton(Widget screen)
+{
+    const Widget button = screen.AddIconButton("info").Named("PlantInfoButton").At(Anchor::Right, kEdge, -170);
+    button.Add<ShowPlantInfoUI>().button = button;
+    return button;
+}
+
+SwitchFloorButton& AddFloorSwitch(Widget screen)
+{
+    const Widget root = screen.AddGroup("FloorSwitch").Fill();
+    const Widget buttons = root.AddColumn(12).At(Anchor::Right, kEdge, -30);
+    auto& floors = root.Add<SwitchFloorButton>();
+    floors.scaleTransform = buttons;
+    floors.upButton = buttons.AddIconButton("floor_up");
+    floors.downButton = buttons.AddIconButton("floor_down");
+    return floors;
+}
+
+} // namespace game

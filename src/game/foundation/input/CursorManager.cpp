@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/input/PadPointer.h"
+#include "game/room/carry/MovementSystem.h"
 
 #include <utility>
 
@@ -35,6 +36,16 @@ void CursorManager::OnCreate()
 void CursorManager::OnStart()
 {
     SetActiveCursorType(CursorType::Arrow);
+    if (!MovementSystem::Instance)
+        return;
+    MovementSystem::Instance->OnStartGrabbing.Subscribe(this, [this] {
+        SetActiveCursorType(CursorType::Grab);
+        isGrabbing = true;
+    });
+    MovementSystem::Instance->OnStopGrabbing.Subscribe(this, [this] {
+        isGrabbing = false;
+        SetActiveCursorType(CursorType::Arrow);
+    });
 }
 
 void CursorManager::OnUpdate()

@@ -40,16 +40,19 @@ void PlantNeeds::Show()
         return;
     plant = MovementSystem::Instance->GetMovingPlant();
     const ObjectSO& kind = plant->GetObjectSO();
-    plantImage->sprite = plant->GetHasVariant() ? kind.variantsList[plant->GetVariantIndex()].variantSprite : kind.sprite;
+    plantImage->sprite =
+        plant->GetHasVariant() ? kind.variantsList[plant->GetVariantIndex()].variantSprite : kind.sprite;
     plantName->text = LocalizationManager::Localize(kind.objectNameLocalization);
-    tipInfo.text->text = LocalizationManager::Localize(kind.objectNameLocalization + "_Tip");
+
     Describe(sunlightInfo, kind.sunlight);
     Describe(humidityInfo, kind.humidity);
 
     slide.Kill();
     panel->SetActive(true);
     panel->SetLocalPosition({panel->LocalPosition().x, restHeight - kSlide, 0});
-    slide = Animate(*panel).LocalMoveYTo(restHeight + kOvershoot, 0.2F, Ease::OutSine).LocalMoveYTo(restHeight, 0.1F, Ease::InOutSine);
+    slide = Animate(*panel)
+                .LocalMoveYTo(restHeight + kOvershoot, 0.2F, Ease::OutSine)
+                .LocalMoveYTo(restHeight, 0.1F, Ease::InOutSine);
 }
 
 void PlantNeeds::HideAnimation()
@@ -59,7 +62,10 @@ void PlantNeeds::HideAnimation()
     plant = nullptr;
     slide.Kill();
     const float height = panel->LocalPosition().y;
-    slide = Animate(*panel).LocalMoveYTo(height + kOvershoot, 0.1F, Ease::InOutSine).LocalMoveYTo(height - kSlide, 0.2F, Ease::InSine).Then([this] { panel->SetActive(false); });
+    slide = Animate(*panel)
+                .LocalMoveYTo(height + kOvershoot, 0.1F, Ease::InOutSine)
+                .LocalMoveYTo(height - kSlide, 0.2F, Ease::InSine)
+                .Then([this] { panel->SetActive(false); });
 }
 
 void PlantNeeds::OnLateUpdate()

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "game/foundation/Layers.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/InstallationEffect.h"
 #include "game/room/plants/Plant.h"
@@ -46,7 +47,8 @@ Entity& AddPlantTemplate(Entity& parent)
 
 RoomFrame AddRoomFrame(Entity& root)
 {
-    const RoomFrame frame{root.AddChild("Map"), root.AddChild("Environment"), root.AddChild("Zones"), root.AddChild("Plants")};
+    const RoomFrame frame{root.AddChild("Map"), root.AddChild("Environment"), root.AddChild("Zones"),
+                          root.AddChild("Plants")};
     frame.zones.Add<EnvironmentManager>();
     frame.plants.Add<PlantsOnSceneCollection>();
 
@@ -55,7 +57,8 @@ RoomFrame AddRoomFrame(Entity& root)
     movement.map = frame.map;
     movement.environmentParent = frame.environment;
     movement.ghost = rig.AddChild("Ghost");
-    movement.environmentDetectionCollider = AddVolume(*movement.ghost, "ZoneDetector", Layers::kZoneDetector, kDetector);
+    movement.environmentDetectionCollider =
+        AddVolume(*movement.ghost, "ZoneDetector", Layers::kZoneDetector, kDetector);
     movement.control = AddCarryHandles(rig);
 
     auto& creator = rig.Add<PlantCreatingSystem>();

@@ -5,23 +5,19 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/foundation/levels/Levels.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 
 namespace game {
 namespace {
 
-constexpr int kLastStoryLevel = 10;
 constexpr int kPictureStoryTrack = 11;
 constexpr int kAddOnTrack = 12;
 
 int TrackOf(const std::string& sceneName)
 {
-    for (int level = 0; level <= kLastStoryLevel; ++level) {
-        const std::string stem = "Level_" + std::to_string(level);
-        if (sceneName == stem + "_New" || sceneName == stem + "_CreativeMode")
-            return level;
-    }
-    return sceneName == "Level_DLC_Korvesa" || sceneName == "Level_DLC_Korvesa_CreativeMode" ? kAddOnTrack : 0;
+    const int level = Levels::NumberOf(sceneName).value_or(0);
+    return level == Levels::kAddOn ? kAddOnTrack : level;
 }
 
 } // namespace
@@ -39,10 +35,6 @@ const std::vector<engine::AudioClip>& MusicManager::Playlist()
 
 void MusicManager::PlayLevelMusic()
 {
-    if (musicClips.empty()) {
-        engine::Log::Error("The audio clip array is empty");
-        return;
-    }
     const int track = CurrentProgress().ShowCurtain ? kPictureStoryTrack : TrackOf(engine::Scene::Get().Name());
     if (track < std::ssize(musicClips))
         PlayTrack(track);
@@ -68,6 +60,10 @@ void MusicManager::OnStart()
 
 void MusicManager::PlayRandomTrack()
 {
+    if (musicClips.empty()) {
+        engine::Log::Error("The audio clip array is empty");
+        return;
+    }
     // The last track is the add-on chapter's own.
     PlayTrack(engine::Dice::Get().Range(0, static_cast<int>(musicClips.size()) - 1));
 }

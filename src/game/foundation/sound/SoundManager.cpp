@@ -2,12 +2,24 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Dice.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "game/foundation/services/ITaskService.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/pets/AnimalAIClick.h"
 
 namespace game {
+namespace {
+
+constexpr float kRumbleStrength = 0.25F;
+constexpr float kRumbleSeconds = 0.04F;
+
+} // namespace
 
 void SoundManager::OnButtonClick()
 {
     Vibro();
+    // The one effect that is not multiplied.
     Play(audioClipsRefsSO.buttonClicked, 1/volumeMultiplier);
 }
 
@@ -73,12 +85,35 @@ void SoundManager::OnObjectTurnOff()
     Play(audioClipsRefsSO.objectTurnOff, 0.15F);
 }
 
-void SoundManager::Vibro() {}
+void SoundManager::Vibro()
+{
+    engine::Platform::Get().Rumble(kRumbleStrength, kRumbleSeconds);
+}
 
 void SoundManager::OnCreate()
 {
     Instance = this;
     source = entity().GetOrAdd<engine::AudioSource>();
+}
+
+void SoundManager::OnStart()
+{
+    if (const auto carrier = MovementSystem::Instance) {
+        PlayOn(carrier->OnStopGrabbing, audioClipsRefsSO.objectPlaced, 0.5F);
+        PlayOn(carrier->OnStartGrabbing, audioClipsRefsSO.objectRemoved, 0.5F);
+        PlayOn(carrier->OnCannotPlacedObject, audioClipsRefsSO.canNotPlaceObject, 0.5F);
+    }
+    if (const auto tasks = AllServices::Single<ITaskService>(); tasks && tasks->GetCurrentTask())
+        PlayOn(tasks->GetCurrentTask()->TaskFinished, audioClipsRefsSO.taskCompleted, 0.25F);
+    for (auto* pet : engine::Scene::Get().Root().FindAllInChildren<AnimalAIClick>(engine::Search::IncludeInactive)) {
+        PlayOn(pet->OnCatInteracted, audioClipsRefsSO.catMeow, 0.2F);
+        PlayOn(pet->OnDogInteracted, audioClipsRefsSO.dogBark, 0.2F);
+    }
+}
+
+void SoundManager::PlayOn(Event<>& event, const AudioClipsRefsSO::Clips& clips, float factor)
+{
+    event.Subscribe(this, [this, &clips, factor] { Play(clips, factor); });
 }
 
 void SoundManager::Play(const AudioClipsRefsSO::Clips& clips, float factor)

@@ -39,7 +39,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// Listens to the carry controller, the task script and the pets, where the scene has them.
+    void OnStart() override;
 
+    void PlayOn(Event<>& event, const AudioClipsRefsSO::Clips& clips, float factor);
     void Play(const AudioClipsRefsSO::Clips& clips, float factor);
 
     const AudioClipsRefsSO& audioClipsRefsSO = AudioClipsRefsSO::Load();

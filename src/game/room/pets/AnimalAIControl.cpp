@@ -1,0 +1,38 @@
+#include "game/room/pets/AnimalAIControl.h"
+
+#include "engine/navigation/NavAgent.h"
+
+namespace game {
+namespace {
+
+constexpr float kNoseLength = 1.8F;
+
+} // namespace
+
+void AnimalAIControl::SetDestination(Vec3 point)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    destination = point;
+    agent->SetDestination(point, target ? kNoseLength : 0);
+    if (target)
+        agent->Face(target->Position());
+    OnDestinationSet.Raise();
+}
+
+bool AnimalAIControl::HasArrived() const
+{
+    return !agent->IsWalking();
+}
+
+void AnimalAIControl::OnCreate()
+{
+    agent = entity().Get<engine::NavAgent>();
+}
+
+void AnimalAIControl::OnDisable()
+{
+    agent->Stop();
+}
+
+} // namespace game

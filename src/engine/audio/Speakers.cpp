@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <utility>
@@ -50,10 +51,20 @@ void Limit(void*, Uint8* bytes, int size)
             sample = std::copysign(kLimiterKnee + kRoom * std::tanh(over / kRoom), sample);
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where SDL uses ALSA, that would write eight lines of its own about a missing card.
+void QuietenAlsa()
+{
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaMessage))>(setHandler)(IgnoreAlsaMessage);
+}
+
 } // namespace
 
 Speakers::Speakers()
 {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {

@@ -34,7 +34,7 @@ void NavSurvey::OnUpdate()
     if (untilLook > 0)
         return;
     untilLook = kLookSeconds;
-    // The build has had a hundred times what it needs. Taking it now, not when it is done, keeps runs repeatable.
+    // The build has had far longer than it needs. Taking it now, not when it is done, keeps runs repeatable.
     if (building.valid()) {
         mesh = building.get();
         OnMeshChanged.Raise();

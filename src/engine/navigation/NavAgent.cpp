@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kCornerReach = 0.15F;
+constexpr float kHopHeight = 0.6F;
 
 float LevelDistance(Vec3 a, Vec3 b)
 {
@@ -26,6 +27,12 @@ void NavAgent::SetDestination(Vec3 point, float stoppingDistance)
     FindPath();
 }
 
+void NavAgent::HopTo(Vec3 point)
+{
+    destination.reset();
+    path = {point, (entity().Position() + point) / 2.0F + kUp * kHopHeight};
+}
+
 void NavAgent::Stop()
 {
     destination.reset();
@@ -36,7 +43,7 @@ bool NavAgent::IsCrowdedOut() const
 {
     const Vec3 position = entity().Position();
     const auto place = survey->Mesh() ? survey->Mesh()->Nearest(position) : std::nullopt;
-    return place && LevelDistance(*place, position) > survey->radius;
+    return place && position.y - place->y < kCornerReach && LevelDistance(*place, position) > survey->radius;
 }
 
 void NavAgent::OnCreate()
@@ -57,8 +64,10 @@ void NavAgent::OnUpdate()
     const Vec3 position = entity().Position();
     const Vec3 way = path.back() - position;
     entity().SetPosition(position + NormalizedOrZero(way) * std::min(pace * Time::Delta(), glm::length(way)));
-    if (LevelDistance(entity().Position(), path.back()) < kCornerReach)
+    if (const Vec3 reached = entity().Position(); LevelDistance(reached, path.back()) < kCornerReach) {
+        entity().SetPosition({reached.x, path.back().y, reached.z});
         path.pop_back();
+    }
     if (path.empty() || IsCloseEnough())
         Stop();
 }
@@ -78,7 +87,7 @@ void NavAgent::FindPath()
 
 bool NavAgent::IsCloseEnough() const
 {
-    return LevelDistance(entity().Position(), *destination) < closeEnough;
+    return destination && LevelDistance(entity().Position(), *destination) < closeEnough;
 }
 
 float NavAgent::TurnToward(Vec3 point)

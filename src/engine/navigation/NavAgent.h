@@ -16,12 +16,14 @@ class NavAgent final : public Component {
 public:
     /// It goes as near as it can, finds a new way whenever the mesh changes, and waits while there is no mesh yet.
     void SetDestination(Vec3 point, float stoppingDistance = 0);
+    /// Leaves the mesh for a place close by and a little higher. The next destination leads it down again.
+    void HopTo(Vec3 point);
     void Stop();
     /// Once it stands, it turns on the spot to face the point.
     void Face(Vec3 point) { lookTarget = point; }
 
     bool IsWalking() const { return !path.empty(); }
-    /// Something has been put where it stands.
+    /// Something has been put where it stands on the floor.
     bool IsCrowdedOut() const;
 
     float speed = 2;       ///< Units a second.

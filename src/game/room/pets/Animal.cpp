@@ -2,12 +2,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "game/foundation/Layers.h"
 #include "game/room/pets/PetHabits.h"
 
 namespace game {
 namespace {
 
 constexpr float kBlendSeconds = 0.5F;
+constexpr float kLongestHop = 3.2F;
+constexpr float kCushionHeight = 0.35F;
+constexpr float kPlaceRadius = 0.1F;
 
 } // namespace
 
@@ -31,6 +36,18 @@ bool Animal::ForceActivateMode(int mode)
     return true;
 }
 
+bool Animal::ClimbInto(Entity& newBed)
+{
+    const Vec3 cushion = newBed.Position() + engine::kUp * kCushionHeight;
+    if (glm::distance(entity().Position(), cushion) > kLongestHop ||
+        !engine::Physics::Get().Overlap(engine::Solid::Sphere(cushion, kPlaceRadius), Layers::kPet).empty())
+        return false;
+    bed = newBed;
+    bedPlace = newBed.Position();
+    agent->HopTo(cushion);
+    return true;
+}
+
 bool Animal::IsBusy() const
 {
     const std::string& state = animator->StateName();
@@ -45,6 +62,12 @@ void Animal::OnCreate()
 
 void Animal::OnUpdate()
 {
+    // A hop that is under way is finished first.
+    if (bedPlace && !agent->IsWalking() && (!bed || bed->Position() != *bedPlace)) {
+        bedPlace.reset();
+        entity().SetPosition({entity().Position().x, floorHeight, entity().Position().z});
+    }
+
     const std::string& state = animator->StateName();
     animator->SetBool("move", agent->IsWalking());
     agent->SetEnabled(state == "Walk" || (!agent->IsWalking() && !IsSleepMode(activeMode)));

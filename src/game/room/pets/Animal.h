@@ -2,6 +2,8 @@
 
 #include "game/foundation/EngineNames.h"
 
+#include <optional>
+
 namespace engine {
 class Animator;
 class NavAgent;
@@ -24,6 +26,9 @@ public:
     /// Interrupts whatever plays. kNoMode stands the animal up.
     bool ForceActivateMode(int mode);
     int ActiveMode() const { return activeMode; }
+    /// Hops into a bed that stands beside it, unless a pet lies there already, and says whether it does. If the bed
+    /// is taken away, the pet is left on the floor.
+    bool ClimbInto(Entity& newBed);
     /// Being stroked, or stretching after a sleep: not to be hurried.
     bool IsBusy() const;
 
@@ -34,10 +39,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override { floorHeight = entity().Position().y; }
     void OnUpdate() override;
 
     Ref<engine::Animator> animator;
     Ref<engine::NavAgent> agent;
+    Ref<Entity> bed;
+    std::optional<Vec3> bedPlace;
+    float floorHeight = 0;
     int activeMode = kNoMode;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/room/pets/Animal.h"
 #include "game/room/pets/AnimalAIControl.h"
 #include "game/room/pets/PetHabits.h"
@@ -59,8 +60,10 @@ void AnimalBrain::OnUpdate()
     const PetHabits& habits = PetHabits::Load();
     if (!control->HasArrived() || animal->IsBusy())
         return;
-    if (!settled)
+    if (!settled) {
         Settle();
+        return;
+    }
     secondsLeft -= engine::Time::Delta();
     if (secondsLeft <= 0)
         Enter(DrawNextState());
@@ -71,6 +74,8 @@ void AnimalBrain::OnUpdate()
 void AnimalBrain::Settle()
 {
     const PetHabits::State& state = PetHabits::Load().states.at(*stateId);
+    if (Entity* bed = state.climbsIn ? FindBelonging(state.visits) : nullptr; bed && animal->ClimbInto(*bed))
+        return;
     settled = true;
     secondsLeft = Dice::Get().Range(state.seconds.x, state.seconds.y);
     // A sleeper that has rolled over stays as it lies.
@@ -97,8 +102,9 @@ Entity* AnimalBrain::FindBelonging(const std::string& kind) const
 {
     if (roamRadius <= 0 || std::ranges::count(belongings, kind) == 0)
         return nullptr;
+    const IMovable* carried = MovementSystem::Instance ? MovementSystem::Instance->Carried() : nullptr;
     for (IMovable* item : engine::Scene::Get().Root().FindAllInChildren<IMovable>())
-        if (item->PassThroughItem() == kind && std::abs(item->entity().Position().y - home.y) < kSameFloor)
+        if (item != carried && item->PassThroughItem() == kind && std::abs(item->entity().Position().y - home.y) < kSameFloor)
             return &item->entity();
     return nullptr;
 }

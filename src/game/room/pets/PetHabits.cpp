@@ -23,7 +23,8 @@ PetHabits Read(const Json& file)
     for (const Json& state : file["states"].Items())
         habits.states[state["id"].As<int>()] = {.wanders = state.Get("wanders", false),
                                                 .visits = state.Get<std::string>("visits", ""),
-                                                .mode = ReadId(state["mode"], habits.modes),
+                                                .climbsIn = state.Get("climbsIn", false),
+.mode = ReadId(state["mode"], habits.modes),
                                                 .facesPlayer = state.Get("facesPlayer", false),
                                                 .seconds = state["seconds"].As<engine::Vec2>()};
     for (const Json& state : file["states"].Items())

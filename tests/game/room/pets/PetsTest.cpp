@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "game/room/carry/IMovable.h"
 #include "game/room/pets/AnimalAIClick.h"
 #include "game/room/pets/AnimalAIControl.h"
 #include "game/room/pets/AnimalBrain.h"
@@ -26,6 +27,16 @@ namespace {
 
 using engine::Solid;
 
+struct Bed : IMovable {
+    void StartMoving() override {}
+    void StopMoving() override {}
+    bool CheckIfCanPlace(Vec3) override { return true; }
+    void ToggleOutline(bool) override {}
+    void SwitchMovement(bool) override {}
+    void RightClickAction() override {}
+    std::string PassThroughItem() const override { return "Bed"; }
+};
+
 struct PetsTest : testing::Test {
     PetsTest()
     {
@@ -36,11 +47,12 @@ struct PetsTest : testing::Test {
         host.Wait(1);
     }
 
-    void AddSolid(engine::Layer layer, const Solid& solid)
+    Entity& AddSolid(engine::Layer layer, const Solid& solid)
     {
         Entity& entity = host.Root().AddChild("solid");
         entity.layer = layer;
         entity.Add<engine::Collider>(solid);
+        return entity;
     }
     AnimalAIClick& Adopt(const std::string& model, Vec3 position, float roamRadius = 7)
     {
@@ -166,6 +178,30 @@ TEST_F(PetsTest, ItFollowsWhatItWasUsingForAsLongAsThatIsCarried)
         host.Wait(2);
         EXPECT_EQ(pet.Get<AnimalAIControl>().Destination(), Vec3(-5, 1, 8));
     }
+}
+
+TEST_F(PetsTest, ItLiesInItsBedAndNeverHangsInTheAirWithoutIt)
+{
+    Entity& bed = AddSolid(Layers::kItem, Solid::Box({0, 0.4F, 0}, {1.3F, 0.4F, 1.3F}));
+    bed.SetPosition({9, 0, 0});
+    bed.Add<Bed>();
+    const auto goToBed = [&] {
+        PutIn(41);
+        ASSERT_TRUE(host.WaitUntil([&] { return animator.StateName() == "Lie"; }, 20));
+        host.Wait(5);
+        EXPECT_LT(glm::distance(pet.Position(), bed.Position()), 0.5F);
+        EXPECT_GT(pet.Position().y, 0.2F);
+    };
+    goToBed();
+    PutIn(47);
+    host.Wait(4);
+    EXPECT_EQ(pet.Position().y, 0);
+
+    goToBed();
+    PutIn(43);
+    bed.SetPosition({-5, 0, 5});
+    host.Step();
+    EXPECT_EQ(pet.Position().y, 0);
 }
 
 TEST_F(PetsTest, ASleeperGetsOutFromUnderABox)

@@ -60,7 +60,7 @@ void Animal::OnCreate()
     agent = entity().Get<engine::NavAgent>();
 }
 
-void Animal::OnUpdate()
+void Animal::OnLateUpdate()
 {
     // A hop that is under way is finished first.
     if (bedPlace && !agent->IsWalking() && (!bed || bed->Position() != *bedPlace)) {

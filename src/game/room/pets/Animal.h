@@ -40,7 +40,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { floorHeight = entity().Position().y; }
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     Ref<engine::Animator> animator;
     Ref<engine::NavAgent> agent;

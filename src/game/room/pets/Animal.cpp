@@ -27,6 +27,8 @@ bool Animal::ForceActivateMode(int mode)
     const auto state = modes.find(mode);
     if (state == modes.end())
         return false;
+    // It may have arrived in this very frame, and would otherwise walk straight out of the mode.
+    animator->SetBool("move", agent->IsWalking());
     if (mode == kNoMode && IsSleepMode(activeMode))
         OnWaking.Raise();
     else if (animator->StateName() != state->second)

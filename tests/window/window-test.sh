@@ -30,7 +30,7 @@ eventually() {
 }
 
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset "$@" 3>display 2>"$log" &
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>display 2>"$log" &
     eventually "The virtual display did not start." test -s display
     DISPLAY=:$(<display)
     export DISPLAY

@@ -47,9 +47,9 @@ GlibPointer<PangoLayout> NewLayout(const TextStyle& style, const std::string& la
 
     GlibPointer<PangoLayout> layout(pango_layout_new(context.get()));
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, style.font.c_str());
+    pango_font_description_set_family(font, (style.bold ? style.boldFont : style.font).c_str());
     pango_font_description_set_absolute_size(font, ToPango(style.size));
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
@@ -60,7 +60,7 @@ GlibPointer<PangoLayout> NewLayout(const TextStyle& style, const std::string& la
     return layout;
 }
 
-void SetText(PangoLayout* layout, const RichText& text)
+void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style)
 {
     PangoAttrList* attributes = pango_attr_list_new();
     for (const RichText::Run& run : text.runs) {
@@ -73,8 +73,10 @@ void SetText(PangoLayout* layout, const RichText& text)
         add(pango_attr_size_new_absolute(ToPango(run.size)));
         add(pango_attr_line_height_new_absolute(ToPango(run.size * kLineHeight)));
         add(pango_attr_insert_hyphens_new(false));
-        if (run.bold)
+        if (run.bold) {
+            add(pango_attr_family_new(style.boldFont.c_str()));
             add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        }
         if (run.italic)
             add(pango_attr_style_new(PANGO_STYLE_ITALIC));
         if (run.underlined)
@@ -115,7 +117,7 @@ TextLayout::TextLayout(RichText richText, const TextStyle& style, const std::str
       characterCount(text.CharacterCount()),
       shaped(std::make_unique<Shaped>(NewLayout(style, language)))
 {
-    SetText(shaped->layout.get(), text);
+    SetText(shaped->layout.get(), text, style);
     Fit(style.wrap, glm::max(box, Vec2(1)) + kSlack);
     Survey();
 }

@@ -9,6 +9,7 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
     /// Font families, the preferred first, with commas between them.
     std::string font;
+    std::string boldFont;
     /// The height of an em, in reference units.
     float size = 28;
     bool bold = false;

@@ -18,7 +18,7 @@ constexpr float kMostSwell = 0.07F;
 constexpr float kSwellLength = 14;
 constexpr Color kHovered{1.04F, 1.04F, 1.04F};
 constexpr Color kPressed{0.94F, 0.93F, 0.92F};
-constexpr Color kUnavailable{0.96F, 0.94F, 0.92F, 0.55F};
+constexpr Color kUnavailable{0.96F, 0.94F, 0.92F, 0.62F};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Interface.h"
 
-#include "engine/input/IPointerListener.h"
+#include "engine/input/Bubbling.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/Opacity.h"
@@ -71,13 +71,6 @@ void WalkCanvases(const std::vector<Canvas*>& canvases, Purpose purpose, const V
     }
 }
 
-void Notify(const Entity& element, void (IPointerListener::*call)(const PointerEvent&))
-{
-    for (Component* component : element.FindAll<Component>())
-        if (auto* listener = dynamic_cast<IPointerListener*>(component); listener && component->IsActiveAndEnabled())
-            (listener->*call)({});
-}
-
 } // namespace
 
 std::vector<Entity*> Interface::Raycast(Vec2 screenPoint) const
@@ -110,12 +103,12 @@ void Interface::Select(Entity* element)
 
 void Interface::SendPointerEnter(Entity& element)
 {
-    Notify(element, &IPointerListener::OnPointerEnter);
+    Deliver(element, &IPointerListener::OnPointerEnter, {});
 }
 
 void Interface::SendPointerExit(Entity& element)
 {
-    Notify(element, &IPointerListener::OnPointerExit);
+    Deliver(element, &IPointerListener::OnPointerExit, {});
 }
 
 void Interface::Record(PaintList& list) const

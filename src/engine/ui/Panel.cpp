@@ -52,7 +52,9 @@ void Panel::Paint(PaintList& list, Vec2 size)
         PaintShadow(list, style, area, color.a);
     Area face = area;
     if (style.lip > 0) {
-        list.Fill({area, style.radius, color * style.gradient * kLipShade});
+        // It lies under the whole face, so it fades ahead of it rather than show through.
+        const float alpha = list.brush.tint.a * list.brush.tint.a;
+        list.Fill({area, style.radius, color * style.gradient * kLipShade.WithAlpha(alpha)});
         face.min.y += style.lip;
     }
     list.Fill({face, style.radius, color, color * style.gradient});

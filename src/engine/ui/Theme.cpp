@@ -42,7 +42,7 @@ Theme::Theme(const Json& file)
     for (const auto& [name, look] : file["panels"].Members())
         panels[name] = ReadPanel(look);
     for (const auto& [name, look] : file["texts"].Members())
-        texts[name] = ReadText(look, file["font"].As<std::string>());
+        texts[name] = ReadText(look, file["fonts"]);
     for (const auto& [name, look] : file["buttons"].Members())
         buttons[name] = {ReadPanel(look), ReadColor(look, "ink", {})};
     for (const auto& [name, tags] : file["tagStyles"].Members())
@@ -112,10 +112,11 @@ Theme::PanelLook Theme::ReadPanel(const Json& look) const
              .shadowColor = ReadColor(look, "shadow", plain.shadowColor)}};
 }
 
-Theme::TextLook Theme::ReadText(const Json& look, const std::string& font) const
+Theme::TextLook Theme::ReadText(const Json& look, const Json& fonts) const
 {
     return {ReadColor(look, "color", {}),
-            {.font = font,
+            {.font = fonts["regular"].As<std::string>(),
+.boldFont = fonts["bold"].As<std::string>(),
              .size = look["size"].As<float>(),
              .bold = look.Get("bold", false),
              .leading = look.Get("leading", 0.0F)},

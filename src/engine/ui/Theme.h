@@ -48,7 +48,7 @@ private:
 
     Color ReadColor(const Json& look, const char* key, Color fallback) const;
     PanelLook ReadPanel(const Json& look) const;
-    TextLook ReadText(const Json& look, const std::string& font) const;
+    TextLook ReadText(const Json& look, const Json& fonts) const;
 
     std::map<std::string, Color> colors;
     std::map<std::string, PanelLook> panels;

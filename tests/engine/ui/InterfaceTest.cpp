@@ -1,0 +1,239 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/core/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Attractor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InterfaceParticles.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PaintList.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
+#include "support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MATCHER_P2(IsAt, x, y, "")
+{
+    *result_listener << arg.x << ", " << arg.y;
+    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.1F;
+}
+
+Area AreaOf(Widget widget)
+{
+    return widget.Get<Rect>().ScreenArea();
+}
+
+class InterfaceTest : public testing::Test {
+protected:
+    Widget Counted(Widget button)
+    {
+        button.Get<Button>().OnClick.Subscribe(&host.Root(), [this] { ++clicks; });
+        return button;
+    }
+
+    support::TestHost host;
+    Widget canvas = Widget::ScreenCanvas(host.Root(), "Canvas");
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, AnchoredElementsKeepTheirCornerAtAnyWindowShape)
+{
+    const Widget card = canvas.AddCard().Size(200, 100).At(Anchor::TopRight, -20, -10);
+    for (const Int2 size : {Int2(960, 540), Int2(2000, 540), Int2(960, 1000)}) {
+        Screen::Get().Resize(size);
+        EXPECT_THAT(AreaOf(card).max, IsAt(size.x - 10, size.y - 5));
+        EXPECT_THAT(AreaOf(card).Size(), IsAt(100, 50));
+    }
+    const Widget child = card.Turned(30).AddGroup();
+    child.Get<Rect>().SetScreenPosition({123, 456});
+    EXPECT_THAT(child.Get<Rect>().ScreenPosition(), IsAt(123, 456));
+}
+
+TEST_F(InterfaceTest, LayoutsFitTheirActiveChildrenAndShareWhatIsLeft)
+{
+    const Widget row = canvas.AddRow(10).Padding(5).At(Anchor::BottomLeft);
+    row.AddGroup().Size(100, 40);
+    row.AddGroup().Size(500, 500).Hidden();
+    const Widget last = row.AddGroup().Size(50, 20);
+    EXPECT_THAT(AreaOf(row).max, IsAt(170, 50));
+    last.Grow();
+    row.Width(400);
+    EXPECT_THAT(AreaOf(last).min, IsAt(115, 15));
+    EXPECT_THAT(AreaOf(last).max, IsAt(395, 35));
+
+    const Widget grid = canvas.AddGroup().Width(320).Grid({100, 50}, 10);
+    for (int i = 0; i < 4; ++i)
+        grid.AddGroup();
+    EXPECT_THAT(AreaOf(grid).Size(), IsAt(320, 110));
+}
+
+TEST_F(InterfaceTest, TheLongestTextInARowWrapsAndMakesTheRowTaller)
+{
+    const Widget row = canvas.AddRow().Width(300);
+    Label& task = row.AddText("Put the books back on the shelf").Get<Label>();
+    Label& count = row.AddText("7 / 12").Get<Label>();
+    ASSERT_GT(task.Lines().size(), 1U);
+    EXPECT_EQ(count.Lines().size(), 1U);
+    EXPECT_NEAR(task.Lines().front().top - task.Lines().back().bottom, AreaOf(row).Size().y, 0.5F);
+}
+
+TEST_F(InterfaceTest, TextNeverLeavesItsBox)
+{
+    for (const char* text : {"Zimmerpflanzenbewässerungsanlagenbedienungsanleitung", "one\ntwo\nthree\nfour",
+                             "どの植物にも、ちょうどよい日当たりと少しの水が必要です。", "<size=300>Big"}) {
+        for (const TextLine& line : canvas.AddText(text).Size(160, 60).Centered().Get<Label>().Lines()) {
+            EXPECT_TRUE(line.left > -81 && line.left + line.width < 81) << text;
+            EXPECT_TRUE(line.top < 31 && line.bottom > -31) << text;
+        }
+    }
+}
+
+TEST_F(InterfaceTest, FindsTheLinkUnderThePointerAndRefusesPathsAsSprites)
+{
+    const Widget text = canvas.AddText("plain words\n<link=shop>a link</link><sprite=../icons/coin>");
+    Label& label = text.Get<Label>();
+    const Area area = AreaOf(text);
+    EXPECT_EQ(label.LinkAt(area.min + 10.0F), "shop");
+    EXPECT_FALSE(label.LinkAt(area.max - 10.0F));
+    EXPECT_FALSE(label.LinkAt({area.max.x - 5, area.min.y + 10}));
+    EXPECT_EQ(label.CharacterCount(), 18);
+}
+
+TEST_F(InterfaceTest, RaysHitTopmostFirstAndMissWhatIsClippedHiddenOrFaded)
+{
+    const Widget top = Widget::ScreenCanvas(canvas.entity(), "Top", 1).AddCard().Size(10, 10);
+    const Widget frame = canvas.AddCard().Size(100, 100).Clipped();
+    const Widget inside = frame.AddCard().Size(400, 400);
+    canvas.AddCard().Fill().Hidden();
+    canvas.AddCard().Fill().Alpha(0);
+    EXPECT_THAT(Interface::Get().Raycast({960, 540}), ElementsAre(&top.entity(), &inside.entity(), &frame.entity()));
+    EXPECT_THAT(Interface::Get().Raycast({1060, 540}), IsEmpty());
+}
+
+TEST_F(InterfaceTest, AWorldCanvasFollowsItsEntityAndIsGoneBehindTheCamera)
+{
+    const Camera& camera = host.Root().AddChild("Camera").Add<Camera>();
+    const Widget sign = Widget::WorldCanvas(host.Root(), "Sign").Size(100, 100).BlocksPointer();
+    sign.entity().SetPosition({1, 2, 30});
+    const Vec3 expected = camera.WorldToScreen({1, 2, 30});
+    EXPECT_THAT(AreaOf(sign).max, IsAt(expected.x + 50, expected.y + 50));
+    sign.entity().SetPosition({0, 0, -30});
+    EXPECT_THAT(Interface::Get().Raycast({960, 540}), IsEmpty());
+}
+
+TEST_F(InterfaceTest, AButtonTakesLeftClicksOnlyWhileInteractableAndUncovered)
+{
+    const Widget button = Counted(canvas.AddButton("Go").At(Anchor::TopLeft));
+    const Vec2 at = AreaOf(button).Center();
+    host.input.Click(at);
+    host.input.Click(at, Key::MouseRight);
+    button.Get<Button>().interactable = false;
+    host.input.Click(at);
+    button.Get<Button>().interactable = true;
+    canvas.AddWindow("Window", "Title");
+    host.input.Click(at);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, ClonedControlsWorkOnTheirOwnParts)
+{
+    const Widget original = canvas.AddColumn().Hidden();
+    original.AddSlider();
+    original.AddToggle();
+    const Widget clone(original.entity().Spawn());
+    const Area slider = AreaOf(Widget(clone.Get<Slider>().entity()));
+    host.input.Drag(slider.Center(), slider.max + 300.0F);
+    host.input.Click(AreaOf(Widget(clone.Get<Toggle>().entity())).Center());
+    EXPECT_EQ(clone.Get<Slider>().Value(), 1);
+    EXPECT_TRUE(clone.Get<Toggle>().IsOn());
+    EXPECT_EQ(original.Get<Slider>().handle->anchorMin.x, 0);
+}
+
+TEST_F(InterfaceTest, DraggingAListScrollsItWithinItsRangeAndClicksNothing)
+{
+    const Widget view = canvas.AddScrollColumn(300, 300);
+    for (int i = 0; i < 10; ++i)
+        Counted(view.Content().AddButton("Item"));
+    ScrollView& scroll = view.Get<ScrollView>();
+    host.input.Drag({960, 540}, {960, 640});
+    EXPECT_GE(scroll.Offset(), 99);
+    EXPECT_EQ(clicks, 0);
+    host.input.Wheel(50);
+    host.Wait(1);
+    EXPECT_EQ(scroll.Offset(), 0);
+
+    const Widget last(view.Content().entity().Child(9));
+    scroll.Reveal(last.entity());
+    EXPECT_NEAR(AreaOf(last).min.y, AreaOf(view).min.y, 0.1F);
+}
+
+TEST_F(InterfaceTest, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrAClickElsewhere)
+{
+    const Widget box = canvas.AddDropdown({"One", "Two", "Three"}).At(Anchor::Bottom);
+    Dropdown& dropdown = box.Get<Dropdown>();
+    host.input.Click(AreaOf(box).Center());
+    host.Wait(0.3F);
+    ASSERT_TRUE(dropdown.List());
+    host.input.Click(AreaOf(Widget(*dropdown.List()->FindDescendant("Option2"))).Center());
+    EXPECT_EQ(dropdown.caption->text, "Three");
+    EXPECT_FALSE(dropdown.List());
+
+    dropdown.Press();
+    host.input.Click({5, 1000});
+    EXPECT_FALSE(dropdown.List());
+    EXPECT_EQ(dropdown.Value(), 2);
+}
+
+TEST_F(InterfaceTest, AnAttractorReportsEachAttachedParticleOnce)
+{
+    Attractor& attractor = canvas.AddGroup().At(Anchor::TopLeft).Add<Attractor>();
+    int arrivals = 0;
+    attractor.OnArrived.Subscribe(&host.Root(), [&] { ++arrivals; });
+    InterfaceParticles& pulled = canvas.AddParticles("coin").Get<InterfaceParticles>();
+    InterfaceParticles& loose = canvas.AddParticles("coin").Get<InterfaceParticles>();
+    attractor.Attach(pulled);
+    pulled.Emit(5);
+    loose.Emit(3);
+    host.Wait(3);
+    EXPECT_EQ(arrivals, 5);
+    EXPECT_EQ(pulled.Count() + loose.Count(), 0);
+}
+
+TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
+{
+    int asked = 0;
+    const Widget view = canvas.AddScrollRow(100, 100);
+    for (int i = 0; i < 2; ++i)
+        view.Content().AddPicture(Sprite::Lazy([&] {
+                                      ++asked;
+                                      return std::make_shared<Image>(1, 1, std::vector<std::uint8_t>(4));
+                                  }),
+                                  400, 50);
+    host.Step();
+    EXPECT_EQ(asked, 0);
+    PaintList list;
+    Interface::Get().Record(list);
+    Interface::Get().Record(list);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(Icons, EveryOneDrawsSomething)
+{
+    for (const std::string& file : Content::List("art/icons", ".svg"))
+        EXPECT_THAT(Sprite::Art(file).Pixels({24, 24})->pixels, testing::Contains(testing::Gt(200))) << file;
+}
+
+} // namespace
+} // namespace engine

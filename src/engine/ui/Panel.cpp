@@ -48,13 +48,13 @@ void Panel::Paint(PaintList& list, Vec2 size)
         area = {area.min + list.SnapOffset(area.min), area.max + list.SnapOffset(area.max)};
     }
 
+    // The shadow and the lip lie under the face, so they fade ahead of it rather than show through.
+    const float underAlpha = list.brush.tint.a * list.brush.tint.a;
     if (style.shadowColor.a > 0)
-        PaintShadow(list, style, area, color.a);
+        PaintShadow(list, style, area, color.a * underAlpha);
     Area face = area;
     if (style.lip > 0) {
-        // It lies under the whole face, so it fades ahead of it rather than show through.
-        const float alpha = list.brush.tint.a * list.brush.tint.a;
-        list.Fill({area, style.radius, color * style.gradient * kLipShade.WithAlpha(alpha)});
+        list.Fill({area, style.radius, color * style.gradient * kLipShade.WithAlpha(underAlpha)});
         face.min.y += style.lip;
     }
     list.Fill({face, style.radius, color, color * style.gradient});

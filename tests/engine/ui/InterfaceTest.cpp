@@ -51,7 +51,7 @@ protected:
 TEST_F(InterfaceTest, AnchoredElementsKeepTheirCornerAtAnyWindowShape)
 {
     const Widget card = canvas.AddCard().Size(200, 100).At(Anchor::TopRight, -20, -10);
-    for (const Int2 size : {Int2(960, 540), Int2(2000, 540), Int2(960, 1000)}) {
+    for (const Int2& size : {Int2(960, 540), Int2(2000, 540), Int2(960, 1000)}) {
         Screen::Get().Resize(size);
         EXPECT_THAT(AreaOf(card).max, IsAt(size.x - 10, size.y - 5));
         EXPECT_THAT(AreaOf(card).Size(), IsAt(100, 50));

@@ -12,6 +12,7 @@
 #include "game/foundation/startup/GameStateMachine.h"
 #include "game/foundation/startup/LoadProgressState.h"
 #include "game/foundation/startup/SceneLoader.h"
+#include "game/foundation/translation/Languages.h"
 #include "game/foundation/translation/LocalizationManager.h"
 
 namespace game {
@@ -22,6 +23,7 @@ BootstrapState::BootstrapState(GameStateMachine& stateMachine, SceneLoader& scen
 {
     RegisterServices(services, setup);
     LocalizationManager::Read();
+    LocalizationManager::SetLanguage(LanguageName(0));
 }
 
 void BootstrapState::Enter()

@@ -7,6 +7,7 @@
 #include "game/foundation/services/ISaveLoadService.h"
 #include "game/foundation/startup/GameStateMachine.h"
 #include "game/foundation/startup/LoadLevelState.h"
+#include "game/foundation/startup/WindowModes.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void LoadProgressState::LoadProgressOrInitNew()
         engine::Log::Warning("The saved level \"" + progress.currentLevel + "\" is unknown; opening the first level");
         progress.currentLevel = Levels::Scene(0);
     }
+    ApplyWindowMode(progress.WindowMode);
     progressService.SetProgress(std::move(progress));
 }
 

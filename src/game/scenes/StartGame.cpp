@@ -1,0 +1,24 @@
+#include "game/scenes/StartGame.h"
+
+#include "game/foundation/startup/GameRunner.h"
+#include "game/scenes/SceneCatalog.h"
+#include "game/scenes/interface/Curtain.h"
+
+namespace game {
+
+void StartGame(const std::string& saveFolder)
+{
+    StartGame(StandardSetup(saveFolder));
+}
+
+GameSetup StandardSetup(const std::string& saveFolder)
+{
+    return {.saveFolder = saveFolder, .scenes = SceneCatalog::Recipe, .buildCurtain = BuildCurtain};
+}
+
+void StartGame(GameSetup setup)
+{
+    engine::Scene::Get().Root().AddChild("GameRunner").Add<GameRunner>(std::move(setup));
+}
+
+} // namespace game

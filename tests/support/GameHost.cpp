@@ -25,7 +25,7 @@ PlayerProgress QuietProgress()
     return progress;
 }
 
-GameHost::GameHost(GameOptions given) : TestHost(given.seed), options(std::move(given))
+GameHost::GameHost(GameOptions given) : TestHost(given.seed, given.drawing), options(std::move(given))
 {
     if (options.saveFolder.empty())
         options.saveFolder = platform.PreferenceFolder();

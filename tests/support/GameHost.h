@@ -20,6 +20,7 @@ struct GameOptions {
     std::string saveFolder;
     std::shared_ptr<engine::FileSystem> files = std::make_shared<engine::FileSystem>();
     std::uint64_t seed = 1;
+    Drawing drawing = Drawing::Off;
 };
 
 /// A new game's record with nothing left to be shown: no opening story, tutorial, help or dialogue.

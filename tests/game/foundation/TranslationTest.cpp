@@ -72,7 +72,7 @@ TEST(Translation, LabelsAndListsFollowTheLanguageWhichEndsWithTheGame)
     {
         const support::TestHost host;
         const auto canvas = engine::Widget::ScreenCanvas(host.Root(), "Canvas");
-        const Ref<engine::Label> label = canvas.AddText(Tr("Curtain.Chapter", {"4"}));
+        const engine::Ref<engine::Label> label = canvas.AddText(Tr("Curtain.Chapter", {"4"}));
         const engine::Widget list = canvas.AddDropdown({});
         list.Add<LocalizedDropdown>(std::vector<std::string>{"Act.0"});
         EXPECT_EQ(label->text, "Chapter 4");

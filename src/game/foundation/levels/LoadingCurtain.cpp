@@ -1,5 +1,7 @@
 #include "game/foundation/levels/LoadingCurtain.h"
 
+#include "game/foundation/input/InputManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/levels/Levels.h"
@@ -15,6 +17,7 @@ constexpr float kZoom = 1.04F;
 constexpr float kZoomSeconds = 1.66F;
 constexpr float kFadeStep = 0.03F;
 constexpr float kFadeStepSeconds = 0.03F;
+constexpr int kFrameRate = 30;
 
 } // namespace
 
@@ -66,6 +69,7 @@ engine::Routine LoadingCurtain::WaitForDrop()
 
 engine::Routine LoadingCurtain::HideActDrop()
 {
+    engine::Platform::Get().SetTargetFrameRate(kFrameRate);
     if (const Ref<ITask> task = AllServices::Single<ITaskService>()->GetCurrentTask())
         task->CheckTasks();
     while (FinishLoadCurtain->alpha > 0) {
@@ -90,6 +94,10 @@ void LoadingCurtain::PutAway()
     shown = false;
 }
 
-void LoadingCurtain::OpenRoom() const {}
+void LoadingCurtain::OpenRoom() const
+{
+    if (InputManager::Instance)
+        InputManager::Instance->gamePause = false;
+}
 
 } // namespace game

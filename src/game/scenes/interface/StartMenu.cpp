@@ -1,5 +1,6 @@
 #include "game/scenes/interface/StartMenu.h"
 
+#include "engine/ui/Button.h"
 #include "game/foundation/startup/StartMenuUI.h"
 #include "game/foundation/translation/LocalizedLabel.h"
 

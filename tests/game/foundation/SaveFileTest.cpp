@@ -17,7 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-void EmptyRoom(Entity&) {}
+void EmptyRoom(engine::Entity&) {}
 
 /// Fails at one step of its choice, leaving half a file behind if that step is the write.
 class FailingFiles final : public engine::FileSystem {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/IPointerListener.h"
+#include "game/foundation/EngineNames.h"
+
+namespace engine {
+class Button;
+class Picture;
+}
+
+namespace game {
+
+struct ObjectSO;
+
+/// One plant that waits on the panel. Pressing it puts the plant into the player's hand.
+class PlantButtonUI final : public engine::Component, public engine::IPointerListener {
+public:
+    Ref<engine::Picture> image;
+    Ref<engine::Button> button;
+
+    /// A new button beside the hidden template. `GUID` is the skin's, or the plant's own if it has no skins.
+    static PlantButtonUI& Create(const Entity& plantButtonTemplate, const ObjectSO& objectSO, const std::string& GUID);
+
+    const ObjectSO& GetObjectSO() const { return *objectSO; }
+    const std::string& GetGUID() const { return GUID; }
+
+    /// The button stays until the plant has really been made, which it is not while something is carried.
+    void OnClick() const;
+    void Select();
+    void Deselect();
+
+    void OnPointerEnter(const engine::PointerEvent&) override { Select(); }
+    void OnPointerExit(const engine::PointerEvent&) override { Deselect(); }
+
+private:
+    void OnCreate() override;
+
+    const ObjectSO* objectSO = nullptr;
+    std::string GUID;
+};
+
+} // namespace game

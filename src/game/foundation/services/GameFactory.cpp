@@ -2,6 +2,10 @@
 
 #include "game/foundation/services/IBoxService.h"
 #include "game/foundation/services/ITaskService.h"
+#include "game/progression/score/NewScoreUI.h"
+#include "game/progression/score/NextLevelButtonUI.h"
+#include "game/progression/unlocks/CollectionManager.h"
+#include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/TotalScoreCalculator.h"
@@ -17,7 +21,11 @@ void GameFactory::Cleanup()
 void GameFactory::WarmUp()
 {
     // Loading and saving both go in this order: each may rely on those before it.
+    Register(ProgressManager::Instance);
+    Register(NewScoreUI::Instance);
+    Register(NextLevelButtonUI::Instance);
     Register(TotalScoreCalculator::Instance);
+    Register(CollectionManager::Instance);
     Register(MovementSystem::Instance);
     Register(PlantCreatingSystem::Instance);
     Register(AllServices::Single<ITaskService>()->GetCurrentTask());

@@ -23,7 +23,7 @@ constexpr int kBurst = 12;
 void NewPlantButtonUI::SpawnNewPlant()
 {
     ProgressManager& level = *ProgressManager::Instance;
-    if (MovementSystem::Instance->isMoving || InputManager::Instance->gamePause || level.IsChoiceOpen())
+    if (MovementSystem::Instance->IsBusy() || InputManager::Instance->gamePause || level.IsChoiceOpen())
         return;
     if (!isActive) {
         InfoAnimation();

@@ -1,7 +1,5 @@
 #include "game/progression/score/Bounces.h"
 
-#include "engine/scene/Component.h"
-
 namespace game {
 
 using engine::Ease;

@@ -60,6 +60,8 @@ void NewScoreUI::OnStart()
     ParticlesManagerUI::Instance->OnParticleHitTarget.Subscribe(this, &NewScoreUI::TriggerScore);
     TotalScoreCalculator::Instance->OnTotalScoreChanged.Subscribe(this, &NewScoreUI::TotalScoreChanged);
     MovementSystem::Instance->OnStartMovingItem.Subscribe(this, &NewScoreUI::SnapToTotal);
+    MovementSystem::Instance->OnStartMovingItem.Subscribe(this, &NewScoreUI::StartPlantMoving);
+    MovementSystem::Instance->OnStopMovingItem.Subscribe(this, &NewScoreUI::StopPlantMoving);
     levelScore = CollectionManager::Instance->GetScoreMax();
 }
 
@@ -68,7 +70,7 @@ void NewScoreUI::OnUpdate()
     if (!TurnOnTemporaryProgress)
         return;
     TotalScoreCalculator::Instance->CalculateTotalScore();
-    const auto carried = MovementSystem::Instance->GetMovingPlant();
+    Plant* carried = MovementSystem::Instance->GetMovingPlant();
     const int preview = TotalScoreCalculator::Instance->totalScore + (carried ? carried->GetScore() : 0);
     progressTemporaryAdd->fill = ShareOf(preview);
     progressTemporarySubtract->fill = ShareOf(GetCurrentScore());

@@ -5,6 +5,8 @@
 #include "engine/ui/Rect.h"
 #include "game/progression/score/ParticleFlight.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,12 @@ void ParticlesManagerUI::OnStart()
 {
     MovementSystem::Instance->OnStopMovingPlant.Subscribe(this, &ParticlesManagerUI::SpawnParticles);
     MovementSystem::Instance->OnStopMovingLamp_Humidifier.Subscribe(this, &ParticlesManagerUI::SpawnParticles);
+    PlantsOnSceneCollection::Instance->OnPlantScoreSettled.Subscribe(this, [this](Plant& plant, int change) {
+        if (change > 0)
+            SpawnParticlesAtPlant(plant.entity(), change);
+        else if (change < 0)
+            SpawnParticlesAtTarget(plant.entity(), -change);
+    });
     scoreAttractor->OnArrived.Subscribe(this, [this] { OnParticleHitTarget.Raise(); });
 }
 

@@ -10,6 +10,8 @@
 #include "game/foundation/startup/GameBootstrapper.h"
 #include "game/scenes/StartGame.h"
 
+#include <utility>
+
 namespace support {
 
 using namespace game;

@@ -134,8 +134,13 @@ TEST_F(SaveFile, PlayGoesOnWithoutAFolderToWriteTo)
 
 TEST_F(SaveFile, ADamagedFileIsKeptAsideAndANewGameStarts)
 {
-    const std::vector<std::string> damaged{"", R"({"Coins":9)", R"({"Coins":"9"})", "[]", R"({"Score":1e99})",
-                                           R"({"PlantsOnButton":{"x":"y"}})", std::string(100000, '[')};
+    const std::vector<std::string> damaged{"",
+                                           R"({"Coins":9)",
+                                           R"({"Coins":"9"})",
+                                           "[]",
+                                           R"({"Score":1e99})",
+                                           R"({"PlantsOnButton":{"x":"y"}})",
+                                           std::string(100000, '[')};
     for (const std::string& text : damaged) {
         Put(text);
         const GameHost host(Options());
@@ -211,7 +216,7 @@ TEST_F(SaveFile, ALevelThatFailsToLoadSaysSoAndLeavesItAlone)
     const std::string text = R"({"version":"0.70","currentLevel":"Level_4_New"})";
     Put(text);
     support::GameOptions options = Options();
-    options.room = [](Entity&) { throw std::runtime_error("no sofa"); };
+    options.room = [](engine::Entity&) { throw std::runtime_error("no sofa"); };
     EXPECT_THAT([&] { GameHost{options}; },
                 testing::ThrowsMessage<std::runtime_error>("Unable to load \"Level_4_New\": no sofa"));
     EXPECT_EQ(Text(), text);

@@ -13,6 +13,8 @@
 #include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/carry/MovementSystem.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

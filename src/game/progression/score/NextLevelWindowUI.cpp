@@ -10,6 +10,8 @@
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/TotalScoreCalculator.h"
 
+#include <utility>
+
 namespace game {
 
 void NextLevelWindowUI::Show()

@@ -8,6 +8,8 @@
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/room/plants/TotalScoreCalculator.h"
 
 #include <set>
+#include <utility>
 
 namespace game {
 namespace {
@@ -60,7 +61,8 @@ const ObjectSO& CollectionManager::GetRandomPlant() const
     return appeared.empty() ? *level.objectsOnLevel.at(0).objectSO : *engine::Dice::Get().Pick(appeared);
 }
 
-CollectionManager::DealtSkin CollectionManager::GetRandomSkin(const ObjectSO& objectSo, bool randomPlant, int cardNumber)
+CollectionManager::DealtSkin CollectionManager::GetRandomSkin(const ObjectSO& objectSo, bool randomPlant,
+                                                              int cardNumber)
 {
     if (cardNumber == kPityCard && notNewSkinsCount >= kDullDealsForPity && newPlantCards) {
         engine::Log::Info("Get Skin not from collection");

@@ -3,6 +3,7 @@
 #include "engine/core/Dice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -54,7 +55,8 @@ void SkinDealer::Remember(const std::string& skinGUID)
 std::optional<int> SkinDealer::GetSkinByRarityChance(const ObjectSO& plant)
 {
     const int roll = engine::Dice::Get().Range(0, 100);
-    for (const auto& [luck, rarity] : {std::pair(&rare, PlantRareLevel::Rare), std::pair(&uncommon, PlantRareLevel::Uncommon)}) {
+    for (const auto& [luck, rarity] :
+         {std::pair(&rare, PlantRareLevel::Rare), std::pair(&uncommon, PlantRareLevel::Uncommon)}) {
         if (const auto skin = roll <= luck->chance ? GetVariantWithRarity(plant, rarity) : std::nullopt) {
             luck->cameUp = true;
             return skin;

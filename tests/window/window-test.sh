@@ -66,9 +66,9 @@ NamesBrokenContent)
     start_display
     cp "$program" .
     cp -rL "$(dirname "$program")/content" .
-    sed -i 's/"PageUp"/"PagUp"/' content/input/actions.json
+    sed -i 's/"bold":/"blod":/' content/theme.json
     program=./$(basename "$program")
-    expect_refusal 'input/actions.json: UI.FloorUp'
+    expect_refusal 'theme.json: .*bold'
     ;;
 NeedsOpenGl)
     start_display

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
 #include "game/foundation/assets/Assets.h"
@@ -11,10 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
 using namespace engine;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 enum class Motion { None, Carrying, CameraTurning };
 
@@ -31,7 +35,7 @@ void Furnish(Entity& root, int extraPlants)
     }
 }
 
-/// One frame of the scene alone, at 1366x768.
+/// One frame of the scene alone, at 1366x768. On a busy machine the fastest frame says more than the mean.
 void Frame(benchmark::State& state, int extraPlants, Motion motion)
 {
     support::TestHost host(support::Drawing::On);
@@ -48,13 +52,17 @@ void Frame(benchmark::State& state, int extraPlants, Motion motion)
     host.Draw();
 
     float time = 0;
+    Milliseconds fastest = Milliseconds::max();
     for ([[maybe_unused]] auto frame : state) {
         time += support::TestHost::kFrameSeconds;
         carried.SetPosition({6 * std::cos(time), 1, 6 * std::sin(time)});
         if (motion == Motion::CameraTurning)
-            rig.SetEuler({0, 10 * std::sin(4 * time), 0});
+            rig.SetEuler({0, std::fmod(30 * time, 20.0F) - 10, 0});
+        const auto start = std::chrono::steady_clock::now();
         host.Draw();
+        fastest = std::min<Milliseconds>(fastest, std::chrono::steady_clock::now() - start);
     }
+    state.counters["fastest"] = fastest.count();
     for (const DrawList::Item& item : Renderer::Collect(host.Root()).items)
         state.counters["triangles"] += double(item.mesh->indices.size()) / 3;
 }

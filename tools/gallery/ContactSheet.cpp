@@ -1,7 +1,8 @@
 #include "gallery/ContactSheet.h"
 
+#include "engine/text/TextLayout.h"
+
 #include <array>
-#include <iostream>
 
 namespace gallery {
 
@@ -11,6 +12,15 @@ using engine::Image;
 using engine::Int2;
 
 constexpr std::array<std::uint8_t, 4> kPaper{0xf3, 0xe2, 0xcc, 0xff};
+constexpr engine::Color kInk = engine::Color::Hex(0x5b4636);
+constexpr int kCaptionHeight = 26;
+
+Image Lettered(const std::string& caption, Int2 box)
+{
+    const engine::TextStyle style{.font = "Quicksand", .size = 16, .bold = true, .wrap = false};
+    const engine::TextLayout layout(engine::RichText::Parse(caption, style.size, {}), style, "en", box);
+    return layout.Rasterize(1, {.color = kInk});
+}
 
 /// Lays `picture` over the middle of a box on the sheet.
 void Paste(Image& sheet, const Image& picture, Int2 corner, Int2 box)
@@ -34,14 +44,15 @@ void Paste(Image& sheet, const Image& picture, Int2 corner, Int2 box)
 Image ContactSheet::Compose() const
 {
     const int count = static_cast<int>(cells.size());
-    const Int2 pitch = framing.size;
+    const Int2 captionBox(framing.size.x, kCaptionHeight);
+    const Int2 pitch = framing.size + Int2(0, kCaptionHeight);
     Image sheet{columns * pitch.x, std::max(1, (count + columns - 1) / columns) * pitch.y};
     for (int pixel = 0; pixel < sheet.width * sheet.height; ++pixel)
         sheet.pixels.insert(sheet.pixels.end(), kPaper.begin(), kPaper.end());
     for (int i = 0; i < count; ++i) {
         const Int2 corner = Int2(i % columns, i / columns) * pitch;
         Paste(sheet, cells[i].picture, corner, framing.size);
-        std::cout << cells[i].caption << (i % columns == columns - 1 || i == count - 1 ? "\n" : " | ");
+        Paste(sheet, Lettered(cells[i].caption, captionBox), corner + Int2(0, framing.size.y), captionBox);
     }
     return sheet;
 }

@@ -6,7 +6,7 @@
 
 namespace gallery {
 
-/// A grid of small pictures, in reading order. Models need a host that draws.
+/// A grid of captioned pictures, in reading order. Models need a host that draws.
 class ContactSheet {
 public:
     explicit ContactSheet(int columns = 6, const engine::Framing& framing = {}) : columns(columns), framing(framing) {}

@@ -23,6 +23,8 @@ constexpr float kUnseenShift = 0.2F;
 constexpr int kShadowTexels = 1536;
 constexpr int kFewestShadowTexels = 512;
 constexpr int kMostShadowTexels = 2048;
+/// At more than this, a lamp of intensity 1 bleaches the wall behind it by day.
+constexpr float kLampStrength = 0.7F;
 constexpr float kBeamSoftness = 0.35F;
 constexpr float kGroundShadowStrength = 0.3F;
 constexpr Color kGroundShadowTint = Color::Hex(0x9c8088);
@@ -211,7 +213,7 @@ void ScenePicture::DrawLight(const Damage& damage)
         std::vector<Vec4> beams;
         for (const DrawList::Lamp* lamp : region.lamps) {
             places.emplace_back(lamp->position, 1 / (lamp->range * lamp->range));
-            colors.emplace_back(Linear(lamp->color) * lamp->intensity, 0);
+            colors.emplace_back(Linear(lamp->color) * lamp->intensity * kLampStrength, 0);
             beams.push_back(BeamOf(*lamp));
         }
         const bool few = places.size() <= kFewLamps;

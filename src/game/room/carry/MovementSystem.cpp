@@ -175,7 +175,7 @@ void MovementSystem::Interact()
         return;
     }
     if (!UsesFinger() && state == MoveState::Move) {
-        Move(Pointer() + press.foot - press.pointer);
+        Move(Pointer() - Grip());
         TryStopMoving();
         return;
     }
@@ -217,7 +217,7 @@ void MovementSystem::OnUpdate()
         return;
     TurnByWheel();
     if (state == MoveState::Move)
-        Move(Pointer() + press.foot - press.pointer);
+        Move(Pointer() - Grip());
     else if (state == MoveState::Rotate)
         Rotate();
 

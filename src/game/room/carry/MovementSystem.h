@@ -94,6 +94,8 @@ public:
     /// Where its foot would be if it were set down now.
     Vec3 Target() const { return targetFoot; }
 
+    /// While it follows: from its foot on the screen to the pointer.
+    Vec2 Grip() const { return press.pointer - press.foot; }
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }

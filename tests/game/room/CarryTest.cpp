@@ -1,0 +1,311 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "game/foundation/camera/CameraMovement.h"
+#include "game/foundation/input/InputManager.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/TrashCanUI.h"
+#include "game/room/devices/Humidifyer.h"
+#include "game/room/devices/Lamp.h"
+
+namespace game {
+
+namespace {
+
+using engine::PointerDevice;
+using support::kTableTop;
+using support::SimulatedPointer;
+
+Vec2 OnScreen(Vec3 place)
+{
+    return engine::Camera::Main->WorldToScreen(place);
+}
+
+struct EveryDevice : testing::TestWithParam<PointerDevice>, RoomPlay {
+    EveryDevice() : RoomPlay(GetParam()) {}
+};
+
+std::string NameOf(const testing::TestParamInfo<PointerDevice>& device)
+{
+    return std::array{"Mouse", "Gamepad", "Touch"}[static_cast<int>(device.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Carry, EveryDevice, testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch),
+                         NameOf);
+
+TEST_P(EveryDevice, CarriesTurnsHangsSwitchesUnpacksThrowsAwayAndFindsItAllAgain)
+{
+    ASSERT_TRUE(player.PickUp(Named("Vase")));
+    ASSERT_TRUE(player.Turn(60));
+    ASSERT_TRUE(player.CarryTo({-6, kTableTop, 5}));
+    ASSERT_TRUE(player.SetDown());
+    ASSERT_TRUE(player.Move(Named("Stool"), {2, 0, -2}));
+    PlacePlant({5, 6, 10});
+    Switch("Lamp", 2);
+    Switch("Candle");
+    Switch("Humidifier");
+    ASSERT_TRUE(player.TakeFrom(Named("Box")));
+    ASSERT_TRUE(player.CarryTo({2, kTableTop, -2}));
+    ASSERT_TRUE(player.SetDown());
+    ASSERT_TRUE(player.ThrowAway(Named("Trash"), Named("Can")));
+
+    for (const char* when : {"as played", "after a reload", "after another"}) {
+        SCOPED_TRACE(when);
+        host.Wait(1);
+        EXPECT_TRUE(IsAt(Named("Vase"), {-6, kTableTop, 5}));
+        EXPECT_NEAR(Named("Vase").Euler().y, 60, 1.5);
+        EXPECT_TRUE(IsAt(Named("Stool"), {2, 0, -2}));
+        EXPECT_EQ(Named("Stool").Position().y, 0);
+        ASSERT_EQ(Plants().size(), 1U);
+        EXPECT_TRUE(Plants()[0]->IsWallPlant());
+        EXPECT_TRUE(IsAt(Plants()[0]->entity(), {5, 6, 9.3F}));
+        EXPECT_TRUE(Named("Lamp").Get<Lamp>().secondProjectorOn);
+        EXPECT_TRUE(Named("flame").IsActive());
+        EXPECT_TRUE(Named("Humidifier").Get<Humidifyer>().isWorking);
+        EXPECT_TRUE(IsAt(Named("Book0"), {2, kTableTop, -2}));
+        EXPECT_TRUE(Named("Book0").IsActive());
+        EXPECT_FALSE(Named("Book1").IsActive());
+        EXPECT_FALSE(Named("Trash").IsActive());
+        host.KillAndRestart();
+    }
+}
+
+TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
+{
+    int refusals = 0;
+    Hand().OnCannotPlacedObject.Subscribe(&Hand(), [&] { ++refusals; });
+    Entity& vase = Named("Vase");
+    const auto& look = vase.FindInChildren<engine::MeshRenderer>()->overrideMaterial;
+    ASSERT_TRUE(player.PickUp(vase));
+    for (const Vec3& taken : {Named("Lamp").Position(), Named("Box").Position(), Vec3(3, 0, 9.9F)}) {
+        ASSERT_TRUE(player.CarryTo(taken));
+        EXPECT_FALSE(player.SetDown());
+        EXPECT_TRUE(look.has_value());
+        EXPECT_FALSE(vase.FindInChildren<engine::Outline>()->isGreen);
+    }
+    EXPECT_EQ(refusals, 3);
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
+    EXPECT_TRUE(player.SetDown());
+    EXPECT_FALSE(look.has_value());
+}
+
+TEST_P(EveryDevice, AThingCanBeDraggedStraightAwayWithoutPanningTheCamera)
+{
+    const Vec3 rig = CameraMovement::Instance->entity().Position();
+    const Vec2 grip = SimulatedPointer::VisiblePoint(Named("Vase")).value();
+    const Vec2 end = grip + OnScreen({3, 0, 0}) - OnScreen(Named("Vase").Position());
+    player.pointer.Down(grip);
+    for (int frame = 1; frame <= 15; ++frame)
+        player.pointer.MoveTo(glm::mix(grip, end, float(frame) / 15));
+    player.pointer.Up();
+    ASSERT_EQ(Hand().isMoving, player.pointer.IsFinger()) << "a finger sets down with a tap";
+    player.SetDown();
+    EXPECT_TRUE(IsAt(Named("Vase"), {3, 0, 0}));
+    EXPECT_EQ(CameraMovement::Instance->entity().Position(), rig);
+}
+
+TEST_P(EveryDevice, FindsAThingThatIsOffTheScreen)
+{
+    CameraMovement::Instance->entity().SetPosition({-12, 0, 12});
+    host.Wait(1);
+    ASSERT_FALSE(SimulatedPointer::VisiblePoint(Named("Can")));
+    EXPECT_TRUE(player.PickUp(Named("Can")));
+}
+
+struct Carry : testing::Test, RoomPlay {
+    /// The events from now on, as one text.
+    void Record()
+    {
+        MovementSystem& hand = Hand();
+        for (const auto& [event, word] : {std::pair(&hand.OnStartMovingTrash, "+trash"), {&hand.OnStartMovingItem, "+item"}, {&hand.OnStartMovingPlant, "+plant"},
+              {&hand.OnStartMovingLamp_Humidifier, "+device"}, {&hand.OnStartGrabbing, "+grab"}, {&hand.OnFirstPlantMoved, "first"}, {&hand.OnFirstObjectMoved, "second"},
+              {&hand.OnFirstObjectPlaced, "placed"}, {&hand.OnStopMovingItem, "-item"}, {&hand.OnStopMovingPlant, "-plant"}, {&hand.OnStopMovingLamp_Humidifier, "-device"},
+              {&hand.OnStopGrabbing, "-grab"}, {&hand.OnFirstPlantCanceled, "firstCancel"}})
+            event->Subscribe(&hand, [this, word = word] { events += word + std::string(" "); });
+        hand.ItemPassthrough.Subscribe(&hand, [this](const std::string& kind) { events += "'" + kind + "' "; });
+        hand.OnCancelMoving.Subscribe(&hand, [this] { events += "cancel "; });
+    }
+
+    std::string events;
+};
+
+TEST_F(Carry, EachKindOfCarryRaisesItsEventsInOrder)
+{
+    Record();
+    player.ThrowAway(Named("Trash"), Named("Can"));
+    EXPECT_EQ(std::exchange(events, ""), "'Misc' +trash +grab first placed -item -grab 'Exit' ");
+    Switch("Candle", 0);
+    EXPECT_EQ(std::exchange(events, ""), "'' +item +grab second placed -item -device -grab 'Exit' ");
+    Switch("Bucket", 0);
+    EXPECT_EQ(std::exchange(events, ""), "'' +item +device +grab placed -item -device -grab 'Exit' ");
+    TakePlant();
+    player.PutAway();
+    EXPECT_EQ(std::exchange(events, ""), "'' +item +plant +grab cancel -item -plant -grab firstCancel -item -grab ");
+    TakePlant();
+    player.pointer.PressSecondary();
+    EXPECT_EQ(events, "'' +item +plant +grab cancel -item -plant -grab ");
+    EXPECT_TRUE(host.Saved().infoForPlants.empty());
+}
+
+TEST_F(Carry, HoverOutlinesEveryKindButNotWhilePaused)
+{
+    for (Entity* thing : {&PlacePlant({3, 0, 0}).entity(), &Named("Vase"), &Named("Lamp"), &Named("Humidifier")}) {
+        const auto& outline = *thing->FindInChildren<engine::Outline>();
+        host.input.MoveMouse(SimulatedPointer::VisiblePoint(*thing).value());
+        EXPECT_TRUE(outline.IsEnabled()) << thing->name;
+        host.input.MoveMouse({5, 5});
+        EXPECT_FALSE(outline.IsEnabled()) << thing->name;
+    }
+    InputManager::Instance->gamePause = true;
+    EXPECT_FALSE(player.PickUp(Named("Vase")));
+    EXPECT_FALSE(Named("Vase").FindInChildren<engine::Outline>()->IsEnabled());
+}
+
+TEST_F(Carry, ThePressThatEndsACarryDoesNothingElse)
+{
+    for (const char* under : {"Lamp", "Box"}) {
+        ASSERT_TRUE(player.PickUp(Named("Humidifier")));
+        ASSERT_TRUE(player.Click(Named(under)));
+        EXPECT_FALSE(Hand().isMoving);
+    }
+    EXPECT_FALSE(Named("Box").Get<BoxOnLevel>().IsOpen());
+}
+
+TEST_F(Carry, TheWheelTurnsAndTheSecondaryPressSwitchesWhileALampFollows)
+{
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
+    host.input.Wheel(1);
+    host.input.Wheel(1);
+    player.pointer.PressSecondary();
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_NEAR(Named("Lamp").Euler().y, 30, 0.01);
+    EXPECT_TRUE(Named("Lamp").Get<Lamp>().isWorking);
+}
+
+TEST_F(Carry, OutsideTheRoomAThingFloatsAndCannotBeSetDown)
+{
+    ASSERT_TRUE(player.PickUp(Named("Vase")));
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
+    for (const Vec3& aim : {Vec3(0, 5, 10), Vec3(-17, 0, 0)}) {
+        host.input.MoveMouse(OnScreen(aim) + Hand().Grip());
+        EXPECT_LT(glm::distance(OnScreen(Hand().Target()), OnScreen(aim)), 2);
+        EXPECT_FALSE(player.SetDown());
+    }
+}
+
+TEST_F(Carry, ABigItemNeedsAHoldAndWhatStoodOnItFalls)
+{
+    ASSERT_TRUE(player.Move(Named("Vase"), {-9, kTableTop, -2}));
+    player.pointer.Down(SimulatedPointer::VisiblePoint(Named("Stool")).value());
+    host.Wait(0.3F);
+    EXPECT_TRUE(Named("HoldRing").IsActive());
+    player.pointer.Up();
+    host.Wait(1);
+    EXPECT_FALSE(Hand().isMoving);
+    EXPECT_FALSE(Named("HoldRing").IsActive());
+
+    ASSERT_TRUE(player.Move(Named("Stool"), {2, 0, 0}));
+    host.Wait(1);
+    EXPECT_EQ(Named("Vase").Position().y, 0);
+
+    Named("Vase").SetPosition({3, -24, -5});
+    EXPECT_TRUE(host.WaitUntil([] { return Named("Vase").Position().y == 0; })) << "dropped in again from above";
+}
+
+TEST_F(Carry, TrashAwayFromACanIsSetDownLikeAnythingElse)
+{
+    const Entity& arrow = *Named("Can").Get<TrashCanUI>().arrow;
+    ASSERT_TRUE(player.PickUp(Named("Trash")));
+    EXPECT_TRUE(arrow.IsActive());
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}) && player.SetDown());
+    EXPECT_TRUE(Named("Trash").IsActive());
+    EXPECT_FALSE(arrow.IsActive());
+}
+
+TEST_F(Carry, ABoxOpensOnceHandsOverItsItemsInOrderAndGoes)
+{
+    Entity& box = Named("Box");
+    player.Click(box);
+    player.Click(box);
+    host.Wait(1);
+    EXPECT_FALSE(Hand().IsBusy()) << "a double click only opens it";
+
+    player.Click(box);
+    player.Click(Named("Vase"));
+    host.Wait(0.5F);
+    ASSERT_EQ(Hand().Carried(), Named("Book0").Find<IMovable>()) << "nothing else gets into the hand first";
+
+    host.QuitAndRestart();
+    EXPECT_FALSE(Named("Book0").IsActive()) << "it had no place yet, so it is packed again";
+    for (int book = 0; book < 3; ++book)
+        ASSERT_TRUE(player.TakeFrom(Named("Box")) && player.CarryTo({book * 2, 0, 0}) && player.SetDown());
+    EXPECT_TRUE(Named("Box").Get<BoxOnLevel>().boxIsFinished);
+    EXPECT_TRUE(host.WaitUntil([] { return !Named("Box").IsActive(); }));
+
+    host.KillAndRestart();
+    EXPECT_FALSE(Named("Box").IsActive());
+    EXPECT_TRUE(Named("Box").Get<BoxOnLevel>().boxIsFinished);
+    EXPECT_TRUE(IsAt(Named("Book2"), {4, 0, 0}));
+}
+
+TEST_F(Carry, ASaveDuringACarryLosesNothing)
+{
+    const Vec3 start = Named("Vase").Position();
+    ASSERT_TRUE(player.PickUp(Named("Vase")) && player.CarryTo({3, 0, 0}));
+    host.QuitAndRestart();
+    EXPECT_EQ(Named("Vase").Position(), start);
+
+    Plant& plant = PlacePlant({3, 0, 0});
+    const std::string skin = plant.GetGUID();
+    ASSERT_TRUE(player.PickUp(plant.entity()));
+    host.platform.OnCloseRequested.Raise();
+    EXPECT_TRUE(host.Saved().infoForPlants.empty());
+    EXPECT_EQ(host.Saved().PlantsOnButton_new, std::vector{skin});
+}
+
+TEST_F(Carry, ALampComesBackInEveryStepOfItsCycle)
+{
+    for (const auto& state : {std::pair(true, false), {true, true}, {false, false}}) {
+        Switch("Lamp");
+        host.KillAndRestart();
+        const Lamp& lamp = Named("Lamp").Get<Lamp>();
+        EXPECT_EQ(std::pair(lamp.isWorking, lamp.secondProjectorOn), state);
+    }
+}
+
+TEST(CreativeCarry, TheSecondaryPressDeletesAllButLampsAndASaveKeepsWhatIsCarried)
+{
+    const std::string scene = "Level_1_CreativeMode";
+    PlayerProgress progress = support::QuietProgress();
+    progress.CreativeModeProgresses[scene].movableItems = {
+        {.worldPositionX = -3, .ItemGUID = "Vase"},
+        {.worldPositionX = 0, .isWorkingItem = true, .isWorking = false, .ItemGUID = "Lamp"},
+        {.worldPositionX = 3, .isWorkingItem = true, .isWorking = false, .ItemGUID = "Humidifier"}};
+    RoomPlay play(PointerDevice::Mouse, {.scene = scene, .progress = progress, .room = support::BuildPlayRoom});
+    const auto saved = [&] { return *play.host.Saved().CreativeModeProgresses.Find(scene); };
+    EXPECT_FALSE(Named("Humidifier").Get<Humidifyer>().isWorking) << "switched off, not deleted";
+
+    ASSERT_TRUE(play.player.PickUp(Named("Lamp")) && play.player.CarryTo({5, 0, -5}));
+    play.player.pointer.PressSecondary();
+    EXPECT_TRUE(play.Hand().isMoving);
+    EXPECT_TRUE(Named("Lamp").Get<Lamp>().isWorking);
+    play.host.platform.OnCloseRequested.Raise();
+    EXPECT_EQ(saved().movableItems.at(2).worldPositionX, 0);
+    ASSERT_TRUE(play.player.SetDown());
+
+    ASSERT_TRUE(play.player.PickUp(play.PlacePlant({-3, 0, -5}).entity()) && play.player.CarryTo({8, 0, 3}));
+    play.host.platform.OnCloseRequested.Raise();
+    EXPECT_NEAR(saved().infoForPlants.at(0).worldPositionX, -3, 0.1);
+    play.player.pointer.PressSecondary();
+    ASSERT_TRUE(play.player.PickUp(Named("Humidifier")));
+    play.player.pointer.PressSecondary();
+    ASSERT_TRUE(play.player.PickUp(Named("Vase")) && play.player.PutAway());
+    EXPECT_TRUE(saved().infoForPlants.empty());
+    EXPECT_EQ(saved().movableItems.size(), 1U);
+}
+
+} // namespace
+
+} // namespace game

@@ -1,0 +1,241 @@
+#include "engine/render/Decal.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/PlantNeeds.h"
+#include "game/room/plants/PotPicker.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
+#include "game/room/plants/TotalScoreCalculator.h"
+#include "game/room/zones/EnvironmentSunlight.h"
+#include "game/scenes/things/Fixtures.h"
+
+#include <set>
+
+namespace game {
+
+namespace {
+
+using engine::PointerDevice;
+using support::kLowerFloor;
+using support::kUpperFloor;
+
+/// A small plant worth 10 that wants soft light and dry air, with a skin of each rarity.
+ObjectSO TestKind()
+{
+    ObjectSO kind = Assets::PlantOf(PlantName::Pilea);
+    kind.score = 10;
+    kind.sunlight = Sunlight::Middle;
+    kind.humidity = Humidity::Low;
+    kind.friendPlant = kind.enemyPlant = {};
+    kind.friendSize = kind.enemySize = PlantSize::None;
+    kind.addPoints = 3;
+    kind.deductPoints = 2;
+    kind.variantsList.assign(3, kind.variantsList.front());
+    for (int skin = 0; skin < 3; ++skin) {
+        kind.variantsList[skin].GUID += std::to_string(skin);
+        kind.variantsList[skin].rareLevel = static_cast<PlantRareLevel>(skin);
+    }
+    return kind;
+}
+
+struct KindHolder {
+    ObjectSO kind = TestKind();
+};
+
+struct PlantPlay : testing::Test, KindHolder, RoomPlay {};
+
+TEST_F(PlantPlay, TheScoreCountsRarityAndExactlyMetNeeds)
+{
+    Switch("Lamp");
+    EXPECT_EQ(PlacePlant({2, 0, 4}, kind, 0).GetScore(), 20);
+    EXPECT_EQ(PlacePlant({-1, 0, 3}, kind, 2).GetScore(), 30);
+    Plant& tooBright = PlacePlant({10, 0, 8}, kind, 1);
+    EXPECT_EQ(tooBright.GetScore(), 20);
+    EXPECT_EQ(tooBright.GetStars(), 1);
+    EXPECT_EQ(TotalScoreCalculator::Instance->totalScore, 70);
+}
+
+TEST_F(PlantPlay, NeighboursCountOnceWithinTwoUnitsEvenWhileCarried)
+{
+    kind.friendPlant = {kind.objectName};
+    Plant& first = PlacePlant({0, 0, 0}, kind);
+    first.entity().SetPosition({0, 0, 0});
+    EXPECT_EQ(first.BonusPoints(), 0) << "not its own friend";
+
+    Plant& second = TakePlant(kind);
+    ASSERT_TRUE(player.CarryTo({1.7F, 0, 0}));
+    host.Wait(0.5F);
+    EXPECT_EQ(first.BonusPoints(), 3);
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_EQ(second.GetStars(), 2);
+
+    kind.enemySize = second.plantSize;
+    for (const auto& [place, points] : {std::pair(Vec3(2, 0, 0), 1), {{2.01F, 0, 0}, 0}, {{1, 2, 0}, 0}}) {
+        second.entity().SetPosition(place);
+        EXPECT_EQ(first.BonusPoints(), points);
+    }
+}
+
+TEST_F(PlantPlay, DevicesGiveAndTakeTheirLevelsAtOnce)
+{
+    Plant& near = PlacePlant({2, 0, 4}, kind);
+    Plant& far = PlacePlant({5.5F, 0, 6}, kind);
+    for (const auto& [nearLevel, farLevel, total] : {std::tuple(Sunlight::Middle, Sunlight::Low, 35), {Sunlight::Middle, Sunlight::Middle, 40}, {Sunlight::Low, Sunlight::Low, 30}}) {
+        Switch("Lamp");
+        EXPECT_EQ(near.GetSunlight(), nearLevel);
+        EXPECT_EQ(far.GetSunlight(), farLevel);
+        EXPECT_EQ(TotalScoreCalculator::Instance->totalScore, total);
+    }
+    Switch("Humidifier");
+    ASSERT_TRUE(player.Move(Named("Humidifier"), {2, 0, 1}));
+    EXPECT_EQ(near.GetHumidity(), Humidity::Middle);
+    EXPECT_EQ(TotalScoreCalculator::Instance->totalScore, 25);
+}
+
+TEST_F(PlantPlay, ALampThatPassesByLeavesTheSunAloneAndAnInnerZoneHolds)
+{
+    Plant& plant = PlacePlant({10, 0, 8}, kind);
+    Switch("Lamp");
+    ASSERT_TRUE(player.Move(Named("Lamp"), {7, 0, 8}));
+    ASSERT_TRUE(player.Move(Named("Lamp"), {0, 0, 0}));
+    EXPECT_EQ(plant.GetSunlight(), Sunlight::High);
+    {
+        const engine::Scene::Wiring wiring;
+        AddSunlightZone(host.Root(), {{9, 0, 7}, {11, 2, 9}}, Sunlight::Middle, true);
+    }
+    host.Step();
+    EXPECT_EQ(plant.GetSunlight(), Sunlight::Middle);
+}
+
+TEST_F(PlantPlay, ZonesShowUnderACarriedPlantAndEverywhereForADevice)
+{
+    const auto& decal = *Named("Zones").FindInChildren<engine::Decal>();
+    TakePlant(kind);
+    for (const auto& [place, fade] : {std::pair(Vec3(10, 0, 8), 1), {{3, 0, 0}, 0}, {{10, 0, 8}, 1}}) {
+        ASSERT_TRUE(player.CarryTo(place));
+        host.Wait(0.5F);
+        EXPECT_EQ(decal.fadeFactor, fade);
+    }
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_EQ(decal.fadeFactor, 0);
+    ASSERT_TRUE(player.PickUp(Named("Bucket")));
+    EXPECT_EQ(decal.fadeFactor, 1);
+    EXPECT_FALSE(player.Switch()) << "a bucket has no switch";
+}
+
+TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
+{
+    std::vector<int> changes;
+    PlantsOnSceneCollection::Instance->OnPlantScoreSettled.Subscribe(&Hand(), [&](Plant&, int change) { changes.push_back(change); });
+    const PlantNeeds& needs = *PlantNeeds::Instance;
+    const auto& widget = *TakePlant(kind).entity().FindInChildren<SinglePlantInfoUI>();
+    ASSERT_TRUE(player.CarryTo({2, 0, 4}));
+    EXPECT_TRUE(needs.panel->IsActive());
+    EXPECT_EQ(needs.humidityInfo.text->color, needs.mainColor);
+    EXPECT_EQ(needs.sunlightInfo.text->color, needs.blockedColor);
+    ASSERT_TRUE(player.SetDown());
+
+    ASSERT_TRUE(player.PickUp(Named("Lamp")) && player.Switch());
+    EXPECT_FALSE(needs.panel->IsActive());
+    EXPECT_EQ(widget.scoreText->text, "20");
+    ASSERT_TRUE(player.SetDown());
+    Switch("Lamp", 2);
+    EXPECT_EQ(changes, (std::vector{15, 5, -5}));
+
+    for (const bool shown : {true, false}) {
+        ASSERT_TRUE(player.Click(Named("PlantInfoButton")));
+        EXPECT_EQ(widget.IsShowing(), shown);
+    }
+}
+
+TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)
+{
+    Plant& plant = PlacePlant({0, 8.6F, 10}, kind);
+    const Vec3 hung = plant.entity().Position();
+    ASSERT_TRUE(player.PickUp(plant.entity()));
+    EXPECT_FALSE(player.Turn(45));
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_TRUE(IsAt(plant.entity(), hung));
+    ASSERT_TRUE(player.Move(plant.entity(), {3, 0, 0}));
+    EXPECT_FALSE(plant.IsWallPlant());
+
+    kind.variantsList[0].size = {4, 4};
+    Plant& big = TakePlant(kind);
+    EXPECT_NE(big.GetFloorPotIndex(), big.GetWallPotIndex());
+    EXPECT_FALSE(player.CarryTo({0, 6, 10}));
+    EXPECT_FALSE(big.IsWallPlant());
+}
+
+TEST(SavedPlants, UnknownOnesAreSkippedAndBadIndexesTakeTheFirst)
+{
+    const std::string guid = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID;
+    PlayerProgress progress = support::QuietProgress();
+    progress.infoForPlants = {{.itemGUID = "nobody"}, {.hasVariant = true, .variantIndex = 99, .floorPotIndex = -1, .wallPotIndex = 99, .itemGUID = guid}};
+    const RoomPlay play(PointerDevice::Mouse, {.scene = "Level_1_New", .progress = progress, .room = support::BuildPlayRoom});
+    ASSERT_EQ(play.Plants().size(), 1U);
+    const Plant& plant = *play.Plants()[0];
+    EXPECT_EQ(std::tuple(plant.GetVariantIndex(), plant.GetFloorPotIndex(), plant.GetWallPotIndex()), std::tuple(0, 0, 0));
+}
+
+TEST(PotPicker, RepeatsNoPotWithinThreeDrawsAndEndsOnShortLists)
+{
+    const support::TestHost host;
+    for (const int count : {1, 2, 3, 5}) {
+        PotPicker picker;
+        std::vector<int> drawn;
+        const int window = std::min(count, 4);
+        for (int draw = 1; draw <= 40; ++draw) {
+            drawn.push_back(picker.Next(count));
+            if (draw >= window) {
+                EXPECT_EQ(std::ssize(std::set(drawn.end() - window, drawn.end())), window);
+            }
+        }
+    }
+}
+
+TEST(Floors, PlantsKeepTheirLevelsAndWallsWhicheverFloorIsShown)
+{
+    RoomPlay play(PointerDevice::Mouse, {.scene = "Level_2_New", .room = support::BuildPlayHouse});
+    const auto go = [&](bool up) {
+        const SwitchFloorButton& floors = *SwitchFloorButton::Instance;
+        EXPECT_TRUE(play.player.Click((up ? floors.upButton : floors.downButton)->entity()));
+        play.host.Wait(1.5F);
+        return floors.ShowsSecondFloor() == up;
+    };
+    play.host.Wait(1);
+    ASSERT_TRUE(SwitchFloorButton::Instance->ShowsSecondFloor());
+    EXPECT_FALSE(Named("Vase").Get<Carriable>().IsMovable());
+    play.PlacePlant({-6, kUpperFloor, 0});
+    play.PlacePlant({4, kUpperFloor, 0});
+    play.TakePlant();
+    EXPECT_FALSE(go(false)) << "not with something in the hand";
+    ASSERT_TRUE(play.player.CarryTo({3, 6, 10}) && play.player.SetDown());
+    ASSERT_TRUE(go(false));
+    play.PlacePlant({10, kLowerFloor, 8});
+    play.PlacePlant({5, kLowerFloor + 8, 10});
+    const int total = TotalScoreCalculator::Instance->totalScore;
+
+    const auto check = [&] {
+        std::vector<std::tuple<Sunlight, bool, bool>> found;
+        for (const auto& plant : play.Plants())
+            found.emplace_back(plant->GetSunlight(), plant->IsWallPlant(), plant->entity().IsActive());
+        const bool up = SwitchFloorButton::Instance->ShowsSecondFloor();
+        EXPECT_EQ(found, (decltype(found){{Sunlight::Middle, false, up}, {Sunlight::Middle, false, up}, {Sunlight::Low, true, up}, {Sunlight::High, false, !up}, {Sunlight::Low, true, !up}}));
+        TotalScoreCalculator::Instance->CalculateTotalScore();
+        EXPECT_EQ(TotalScoreCalculator::Instance->totalScore, total);
+    };
+    check();
+    play.host.KillAndRestart();
+    for (const bool up : {false, true}) {
+        check();
+        ASSERT_TRUE(go(up));
+    }
+    check();
+    EXPECT_TRUE(IsAt(play.Plants()[2]->entity(), {3, 6, 9.3F}));
+}
+
+} // namespace
+
+} // namespace game

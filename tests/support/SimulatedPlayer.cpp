@@ -1,0 +1,184 @@
+#include "support/SimulatedPlayer.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Rect.h"
+#include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/floors/WallForPlants.h"
+#include "support/TestHost.h"
+
+namespace support {
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// How near is near enough; a hung pot also stands off its wall.
+constexpr float kTolerance = 0.35F;
+/// Longer than a bounce, and than the gap that a box wants between clicks.
+constexpr float kBreath = 0.35F;
+
+MovementSystem& Hand()
+{
+    return *MovementSystem::Instance;
+}
+
+Vec2 OnScreen(Vec3 place)
+{
+    return Camera::Main->WorldToScreen(place);
+}
+
+Vec2 CenterOf(const Entity& handle)
+{
+    return handle.Get<Rect>().ScreenCenter();
+}
+
+/// Where the carried thing would be with the pointer aimed at the place, if that is indeed about there.
+std::optional<CarryTarget> Aim(Vec3 place)
+{
+    const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(OnScreen(place)), Hand().Carried()->entity());
+    const bool there = target && glm::distance(target->foot, place) < kTolerance + (target->wall ? WallForPlants::kPotDepth : 0);
+    return there ? target : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Vec2> SimulatedPlayer::Find(const Entity& target)
+{
+    if (target.IsActive() && !target.Find<Rect>())
+        pointer.LookFor(target.Position(), [&] { return SimulatedPointer::VisiblePoint(target).has_value(); });
+    return SimulatedPointer::VisiblePoint(target);
+}
+
+bool SimulatedPlayer::Click(const Entity& target)
+{
+    std::optional<Vec2> point = Find(target);
+    if (!point)
+        return false;
+    // A stick takes its time, and the target may have walked or slid on meanwhile.
+    const Ref<const Entity> watched = target;
+    pointer.MoveTo(*point);
+    point = watched ? SimulatedPointer::VisiblePoint(target) : std::nullopt;
+    if (point)
+        pointer.ClickAt(*point);
+    return point.has_value();
+}
+
+bool SimulatedPlayer::PickUp(const Entity& thing)
+{
+    constexpr float kLongestHold = 0.8F;
+    host.Wait(kBreath);
+    const std::optional<Vec2> point = Hand().IsBusy() ? std::nullopt : Find(thing);
+    if (!point)
+        return false;
+    pointer.Down(*point);
+    host.WaitUntil([] { return Hand().isMoving; }, kLongestHold);
+    pointer.Up();
+    return Hand().Carried() && &Hand().Carried()->entity() == &thing;
+}
+
+bool SimulatedPlayer::CarryTo(Vec3 place)
+{
+    if (!Hand().Carried())
+        return false;
+    host.Step();
+    const bool following = !pointer.IsFinger() && Hand().State() == MoveState::Move;
+    const auto grip = [&] { return following ? Hand().Grip() : CenterOf(*Hand().control->move) - OnScreen(Hand().Target()); };
+    if (!pointer.LookFor(place, [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); }))
+        return false;
+    if (!following) {
+        const auto handle = [] { return CenterOf(*Hand().control->move); };
+        if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(handle()); }))
+            return false;
+        pointer.Down(handle());
+        if (!pointer.IsFinger())
+            pointer.Up();
+    }
+    pointer.MoveTo(OnScreen(place) + Hand().Grip());
+    if (pointer.IsFinger())
+        pointer.Up();
+    const auto aim = Aim(place);
+    return aim && glm::distance(Hand().Target(), aim->foot) < kTolerance;
+}
+
+bool SimulatedPlayer::Fits(Vec3 place) const
+{
+    const auto aim = Hand().Carried() ? Aim(place) : std::nullopt;
+    return aim && !aim->wall && Hand().Carried()->CheckIfCanPlace(aim->foot);
+}
+
+bool SimulatedPlayer::SetDown()
+{
+    if (!Hand().Carried())
+        return false;
+    if (!pointer.IsFinger() && Hand().State() == MoveState::Move)
+        pointer.ClickAt(Devices::Get().PointerPosition());
+    else
+        PressHandle(*Hand().control->place);
+    return !Hand().isMoving;
+}
+
+bool SimulatedPlayer::Move(const Entity& thing, Vec3 place)
+{
+    return PickUp(thing) && CarryTo(place) && SetDown();
+}
+
+bool SimulatedPlayer::PressHandle(const Entity& handle)
+{
+    host.Step();
+    if (!handle.IsActive() || !pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(CenterOf(handle)); }))
+        return false;
+    pointer.ClickAt(CenterOf(handle));
+    return true;
+}
+
+bool SimulatedPlayer::Turn(float degrees)
+{
+    host.Step();
+    const Entity& handle = *Hand().control->rotate;
+    if (!handle.IsActive())
+        return false;
+    const Vec2 foot = OnScreen(Hand().Target());
+    const Vec2 arm = CenterOf(handle) - foot;
+    const Vec2 end = foot + Vec2(AngleAxis(-degrees, kForward) * Vec3(arm, 0));
+    pointer.Down(foot + arm);
+    pointer.MoveTo(end);
+    pointer.Up();
+    if (!pointer.IsFinger())
+        pointer.ClickAt(end);
+    return Hand().isMoving;
+}
+
+bool SimulatedPlayer::Switch()
+{
+    return PressHandle(*Hand().control->toggleOn) || PressHandle(*Hand().control->toggleOff);
+}
+
+bool SimulatedPlayer::PutAway()
+{
+    return PressHandle(*Hand().control->remove) && !Hand().isMoving;
+}
+
+bool SimulatedPlayer::ThrowAway(const Entity& trash, const Entity& can)
+{
+    const Bounds box = can.Get<Collider>().WorldBounds();
+    const Vec3 mouth{box.Center().x, box.max.y, box.Center().z};
+    return (Hand().isMoving || PickUp(trash)) && CarryTo(mouth) && SetDown() && !trash.IsActiveSelf();
+}
+
+bool SimulatedPlayer::TakeFrom(const Entity& box)
+{
+    host.Wait(kBreath);
+    if (!box.Get<BoxOnLevel>().IsOpen()) {
+        Click(box);
+        host.Wait(kBreath);
+    }
+    return Click(box) && host.WaitUntil([] { return Hand().isMoving; }, 1);
+}
+
+} // namespace support

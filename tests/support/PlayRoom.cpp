@@ -12,6 +12,7 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
@@ -84,6 +85,7 @@ Entity& AddServices(Entity& root, const RoomFrame& frame, engine::Widget hud)
     services.Add<CursorManager>();
     services.Add<SoundManager>();
     services.Add<engine::SceneLighting>(engine::Lighting{.groundHeight = kLowerFloor - 1});
+    services.Add<CollectionManager>();
     AddNeedsPanel(hud);
     AddPlantInfoButton(hud);
     root.FindInChildren<MovementSystem>()->loadItem = [&parent = frame.environment](int, const std::string& guid, float) { return MakeCreativeItem(parent, guid); };

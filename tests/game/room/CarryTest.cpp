@@ -78,7 +78,7 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     Entity& vase = Named("Vase");
     const auto& look = vase.FindInChildren<engine::MeshRenderer>()->overrideMaterial;
     ASSERT_TRUE(player.PickUp(vase));
-    for (const Vec3& taken : {Named("Lamp").Position(), Named("Box").Position(), Vec3(3, 0, 9.9F)}) {
+    for (const Vec3& taken : {Named("Lamp").Position(), Named("Can").Position(), Vec3(3, 0, 9.9F)}) {
         ASSERT_TRUE(player.CarryTo(taken));
         EXPECT_FALSE(player.SetDown());
         EXPECT_TRUE(look.has_value());

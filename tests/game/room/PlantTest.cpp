@@ -168,6 +168,20 @@ TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)
     EXPECT_FALSE(big.IsWallPlant());
 }
 
+TEST_F(PlantPlay, EachBandOfTheTotalAsksForItsOwnAchievement)
+{
+    const auto asked = [&](const char* id) { return std::ranges::any_of(host.log.infos, [&](const std::string& line) { return line.find(id) != std::string::npos; }); };
+    PlacePlant({3, 0, 0}, kind);
+    const int extra = Plants()[0]->GetScore() - kind.score;
+    for (const auto& [total, id] : {std::pair(500, "SCORE500_17"), {1000, "SCORE1000_18"}, {1500, "SCORE1500_19"}}) {
+        for (const int below : {1, 0}) {
+            kind.score = total - below - extra;
+            Switch("Vase", 0);
+            EXPECT_EQ(asked(id), below == 0) << total - below;
+        }
+    }
+}
+
 TEST(SavedPlants, UnknownOnesAreSkippedAndBadIndexesTakeTheFirst)
 {
     const std::string guid = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID;

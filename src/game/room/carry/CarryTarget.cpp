@@ -5,6 +5,7 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/Tags.h"
+#include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
@@ -19,8 +20,8 @@ using engine::Ray;
 constexpr float kRayLength = 100;
 /// Outside the room a thing floats this far before the ground.
 constexpr float kHoverDistance = 5;
-/// Trash over a can dips into it by this much.
-constexpr float kCanDip = 0.1F;
+/// What is held over a can or a box dips into it by this much.
+constexpr float kDip = 0.1F;
 
 /// A board's edge stands for its top.
 Vec3 OnTop(const engine::Hit& hit)
@@ -58,9 +59,9 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             return CarryTarget{OnTop(hit)};
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
-        if (carried.tag == Tags::kTrash && other.Find<TrashCanUI>()) {
-            const engine::Bounds can = hit.collider->WorldBounds();
-            return CarryTarget{{can.Center().x, can.max.y - kCanDip, can.Center().z}};
+        if ((carried.tag == Tags::kTrash && other.Find<TrashCanUI>()) || other.Find<BoxOnLevel>()) {
+            const engine::Bounds holder = hit.collider->WorldBounds();
+            return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
     }
     return InTheAir(ray);

@@ -4,6 +4,7 @@
 #include "engine/ui/Picture.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/translation/LocalizationManager.h"
+#include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
@@ -42,7 +43,8 @@ void PlantNeeds::Show()
     const ObjectSO& kind = plant->GetObjectSO();
     plantImage->sprite =
         plant->GetHasVariant() ? kind.variantsList[plant->GetVariantIndex()].variantSprite : kind.sprite;
-    plantName->text = LocalizationManager::Localize(kind.objectNameLocalization);
+    plantName->text = CollectionManager::Instance->GetPlantNameLocalize(kind.objectName);
+    tipInfo.text->text = CollectionManager::Instance->GetPlantTipLocalize(kind.objectName);
 
     Describe(sunlightInfo, kind.sunlight);
     Describe(humidityInfo, kind.humidity);
@@ -79,7 +81,7 @@ void PlantNeeds::OnLateUpdate()
 
 void PlantNeeds::Mark(const NeedsInfo& info, bool met) const
 {
-    info.icon->entity().SetActive(met);
+    info.icon->entity().Parent()->SetActive(met);
     info.text->color = met ? mainColor : blockedColor;
 }
 

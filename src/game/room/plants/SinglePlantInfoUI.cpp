@@ -67,7 +67,7 @@ void SinglePlantInfoUI::OnLateUpdate()
 
 void SinglePlantInfoUI::Light(const Slot& slot, bool lit)
 {
-    Entity& icon = slot.icon->entity();
+    Entity& icon = *slot.icon->entity().Parent();
     if (icon.IsActiveSelf() == lit)
         return;
     icon.SetActive(lit);

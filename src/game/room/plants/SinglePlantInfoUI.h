@@ -15,7 +15,7 @@ class Plant;
 /// change in the score flies to the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
-    /// A pale picture, and the same in full colour over it while the wish is met.
+    /// A pale picture, and over it, on a disc that is its parent, the same in full colour while the wish is met.
     struct Slot {
         Ref<engine::Picture> background, icon;
     };

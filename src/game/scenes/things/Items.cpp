@@ -2,9 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/model/Models.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/SpawnModel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 #include "game/foundation/Layers.h"
@@ -63,9 +61,9 @@ Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
         root.Add<TrashCanImmobile>();
     root.Add<engine::Animator>(engine::Models::FindPart(thing.model, "lid") ? "trash_can" : "waste_basket");
 
-    Entity& arrow = SpawnModel(root, engine::Models::Get("can_arrow"));
-    arrow.SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
-    engine::DrawOverScene(arrow);
+    const auto arrow = engine::Widget::WorldCanvas(root, "Arrow").OnLayer(Layers::kDefault);
+    arrow.entity().SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
+    arrow.AddPanel("badge").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf").AddIcon("arrow_down", 38).Tint("white");
     root.Add<TrashCanUI>().arrow = arrow;
     return root;
 }

@@ -11,18 +11,22 @@ using engine::Widget;
 
 SinglePlantInfoUI::Slot AddWishIcon(Widget parent, float size)
 {
-    constexpr auto kUnmet = engine::Color::Hex(0x8c8078, 0.38F);
+    constexpr auto kUnmet = engine::Color::Hex(0x8c8078, 0.3F);
+    constexpr float kIconShare = 0.76F;
     const Widget slot = parent.AddGroup("Wish").Size(size, size);
-    return {slot.AddIcon("star", size).Tint(kUnmet), slot.AddIcon("star", size).Hidden()};
+    const Widget pale = slot.AddIcon("star", size * kIconShare).Tint(kUnmet);
+    const Widget disc = slot.AddPanel().Fill().Radius(size).Tint("leaf").Hidden();
+    disc.AddPanel().Fill(2.5F).Radius(size).Tint("mint");
+    return {pale, disc.AddIcon("star", size * kIconShare)};
 }
 
 void AddPlantWidget(Plant& plant)
 {
-    constexpr float kIconSize = 28;
+    constexpr float kIconSize = 33;
     Entity& root = plant.entity().AddChild("PlantInfo");
     root.layer = Layers::kDefault;
     const Widget canvas = Widget::WorldCanvas(root, "Icons");
-    const Widget pill = canvas.AddPanel("pill").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding(13, 5);
+    const Widget pill = canvas.AddPanel("pill").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding({13, 4, 6, 4});
     auto& info = root.Add<SinglePlantInfoUI>();
     info.plant = plant;
     info.icons = canvas;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// A wish's icon: pale, with a hidden one in full colour over it.
+/// A wish's icon: pale, with a hidden one in full colour on a green disc over it.
 SinglePlantInfoUI::Slot AddWishIcon(engine::Widget parent, float size);
 /// The score and wishes that float over a plant.
 void AddPlantWidget(Plant& plant);

@@ -20,7 +20,7 @@ constexpr float kEdge = -32;
 PlantNeeds::NeedsInfo AddWish(Widget parent, float textWidth)
 {
     const Widget row = parent.AddRow(8);
-    const SinglePlantInfoUI::Slot slot = AddWishIcon(row, 34);
+    const SinglePlantInfoUI::Slot slot = AddWishIcon(row, 40);
     return {slot.background, slot.icon, row.AddText("", "strong").FontSize(23).Width(textWidth).Aligned(engine::TextAlign::Left)};
 }
 

@@ -12,11 +12,12 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/sound/SoundManager.h"
-#include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "game/scenes/BuildProgression.h"
+#include "game/scenes/interface/BuildInterface.h"
 #include "game/scenes/things/Devices.h"
 #include "game/scenes/things/Fixtures.h"
 #include "game/scenes/things/Items.h"
@@ -64,13 +65,14 @@ void Furnish(const RoomFrame& frame, float height)
     AddWaterBucket(map, At("Bucket", "water_bucket", Vec3(-10, 0, 8) + up));
     auto& box = AddBox(map, At("Box", "packing_box", Vec3(-8, 0, -7) + up)).Get<BoxOnLevel>();
     for (const char* name : {"Book0", "Book1", "Book2"})
-        box.itemsInBox.emplace_back(AddItem(map, At(name, "book", box.entity().Position() + kUp * float(box.itemsInBox.size() + 1))));
+        box.itemsInBox.emplace_back(
+            AddItem(map, At(name, "book", box.entity().Position() + kUp * float(box.itemsInBox.size() + 1))));
 }
 
 IMovable* MakeCreativeItem(Entity& parent, const std::string& guid)
 {
     const engine::Scene::Wiring wiring;
-    Entity& thing = guid == "Lamp" ? AddLamp(parent, At("Lamp", "floor_lamp", {}), LampKind::TwoSteps, true)
+    Entity& thing = guid == "Lamp"         ? AddLamp(parent, At("Lamp", "floor_lamp", {}), LampKind::TwoSteps, true)
                     : guid == "Humidifier" ? AddHumidifier(parent, At("Humidifier", "humidifier", {}), true)
                                            : AddItem(parent, At("Vase", "vase", {}));
     thing.Get<IMovable>().itemGUID = guid;
@@ -85,10 +87,12 @@ Entity& AddServices(Entity& root, const RoomFrame& frame, engine::Widget hud)
     services.Add<CursorManager>();
     services.Add<SoundManager>();
     services.Add<engine::SceneLighting>(engine::Lighting{.groundHeight = kLowerFloor - 1});
-    services.Add<CollectionManager>();
+    BuildProgression(root);
+    BuildInterface(hud, engine::Widget::ScreenCanvas(root, "Windows", 1).OnLayer(Layers::kUI));
     AddNeedsPanel(hud);
     AddPlantInfoButton(hud);
-    root.FindInChildren<MovementSystem>()->loadItem = [&parent = frame.environment](int, const std::string& guid, float) { return MakeCreativeItem(parent, guid); };
+    root.FindInChildren<MovementSystem>()->loadItem =
+        [&parent = frame.environment](int, const std::string& guid, float) { return MakeCreativeItem(parent, guid); };
 
     Entity& rig = root.AddChild("Rig");
     rig.SetEuler({0, 20, 0});
@@ -99,7 +103,15 @@ Entity& AddServices(Entity& root, const RoomFrame& frame, engine::Widget hud)
     follow.followOffset = {0, 46, -62};
     auto& movement = rig.Add<CameraMovement>();
     movement.virtualCamera = follow;
-    movement.cameraSettings = {.fieldOfViewMin = 8, .followOffsetMinY = 40, .followOffsetMaxY = 46, .xMin = -12, .xMax = 12, .zMin = -12, .zMax = 12, .minRotation = 5, .maxRotation = 60};
+    movement.cameraSettings = {.fieldOfViewMin = 8,
+                               .followOffsetMinY = 40,
+                               .followOffsetMaxY = 46,
+                               .xMin = -12,
+                               .xMax = 12,
+                               .zMin = -12,
+                               .zMax = 12,
+                               .minRotation = 5,
+                               .maxRotation = 60};
     return rig;
 }
 

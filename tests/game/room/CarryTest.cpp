@@ -31,8 +31,8 @@ std::string NameOf(const testing::TestParamInfo<PointerDevice>& device)
     return std::array{"Mouse", "Gamepad", "Touch"}[static_cast<int>(device.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Carry, EveryDevice, testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Carry, EveryDevice,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch), NameOf);
 
 TEST_P(EveryDevice, CarriesTurnsHangsSwitchesUnpacksThrowsAwayAndFindsItAllAgain)
 {
@@ -118,10 +118,19 @@ struct Carry : testing::Test, RoomPlay {
     void Record()
     {
         MovementSystem& hand = Hand();
-        for (const auto& [event, word] : {std::pair(&hand.OnStartMovingTrash, "+trash"), {&hand.OnStartMovingItem, "+item"}, {&hand.OnStartMovingPlant, "+plant"},
-              {&hand.OnStartMovingLamp_Humidifier, "+device"}, {&hand.OnStartGrabbing, "+grab"}, {&hand.OnFirstPlantMoved, "first"}, {&hand.OnFirstObjectMoved, "second"},
-              {&hand.OnFirstObjectPlaced, "placed"}, {&hand.OnStopMovingItem, "-item"}, {&hand.OnStopMovingPlant, "-plant"}, {&hand.OnStopMovingLamp_Humidifier, "-device"},
-              {&hand.OnStopGrabbing, "-grab"}, {&hand.OnFirstPlantCanceled, "firstCancel"}})
+        for (const auto& [event, word] : {std::pair(&hand.OnStartMovingTrash, "+trash"),
+                                          {&hand.OnStartMovingItem, "+item"},
+                                          {&hand.OnStartMovingPlant, "+plant"},
+                                          {&hand.OnStartMovingLamp_Humidifier, "+device"},
+                                          {&hand.OnStartGrabbing, "+grab"},
+                                          {&hand.OnFirstPlantMoved, "first"},
+                                          {&hand.OnFirstObjectMoved, "second"},
+                                          {&hand.OnFirstObjectPlaced, "placed"},
+                                          {&hand.OnStopMovingItem, "-item"},
+                                          {&hand.OnStopMovingPlant, "-plant"},
+                                          {&hand.OnStopMovingLamp_Humidifier, "-device"},
+                                          {&hand.OnStopGrabbing, "-grab"},
+                                          {&hand.OnFirstPlantCanceled, "firstCancel"}})
             event->Subscribe(&hand, [this, word = word] { events += word + std::string(" "); });
         hand.ItemPassthrough.Subscribe(&hand, [this](const std::string& kind) { events += "'" + kind + "' "; });
         hand.OnCancelMoving.Subscribe(&hand, [this] { events += "cancel "; });
@@ -261,7 +270,8 @@ TEST_F(Carry, ASaveDuringACarryLosesNothing)
     const std::string skin = plant.GetGUID();
     ASSERT_TRUE(player.PickUp(plant.entity()));
     host.platform.OnCloseRequested.Raise();
-    EXPECT_TRUE(host.Saved().infoForPlants.empty());
+    host.QuitAndRestart();
+    EXPECT_TRUE(Plants().empty());
     EXPECT_EQ(host.Saved().PlantsOnButton_new, std::vector{skin});
 }
 

@@ -44,7 +44,8 @@ void PlantNeeds::Show()
     plantImage->sprite =
         plant->GetHasVariant() ? kind.variantsList[plant->GetVariantIndex()].variantSprite : kind.sprite;
     plantName->text = CollectionManager::Instance->GetPlantNameLocalize(kind.objectName);
-    tipInfo.text->text = CollectionManager::Instance->GetPlantTipLocalize(kind.objectName);
+    const std::string tip = CollectionManager::Instance->GetPlantTipLocalize(kind.objectName);
+    tipInfo.text->text = tip.substr(0, tip.find_last_not_of(" \n") + 1);
 
     Describe(sunlightInfo, kind.sunlight);
     Describe(humidityInfo, kind.humidity);

@@ -17,7 +17,12 @@ constexpr float kHandleSize = 68;
 /// A disc with an icon, and its name underneath. `x` and `y` are measured from the carried thing's foot.
 Widget AddHandle(Widget gizmo, const char* icon, const char* key, engine::Tone fill, engine::Tone ink, float x, float y)
 {
-    const Widget handle = gizmo.AddPanel("pill").Named(key).Size(kHandleSize, kHandleSize).At(Anchor::Top, x, y).Pivot(0.5F, 0.5F).Tint(fill);
+    const Widget handle = gizmo.AddPanel("pill")
+                              .Named(key)
+                              .Size(kHandleSize, kHandleSize)
+                              .At(Anchor::Top, x, y)
+                              .Pivot(0.5F, 0.5F)
+                              .Tint(fill);
     handle.AddIcon(icon, 40).Tint(ink);
     handle.AddText(Tr(key), "overlay").FontSize(22).OneLine().At(Anchor::Bottom, 0, -1).Pivot(0.5F, 1);
     return handle;
@@ -29,7 +34,11 @@ CarryGizmo& AddCarryHandles(Entity& parent)
 {
     constexpr float kSide = 122;
     constexpr float kSideDrop = -96;
-    const Widget root = Widget::ScreenCanvas(parent, "Gizmo", kOrder).AddGroup("Control").Size(380, 224).Pivot(0.5F, 1);
+    constexpr float kDepth = 224;
+    // Its whole area is kept on the screen, which keeps the handles above the buttons along the bottom.
+    constexpr float kHudHeight = 110;
+    const Widget root =
+        Widget::ScreenCanvas(parent, "Gizmo", kOrder).AddGroup("Control").Size(380, kDepth + kHudHeight).Pivot(0.5F, 1);
     auto& gizmo = root.Add<CarryGizmo>();
     gizmo.move = AddHandle(root, "move", "Carry_Move", "cream", "ink", 0, -52);
     gizmo.rotate = AddHandle(root, "rotate", "Carry_Turn", "cream", "ink", 0, -160);

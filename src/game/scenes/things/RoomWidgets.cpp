@@ -17,11 +17,12 @@ using engine::Widget;
 
 constexpr float kEdge = -32;
 
-PlantNeeds::NeedsInfo AddWish(Widget parent, float textWidth)
+PlantNeeds::NeedsInfo AddWish(Widget parent, float fontSize)
 {
     const Widget row = parent.AddRow(8);
     const SinglePlantInfoUI::Slot slot = AddWishIcon(row, 40);
-    return {slot.background, slot.icon, row.AddText("", "strong").FontSize(23).Width(textWidth).Aligned(engine::TextAlign::Left)};
+    return {slot.background, slot.icon,
+            row.AddText("", "strong").FontSize(fontSize).Width(262).Aligned(engine::TextAlign::Left)};
 }
 
 } // namespace
@@ -29,19 +30,21 @@ PlantNeeds::NeedsInfo AddWish(Widget parent, float textWidth)
 Widget AddNeedsPanel(Widget screen)
 {
     const Widget root = screen.AddGroup("PlantNeeds").Fill();
-    const Widget card = root.AddPanel("card").At(Anchor::Bottom, 0, 24).Row(16).Padding(22, 14);
+    const Widget card = root.AddPanel("card")
+                            .At(Anchor::TopLeft, 32, -170)
+                            .Column(8, engine::Align::Start, engine::Align::Start)
+                            .Padding(20, 18);
     auto& needs = root.Add<PlantNeeds>();
     needs.panel = card;
     needs.mainColor = engine::Tone("leafDark").color;
     needs.blockedColor = engine::Tone("muted").color;
-    needs.plantImage = card.AddPicture({}, 124, 124);
 
-    const Widget lines = card.AddColumn(4, engine::Align::Center, engine::Align::Start);
-    needs.plantName = lines.AddHeading("").FontSize(30).OneLine();
-    const Widget both = lines.AddRow(12);
-    needs.sunlightInfo = AddWish(both, 190);
-    needs.humidityInfo = AddWish(both, 190);
-    needs.tipInfo = AddWish(lines, 434);
+    const Widget title = card.AddRow(10);
+    needs.plantImage = title.AddPicture({}, 96, 96);
+    needs.plantName = title.AddHeading("").FontSize(30).Size(204, 90).Aligned(engine::TextAlign::Left);
+    needs.sunlightInfo = AddWish(card, 24);
+    needs.humidityInfo = AddWish(card, 24);
+    needs.tipInfo = AddWish(card, 20);
     return root;
 }
 

@@ -47,7 +47,7 @@ Widget AddAct(Widget canvas, int act)
 Widget AddDrape(Widget canvas, Anchor side)
 {
     const Widget sheet = canvas.AddGroup("Drape").Fill().Alpha(1);
-    sheet.AddPicture(Sprite::Art(side == Anchor::Left ? "art/curtain/left.svg" : "art/curtain/right.svg"), 520, 1460)
+    sheet.AddPicture(Sprite::Art(side == Anchor::Left ? "art/acts/drape_left.svg" : "art/acts/drape_right.svg"), 520, 1460)
         .At(side);
     return sheet;
 }

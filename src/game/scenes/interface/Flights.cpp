@@ -1,4 +1,5 @@
 #include "engine/ui/Attractor.h"
+#include "engine/ui/InterfaceParticles.h"
 #include "engine/ui/Rect.h"
 #include "game/progression/score/CoinCounterUI.h"
 #include "game/progression/score/CoinParticlesManagerUI.h"
@@ -8,6 +9,15 @@
 #include "game/scenes/interface/HudParts.h"
 
 namespace game {
+
+engine::Widget AddBurst(engine::Widget button, const char* icon)
+{
+    const engine::Widget source = button.AddParticles(icon, 40);
+    auto& particles = source.Get<engine::InterfaceParticles>();
+    particles.burstSpeed = 1000;
+    particles.lifeSeconds = 1.3F;
+    return source;
+}
 
 void BuildFlights(engine::Widget canvas, NewScoreUI& scoreBar, CoinCounterUI& coinCounter)
 {

@@ -10,6 +10,9 @@ class CoinCounterUI;
 /// Between the interface and the edge of the screen.
 inline constexpr float kHudMargin = 30;
 
+/// Particles that fly out from behind a button; add them before its face.
+engine::Widget AddBurst(engine::Widget button, const char* icon);
+
 NewScoreUI& BuildScoreBar(engine::Widget row);
 CoinCounterUI& BuildCoinCounter(engine::Widget row, int canvasOrder);
 /// The points and coins that fly across the screen.

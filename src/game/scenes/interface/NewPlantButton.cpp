@@ -37,6 +37,8 @@ NewPlantButtonUI& BuildNewPlantButton(Widget hud)
     // A pale outline of the button keeps its place while no choice waits.
     AddCaption(place.AddPanel("track").Tint("cream").Fill(4).Alpha(0.6F), "lock", "muted", 0);
 
+    button.particles = AddBurst(place, "leaf");
+
     // It grows away from the corner of the screen.
     const Widget face = place.AddPanel().Size(kWidth, kHeight).At(Anchor::Left, kWidth / 10).Pivot(0.1F, 0.5F).Alpha(1);
     const auto& look = engine::Theme::Get().ButtonNamed("primary");
@@ -48,7 +50,6 @@ NewPlantButtonUI& BuildNewPlantButton(Widget hud)
     const Widget badge = face.AddPanel("badge").Size(46, 46).At(Anchor::TopRight, 8, 14).Hidden();
     button.notify = badge;
     button.notifyText = badge.AddText("", "light").Fill(4).Centered().OneLine();
-    button.particles = place.AddParticles("leaf", 34);
 
     const Widget note = hud.AddPanel("bubble").Column(0).Padding(28, 16).Hidden();
     button.info = note.At(Anchor::BottomLeft, kHudMargin, kHudMargin + kHeight + 6).Add<RisingNote>();

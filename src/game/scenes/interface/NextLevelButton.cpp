@@ -23,6 +23,8 @@ NextLevelButtonUI& BuildNextLevelButton(Widget hud)
     button.activeButton = place.Clickable();
     button.activeButton->swells = false;
 
+    button.particleSystems = {AddBurst(place, "star"), AddBurst(place, "sparkle")};
+
     const Widget pill = place.AddPanel("pill").Fill();
     button.scaleTransform = pill;
     const Widget face = pill.AddGroup("Face").Fill().Alpha(1);
@@ -33,7 +35,6 @@ NextLevelButtonUI& BuildNextLevelButton(Widget hud)
     const Widget caption = face.AddGroup().Fill().Row(10, engine::Align::Center).Padding({30, 0, 22, 0});
     caption.AddText(Tr("Hud.NextRoom"), "button").OneLine();
     caption.AddIcon("arrow_right", 32);
-    button.particleSystems = {place.AddParticles("star", 34), place.AddParticles("sparkle", 28)};
 
     // Beside the button, since the journal's is above it.
     const Widget note = hud.AddPanel("bubble").Column(0).Padding(28, 12).Hidden();

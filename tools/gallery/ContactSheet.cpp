@@ -17,7 +17,7 @@ constexpr int kCaptionHeight = 26;
 
 Image Lettered(const std::string& caption, Int2 box)
 {
-    const engine::TextStyle style{.font = "Quicksand", .size = 16, .bold = true, .wrap = false};
+    const engine::TextStyle style{.boldFont = "Quicksand", .size = 16, .bold = true, .wrap = false};
     const engine::TextLayout layout(engine::RichText::Parse(caption, style.size, {}), style, "en", box);
     return layout.Rasterize(1, {.color = kInk});
 }

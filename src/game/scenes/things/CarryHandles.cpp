@@ -36,7 +36,7 @@ CarryGizmo& AddCarryHandles(Entity& parent)
     constexpr float kSideDrop = -96;
     constexpr float kDepth = 224;
     // Its whole area is kept on the screen, which keeps the handles above the buttons along the bottom.
-    constexpr float kHudHeight = 110;
+    constexpr float kHudHeight = 165;
     const Widget root =
         Widget::ScreenCanvas(parent, "Gizmo", kOrder).AddGroup("Control").Size(380, kDepth + kHudHeight).Pivot(0.5F, 1);
     auto& gizmo = root.Add<CarryGizmo>();

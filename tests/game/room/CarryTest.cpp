@@ -1,6 +1,8 @@
+#include "engine/model/Models.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Scene.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/room/RoomFixture.h"
@@ -8,6 +10,9 @@
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
+#include "game/scenes/things/Bodies.h"
+#include "game/scenes/things/Fixtures.h"
+#include "game/scenes/things/Items.h"
 
 namespace game {
 
@@ -221,6 +226,22 @@ TEST_F(Carry, ABigItemNeedsAHoldAndWhatStoodOnItFalls)
 
     Named("Vase").SetPosition({3, -24, -5});
     EXPECT_TRUE(host.WaitUntil([] { return Named("Vase").Position().y == 0; })) << "dropped in again from above";
+}
+
+TEST_F(Carry, BooksGoOnAndComeOffTheBoardsOfFixedAndCarriableShelves)
+{
+    const engine::Model& model = engine::Models::Get("bookcase");
+    {
+        const engine::Scene::Wiring wiring;
+        AddFurniture(Named("Map"), {"Fixed", model, {-1, 0, -1}});
+        AddItem(Named("Map"), {"Carriable", model, {5, 0, -3}}, ItemKind::Big);
+    }
+    for (const char* shelf : {"Fixed", "Carriable"}) {
+        for (const engine::Solid& board : VolumesOf(model, "surface")) {
+            const Vec3 nearTheEdge = board.center + board.halfExtents * Vec3(0, 1, -0.4F);
+            ASSERT_TRUE(player.Move(Named("Vase"), Named(shelf).ToWorld(nearTheEdge))) << shelf << ' ' << nearTheEdge.y;
+        }
+    }
 }
 
 TEST_F(Carry, TrashAwayFromACanIsSetDownLikeAnythingElse)

@@ -26,7 +26,8 @@ void CollectVolumes(const engine::Model& part, std::string_view role, const engi
     const Vec3 scale = outerScale * glm::abs(part.scale);
     for (const engine::ModelVolume& volume : part.volumes)
         if (volume.role == role)
-            found.push_back(Solid::Box(engine::TransformPoint(matrix, volume.center), volume.size * scale / 2.0F, rotation * volume.rotation));
+            found.push_back(Solid::Box(engine::TransformPoint(matrix, volume.center), volume.size * scale / 2.0F,
+                                       rotation * volume.rotation));
     for (const engine::Model& inner : part.parts)
         CollectVolumes(inner, role, matrix, rotation, scale, found);
 }
@@ -69,10 +70,15 @@ Entity& AddRoot(Entity& parent, const Thing& thing, engine::Layer layer)
 Entity& AddSolidThing(Entity& parent, const Thing& thing)
 {
     Entity& root = AddRoot(parent, thing, Layers::kItem);
-    Solid body = BodyOf(thing.model);
+    const std::vector<Solid> surfaces = VolumesOf(thing.model, "surface");
+    // A shelf's body is only its back, which would let it be pushed into other things boards first.
+    engine::Bounds box = BodyOf(thing.model).GetBounds();
+    for (const Solid& surface : surfaces)
+        box.Enclose(surface.GetBounds());
+    Solid body = Solid::Box(box.Center(), box.Extents());
     body.halfExtents = glm::max(body.halfExtents, Vec3(kLeastHalfSize, 0, kLeastHalfSize));
     root.Add<engine::Collider>(body);
-    for (const Solid& surface : VolumesOf(thing.model, "surface"))
+    for (const Solid& surface : surfaces)
         AddVolume(root, "Surface", Layers::kSurface, surface);
 
     Entity& visual = root.AddChild("Visual");

@@ -118,6 +118,7 @@ TEST(LevelFlow, ARestartReturnsToTheLevelsBeginning)
 TEST(LevelFlow, TheAddOnChapterLeavesTheStoryLevelAlone)
 {
     GameHost host(Playing("Level_3_New"));
+    Box::Instance->taken = 3;
     TheLoader().LoadDLCLevel("Level_DLC_Korvesa");
     host.WaitForRoom();
     EXPECT_FALSE(host.Progress().CreativeMode);
@@ -134,7 +135,7 @@ TEST(LevelFlow, TheAddOnChapterLeavesTheStoryLevelAlone)
     EXPECT_EQ(host.SceneName(), "Level_3_New");
     EXPECT_THAT(host.Saved().OpenedLevels, ElementsAre(11));
     EXPECT_EQ(host.Saved().Score, 40);
-    EXPECT_EQ(Box::Instance->taken, 2);
+    EXPECT_EQ(Box::Instance->taken, 3);
 }
 
 TEST(LevelFlow, AVisitToACreativeRoomSavesTheStoryLevelFirst)

@@ -62,6 +62,8 @@ void Loader::LoadDLCLevel(const std::string& dlcLevelName)
 {
     PlayerProgress& progress = progressService.Progress();
     progress.LevelStartCoins = progress.Coins;
+    // Or the room that is left would lose the plants that were chosen and paid for since its last drop.
+    Save();
     Open(dlcLevelName);
 }
 

@@ -1,6 +1,8 @@
 #include "game/foundation/input/InputGates.h"
 
 #include "game/room/carry/MovementSystem.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/menu/MainMenuUI.h"
 
 namespace game::InputGates {
 
@@ -11,12 +13,12 @@ bool IsCarrying()
 
 bool IsDialogueActive()
 {
-    return false;
+    return DialogueManager::Instance && DialogueManager::Instance->isActive;
 }
 
 bool IsMainMenuActive()
 {
-    return false;
+    return MainMenuUI::Instance && MainMenuUI::Instance->IsActive();
 }
 
 } // namespace game::InputGates

@@ -11,6 +11,7 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/InputGates.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "game/room/grid/PlacedObject.h"
 
 #include <algorithm>
 
@@ -62,7 +63,8 @@ void InputManager::OnStart()
     const auto playingOrTalking = [this] { return !gamePause || InputGates::IsDialogueActive(); };
 
     auto& player = playerInputActions.Player;
-    Forward(player.Interact, OnInteract, [this, playingOrTalking] { return playingOrTalking() && GetTouchesCount() <= 1; });
+    Forward(player.Interact, OnInteract,
+            [this, playingOrTalking] { return playingOrTalking() && GetTouchesCount() <= 1; });
     Forward(player.InteractAlternate, OnInteractAlternate, playingOrTalking);
 
     auto& ui = playerInputActions.UI;
@@ -79,7 +81,8 @@ void InputManager::OnStart()
     Forward(ui.InfoPlant, OnInfoPlant, playing);
 }
 
-void InputManager::Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed, void (*feedback)())
+void InputManager::Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed,
+                           void (*feedback)())
 {
     action.OnPerformed.Subscribe(this, [&event, isAllowed = std::move(isAllowed), feedback] {
         if (!isAllowed())
@@ -171,6 +174,14 @@ Vec3 InputManager::GetSelectedMapPosition(Ref<Entity>& selectedTransform)
             lastPosition = below->point;
     }
     return lastPosition;
+}
+
+Ref<PlacedObject> InputManager::GetSelectedObject()
+{
+    for (const engine::LayerMask mask : {plantsLayermask, potsLayermask})
+        if (const auto hit = engine::Physics::Get().Raycast(PointerRay(), kRayLength, mask))
+            return lastSelectedObject = hit->collider->entity().FindInParents<PlacedObject>();
+    return lastSelectedObject;
 }
 
 engine::Ray InputManager::PointerRay() const

@@ -11,6 +11,8 @@ class Camera;
 
 namespace game {
 
+class PlacedObject;
+
 /// Turns the input actions into the room's events, and answers questions about the pointer. One to a scene. A handler
 /// that must be the only one to act on a press calls engine::Devices::UseUpPress.
 class InputManager final : public engine::Component {
@@ -64,6 +66,8 @@ public:
     /// The point on the ground under the pointer, or the last one found. `selectedTransform` is the surface that the
     /// pointer is on, if any; the point then lies straight below it.
     Vec3 GetSelectedMapPosition(Ref<Entity>& selectedTransform);
+    /// The grid object under the pointer, or the last one found.
+    Ref<PlacedObject> GetSelectedObject();
 
 private:
     void OnCreate() override;
@@ -71,7 +75,8 @@ private:
     void OnUpdate() override;
 
     /// Raises `event` whenever the action is performed and `isAllowed` agrees, and then gives the feedback.
-    void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed, void (*feedback)() = nullptr);
+    void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed,
+                 void (*feedback)() = nullptr);
     void PollCameraActions();
     void PollMouseDrags();
     void PollTouches();
@@ -80,6 +85,7 @@ private:
     PlayerInputActions playerInputActions;
     TouchGestures gestures;
     Vec3 lastPosition{0};
+    Ref<PlacedObject> lastSelectedObject;
     float dragHoldTime = 0;
     float rotateHoldTime = 0;
 };

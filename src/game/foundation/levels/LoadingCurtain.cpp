@@ -1,12 +1,15 @@
 #include "game/foundation/levels/LoadingCurtain.h"
 
-#include "game/foundation/input/InputManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/services/ITaskService.h"
+#include "game/foundation/translation/Languages.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/menu/SettingsUI.h"
 
 namespace game {
 namespace {
@@ -98,6 +101,12 @@ void LoadingCurtain::OpenRoom() const
 {
     if (InputManager::Instance)
         InputManager::Instance->gamePause = false;
+    const PlayerProgress& progress = CurrentProgress();
+    if (progress.IsFirstLaunch && SettingsUI::Instance)
+        SettingsUI::Instance->ChangeLanguage(LanguageIndexOfLocale(engine::Platform::Get().SystemLanguage()));
+    // The first room's conversation waits for the picture story.
+    if (DialogueManager::Instance && !progress.ShowCurtain && currentAct != 0)
+        DialogueManager::Instance->ShowStartingDialogue();
 }
 
 } // namespace game

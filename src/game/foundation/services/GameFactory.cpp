@@ -9,6 +9,7 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/TotalScoreCalculator.h"
+#include "game/story_ui/menu/SettingsUI.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void GameFactory::WarmUp()
     Register(NextLevelButtonUI::Instance);
     Register(TotalScoreCalculator::Instance);
     Register(CollectionManager::Instance);
+    Register(SettingsUI::Instance);
     Register(MovementSystem::Instance);
     Register(PlantCreatingSystem::Instance);
     Register(AllServices::Single<ITaskService>()->GetCurrentTask());

@@ -14,6 +14,7 @@
 #include "game/progression/score/RisingNote.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/plants/TotalScoreCalculator.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
 
 namespace game {
 namespace {
@@ -33,10 +34,12 @@ void NextLevelButtonUI::OnNextLevelButtonAction()
         return;
     }
     const std::string endDialogue = Levels::DialogueKey(engine::Scene::Get().Name(), Levels::kEndDialogue);
-    if (CurrentProgress().DialogsStart.ValueOr(endDialogue, false))
+    if (CurrentProgress().DialogsStart.ValueOr(endDialogue, false) && DialogueManager::Instance) {
         OnButtonClickForTutorial.Raise();
-    else
+        DialogueManager::Instance->ShowNextDialogueWithID(Levels::kEndDialogue);
+    } else {
         OnNextLevelButton.Raise();
+    }
 }
 
 void NextLevelButtonUI::ForcedNextLevel()
@@ -78,6 +81,8 @@ void NextLevelButtonUI::OnStart()
     levelScore = CollectionManager::Instance->GetScoreMax();
     activeButton->OnClick.Subscribe(this, &NextLevelButtonUI::OnNextLevelButtonAction);
     InputManager::Instance->OnNextRoom.Subscribe(this, &NextLevelButtonUI::OnNextLevelButtonAction);
+    if (DialogueManager::Instance)
+        DialogueManager::Instance->OnLastDialogueFinish.Subscribe(this, &NextLevelButtonUI::OnNextLevelButtonAction);
     TotalScoreCalculator::Instance->OnTotalScoreChanged.Subscribe(
         this, [this] { currentScore.CountTo(TotalScoreCalculator::Instance->totalScore); });
 }
@@ -90,7 +95,8 @@ bool NextLevelButtonUI::TakesInput() const
 void NextLevelButtonUI::ShowFill() const
 {
     if (levelScore != 0)
-        activeButtonImage->fill = engine::Clamp01(static_cast<float>(currentScore.Value()) / static_cast<float>(levelScore));
+        activeButtonImage->fill =
+            engine::Clamp01(static_cast<float>(currentScore.Value()) / static_cast<float>(levelScore));
 }
 
 void NextLevelButtonUI::UpdateButtonImage()
@@ -108,7 +114,9 @@ void NextLevelButtonUI::UpdateButtonImage()
 void NextLevelButtonUI::LevelScoreReached()
 {
     // Not a step of the spring, which the pointer may cut short.
-    Animate(activeButtonCanvasGroup->entity()).Wait(0.1F).FadeTo(1, 0.01F).Then([] { SoundManager::Instance->OnDing(); });
+    Animate(activeButtonCanvasGroup->entity()).Wait(0.1F).FadeTo(1, 0.01F).Then([] {
+        SoundManager::Instance->OnDing();
+    });
     Spring(*this, *scaleTransform, [] {}).Then([this] { StartLoopingAnimation(); });
     PlayParticles();
 }

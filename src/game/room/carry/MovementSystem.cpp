@@ -1,6 +1,7 @@
 #include "game/room/carry/MovementSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Devices.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -19,7 +20,6 @@
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/zones/EnvironmentManager.h"
-#include "engine/input/Devices.h"
 
 #include <utility>
 
@@ -184,7 +184,7 @@ void MovementSystem::Interact()
     if (state == MoveState::Toggle)
         item->RightClickAction();
     else if (state == MoveState::Remove)
-        Remove();
+        RemoveCarried();
     else if (state == MoveState::None)
         TryStopMoving();
 }
@@ -196,7 +196,8 @@ MoveState MovementSystem::GetState() const
         return handle;
     // The thing itself serves as its Move handle too.
     const engine::Solid body = item->entity().Get<engine::Collider>().WorldShape();
-    return body.Intersect(Camera::Main->ScreenPointToRay(Pointer()), engine::View::kFarPlane) ? MoveState::Move : MoveState::None;
+    return body.Intersect(Camera::Main->ScreenPointToRay(Pointer()), engine::View::kFarPlane) ? MoveState::Move
+                                                                                              : MoveState::None;
 }
 
 void MovementSystem::Alternate()
@@ -327,8 +328,10 @@ void MovementSystem::StopMovingTransform()
     ItemPassthrough.Raise("Exit");
 }
 
-void MovementSystem::Remove()
+void MovementSystem::RemoveCarried()
 {
+    if (!item)
+        return;
     Entity& thing = item->entity();
     if (plant)
         CancelMoving();

@@ -59,7 +59,8 @@ public:
     /// For every carry, after the save.
     Event<> OnStopMovingItem;
     Event<> OnCannotPlacedObject;
-    /// Once each: the first thing of any kind picked up in the room, the next that is no plant, the first plant sent back.
+    /// Once each: the first thing of any kind picked up in the room, the next that is no plant, the first plant sent
+    /// back.
     Event<> OnFirstPlantMoved, OnFirstObjectMoved, OnFirstPlantCanceled;
     /// Before every drop.
     Event<> OnFirstObjectPlaced;
@@ -82,6 +83,8 @@ public:
     bool TryStopMoving();
     /// Sends the carried plant back to the panel.
     void CancelMoving();
+    /// Puts away whatever is carried: a plant goes back to the panel, and anything else is deleted.
+    void RemoveCarried();
 
     bool IsMoving() const { return isMoving; }
     /// Something is carried or awaited.
@@ -131,7 +134,6 @@ private:
     void Move(Vec2 screenPoint);
     void Rotate();
     void TurnByWheel();
-    void Remove();
     void StopMovingTransform();
     /// Ends every carry.
     void ClearElements();

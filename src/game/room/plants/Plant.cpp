@@ -25,8 +25,6 @@ namespace {
 using engine::Collider;
 using engine::Solid;
 
-constexpr int kUncommonBonus = 5;
-constexpr int kRareBonus = 10;
 /// Pots are round and their bodies square, and two of the biggest must still fit within a friend's distance.
 constexpr float kPotShare = 0.85F;
 constexpr float kWidestBody = 0.9F;
@@ -83,7 +81,7 @@ int Plant::GetScore()
     score = objectSO->score + NeedsMet() * EnvironmentBonusPoints + BonusPoints();
     if (GetHasVariant()) {
         const PlantRareLevel rarity = objectSO->variantsList[variantIndex].rareLevel;
-        score += rarity == PlantRareLevel::Rare ? kRareBonus : rarity == PlantRareLevel::Uncommon ? kUncommonBonus : 0;
+        score += RarityBonus(rarity);
     }
     return score;
 }
@@ -123,7 +121,8 @@ void Plant::SenseZones()
     std::vector<Collider*> zones = engine::Physics::Get().Overlap(entity().Get<Collider>().WorldShape(), Layers::kZone);
     // Light does not pass from one floor to the other; if it did, a score would change with the floor shown.
     if (SwitchFloorButton::Instance)
-        std::erase_if(zones, [&](const Collider* zone) { return IsOnSecondFloor(zone->Owner()) != IsOnSecondFloor(entity()); });
+        std::erase_if(
+            zones, [&](const Collider* zone) { return IsOnSecondFloor(zone->Owner()) != IsOnSecondFloor(entity()); });
     sunlight = LevelAmong<EnvironmentSunlight>(zones, Tags::kInnerSunlight);
     humidity = LevelAmong<EnvironmentHumidity>(zones, Tags::kInnerHumidity);
     OnEnvironmentChanged.Raise({sunlight, humidity});
@@ -170,7 +169,8 @@ void Plant::ShowPot()
     const float halfWidth = std::min(pot.Extents().x * kPotShare, wallPlant ? WallForPlants::kPotDepth : kWidestBody);
     const float halfHeight = (soil.y + std::max(plantBounds.max.y, 0.0F) / 2) / 2;
     entity().Get<Collider>().SetLocalShape(Solid::Box(engine::kUp * halfHeight, {halfWidth, halfHeight, halfWidth}));
-    foliage->Get<Collider>().SetLocalShape(Solid::Box(soil + plantBounds.Center(), plantBounds.Extents() * kFoliageShare));
+    foliage->Get<Collider>().SetLocalShape(
+        Solid::Box(soil + plantBounds.Center(), plantBounds.Extents() * kFoliageShare));
 }
 
 float Plant::Height() const

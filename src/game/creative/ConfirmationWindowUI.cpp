@@ -1,0 +1,37 @@
+#include "game/creative/ConfirmationWindowUI.h"
+
+#include "engine/input/Devices.h"
+#include "engine/ui/Button.h"
+#include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/input/InputManager.h"
+
+namespace game {
+
+void ConfirmationWindowUI::OnStart()
+{
+    yesButton->OnClick.Subscribe(this, &ConfirmationWindowUI::YesButtonAction);
+    noButton->OnClick.Subscribe(this, &ConfirmationWindowUI::Hide);
+    InputManager::Instance->OnEscape.Subscribe(this, &ConfirmationWindowUI::Hide);
+    playerInputActions.MainMenu.CloseWindow.OnPerformed.Subscribe(this, [this] {
+        engine::Devices::Get().UseUpPress();
+        Hide();
+    });
+    Hide();
+}
+
+void ConfirmationWindowUI::YesButtonAction() const
+{
+    if (clearButton)
+        ItemCreatingSystem::Instance->ClearAllItems();
+    else
+        ItemCreatingSystem::Instance->RestartItemsOnLevel();
+    Hide();
+}
+
+void ConfirmationWindowUI::Show(bool clear)
+{
+    clearButton = clear;
+    entity().SetActive(true);
+}
+
+} // namespace game

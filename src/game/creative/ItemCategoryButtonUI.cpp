@@ -1,0 +1,23 @@
+#include "game/creative/ItemCategoryButtonUI.h"
+
+#include "engine/ui/Button.h"
+#include "game/creative/CreativeModeButtonsUI.h"
+#include "game/room/carry/MovementSystem.h"
+
+namespace game {
+
+void ItemCategoryButtonUI::OnCreate()
+{
+    entity().Get<engine::Button>().OnClick.Subscribe(this, &ItemCategoryButtonUI::ToggleButtons);
+}
+
+void ItemCategoryButtonUI::ToggleButtons() const
+{
+    if (MovementSystem::Instance->isMoving)
+        return;
+    const bool wasOpen = buttons->IsActiveSelf();
+    creativeModeButtons->HideAllButtons();
+    buttons->SetActive(!wasOpen);
+}
+
+} // namespace game

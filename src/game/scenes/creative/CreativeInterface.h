@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+/// The palette of things along the bottom of the screen, and that of plants down its left side.
+void BuildPalettes(engine::Widget hud);
+/// The clear and reset buttons go into the row `buttons`. Returns their confirmation window.
+Entity& BuildRoomReset(engine::Widget windows, engine::Widget buttons);
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/foundation/translation/LocalizedLabel.h"
+#include "game/scenes/story/StoryInterface.h"
+#include "game/story_ui/tutorial/ControlsTipsUI.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+/// The tips do not block the pointer: the room stays in reach under them.
+Widget AddTips(Widget corner, const std::string& key)
+{
+    const Widget card = corner.AddPanel("card").Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
+    card.AddText(Tr(key), "small").MaxWidth(330).Aligned(TextAlign::Left);
+    return card;
+}
+
+} // namespace
+
+void BuildControlTips(Widget hud)
+{
+    const Widget corner = hud.AddColumn(0).Named("ControlTips").At(Anchor::BottomLeft, 32, 170);
+    auto& tips = corner.Add<ControlsTipsUI>();
+    tips.cameraTips = AddTips(corner, "Tips.Camera");
+    tips.plantTips = AddTips(corner, "Tips.Plant");
+    tips.lampHumidifierTips = AddTips(corner, "Tips.Device");
+    tips.itemTips = AddTips(corner, "Tips.Item");
+}
+
+} // namespace game

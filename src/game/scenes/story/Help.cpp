@@ -1,0 +1,74 @@
+#include "engine/ui/Button.h"
+#include "game/foundation/translation/LocalizedLabel.h"
+#include "game/scenes/story/StoryInterface.h"
+#include "game/story_ui/menu/GameMenuUI.h"
+#include "game/story_ui/tutorial/CMTutorialUI.h"
+#include "game/story_ui/tutorial/TutorialCreativeModeUI.h"
+#include "game/story_ui/tutorial/TutorialEasyUI.h"
+#include "game/story_ui/tutorial/TutorialWindowUI.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+struct Page {
+    const char* icon;
+    const char* key;
+};
+
+constexpr std::array kPages{Page{"sprout", "Help.Plants"},   Page{"sun", "Help.Needs"},
+                            Page{"coin", "Help.Score"},      Page{"mouse_left", "Help.Mouse"},
+                            Page{"gamepad", "Help.Gamepad"}, Page{"hand", "Help.Touch"}};
+
+Widget AddPage(Widget parent, const std::string& icon, const std::string& key)
+{
+    const Widget page = parent.AddColumn(14).Size(860, 560);
+    page.AddIcon(icon, 84);
+    page.AddHeading(Tr(key + ".Title"));
+    page.AddText(Tr(key)).Width(820).Grow().Aligned(TextAlign::Left, Align::Start);
+    return page;
+}
+
+TutorialEasyUI& AddPages(Widget body)
+{
+    const Widget book = body.AddRow(16);
+    auto& pages = book.Add<TutorialEasyUI>();
+    pages.buttonPrevious = book.AddIconButton("chevron_left").Named("PreviousPage");
+    for (const Page& page : kPages)
+        pages.tutorialTextsList.push_back(AddPage(book, page.icon, page.key));
+    pages.buttonNext = book.AddIconButton("chevron_right").Named("NextPage");
+    return pages;
+}
+
+template <typename Window>
+ModalWindow AddHelpWindow(Widget windows, Widget button, GameMenuUI& gameMenu, const std::string& titleKey)
+{
+    const ModalWindow window = windows.AddWindow(titleKey, Tr(titleKey), 1140);
+    auto& help = window.root.Add<Window>();
+    help.exitButton = window.close;
+    button.Get<Button>().OnClick.Subscribe(&help, &HelpWindow::ToggleWindow);
+    gameMenu.overlayWindows.push_back(window.root);
+    return window;
+}
+
+} // namespace
+
+void BuildHelp(Widget windows, Widget buttons, GameMenuUI& gameMenu, bool creative)
+{
+    const Widget button = buttons.AddIconButton("question").Named("HelpButton");
+    const ModalWindow help = creative ? AddHelpWindow<CMTutorialUI>(windows, button, gameMenu, "Help.Title")
+                                      : AddHelpWindow<TutorialWindowUI>(windows, button, gameMenu, "Help.Title");
+    button.Get<Button>().OnClick.Subscribe(&AddPages(help.body), &TutorialEasyUI::Show);
+
+    if (creative) {
+        const Widget welcome = buttons.AddIconButton("brush").Named("CreativeHelpButton");
+        AddPage(AddHelpWindow<TutorialCreativeModeUI>(windows, welcome, gameMenu, "Menu.Creative").body, "sofa",
+                "Help.Creative");
+    }
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "game/story_ui/menu/GameMenuUI.h"
+
+#include "game/progression/score/NewScoreUI.h"
+#include "game/story_ui/menu/MainMenuUI.h"
+
+#include <algorithm>
+
+namespace game {
+
+void GameMenuUI::OnStart()
+{
+    MainMenuUI::Instance->OnResumeButton.Subscribe(
+        this, [this](MainMenuUI::OnResumeButtonEventArgs e) { entity().SetActive(e.toggleGameMenu); });
+}
+
+bool GameMenuUI::IsAnyOverlayWindowActive() const
+{
+    return isJournalWindowActive || isChooseNextPlantWindowActive ||
+           std::ranges::any_of(overlayWindows, [](const Ref<Entity>& window) { return window->IsActive(); });
+}
+
+void GameMenuUI::SetChooseNextPlantWindowActive(bool open)
+{
+    isChooseNextPlantWindowActive = open;
+    if (!newScoreUI)
+        return;
+    buildingUI->SetActive(!open);
+    if (open)
+        newScoreUI->Hide();
+    else
+        newScoreUI->Show();
+}
+
+} // namespace game

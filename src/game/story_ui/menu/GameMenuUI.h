@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+class NewScoreUI;
+
+/// The root of a room's own interface. It makes way for the main menu, and knows when a window lies over the room.
+/// It must start before the main menu, whose start says whether it is to show.
+class GameMenuUI final : public engine::Component {
+public:
+    static inline Ref<GameMenuUI> Instance;
+
+    /// Both are empty in a creative room.
+    Ref<Entity> buildingUI;
+    Ref<NewScoreUI> newScoreUI;
+    /// Further windows that take the next Escape for themselves while they are active.
+    std::vector<Ref<Entity>> overlayWindows;
+
+    bool IsAnyOverlayWindowActive() const;
+    void Show() const { entity().SetActive(true); }
+    void Hide() const { entity().SetActive(false); }
+
+    void SetJournalWindowActive(bool open) { isJournalWindowActive = open; }
+    void SetChooseNextPlantWindowActive(bool open);
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+
+    bool isJournalWindowActive = false;
+    bool isChooseNextPlantWindowActive = false;
+};
+
+} // namespace game

@@ -1,0 +1,148 @@
+#include "game/tasks/TaskCheck.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/foundation/Layers.h"
+#include "game/foundation/assets/ObjectSO.h"
+#include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr float kLeastMove = 0.1F;
+constexpr int kAllStars = 3;
+
+/// Looks at the room once for each kind of goal.
+class Measure {
+public:
+    Measure(const RoomRoles& roles, std::optional<Vec3>& startPosition) : roles(roles), startPosition(startPosition) {}
+
+    TaskProgress operator()(const ItemsInZone& goal) const
+    {
+        int count = 0;
+        for (const std::string& zone : goal.zones)
+            for (const std::string& name : goal.names)
+                count += ItemsNamed(name, zone);
+        return {count, goal.amount};
+    }
+
+    TaskProgress operator()(const ZoneCleared& goal) const
+    {
+        return {goal.total - ItemsNamed(goal.name, goal.zone), AtLeast(goal.total)};
+    }
+
+    TaskProgress operator()(const PlantsInZone& goal) const
+    {
+        return {static_cast<int>(PlantsIn(goal.zone).size()), AtLeast(goal.target)};
+    }
+
+    TaskProgress operator()(const PlantInEachZone& goal) const
+    {
+        return All(goal.zones, [this](const std::string& zone) { return !PlantsIn(zone).empty(); });
+    }
+
+    TaskProgress operator()(const CactusInZone& goal) const
+    {
+        return {Count(PlantsIn(goal.zone),
+                      [](const Plant* plant) { return plant->GetObjectSO().objectName == PlantName::Cactus; })};
+    }
+
+    TaskProgress operator()(const ObjectsGone& goal) const
+    {
+        const int left = Count(roles.All(goal.objects), [](const Ref<Entity>& object) { return object->IsActive(); });
+        return {goal.total - left, AtLeast(goal.total)};
+    }
+
+    TaskProgress operator()(const BoxesEmptied& goal) const
+    {
+        return All(goal.boxes,
+                   [this](const std::string& box) { return roles.One(box).Get<BoxOnLevel>().boxIsFinished; });
+    }
+
+    TaskProgress operator()(const ObjectMoved& goal) const
+    {
+        const Vec3 position = roles.One(goal.object).Position();
+        if (!startPosition)
+            startPosition = position;
+        return {glm::any(glm::greaterThan(glm::abs(position - *startPosition), Vec3(kLeastMove))) ? 1 : 0};
+    }
+
+    TaskProgress operator()(const DeviceOn& goal) const
+    {
+        return {Count(goal.devices, [this](const std::string& device) { return IsWorking(roles.One(device)); })};
+    }
+
+    TaskProgress operator()(const DevicesOn& goal) const
+    {
+        return {Count(roles.All(goal.devices), [](const Ref<Entity>& device) { return IsWorking(*device); }),
+                Exactly(goal.target)};
+    }
+
+    TaskProgress operator()(const ThreeStarPlants& goal) const
+    {
+        return {Count(PlantsOnSceneCollection::Instance->collection,
+                      [](const auto& plant) { return plant->GetStars() == kAllStars; }),
+                AtLeast(goal.target)};
+    }
+
+    // No look at the room meets these: their interaction does.
+    TaskProgress operator()(CatPetted) const { return {}; }
+    TaskProgress operator()(DogPetted) const { return {}; }
+    TaskProgress operator()(JournalOpened) const { return {}; }
+
+private:
+    static int Count(const auto& list, auto test) { return static_cast<int>(std::ranges::count_if(list, test)); }
+    static TaskProgress All(const auto& list, auto test)
+    {
+        return {Count(list, test), AtLeast(static_cast<int>(list.size()))};
+    }
+    static bool IsWorking(const Entity& device) { return device.Get<IMovable>().isWorking; }
+
+    std::vector<engine::Collider*> Overlaps(const std::string& zone, engine::LayerMask layers) const
+    {
+        const engine::Bounds bounds = roles.One(zone).Get<engine::Collider>().WorldBounds();
+        return engine::Physics::Get().Overlap(engine::Solid::Box(bounds.Center(), bounds.Extents()), layers);
+    }
+
+    int ItemsNamed(const std::string& name, const std::string& zone) const
+    {
+        return Count(Overlaps(zone, Layers::kItem),
+                     [&name](const engine::Collider* item) { return item->entity().name == name; });
+    }
+
+    std::vector<const Plant*> PlantsIn(const std::string& zone) const
+    {
+        std::vector<const Plant*> plants;
+        for (const engine::Collider* collider : Overlaps(zone, Layers::kPlant))
+            if (const Plant* plant = collider->entity().FindInParents<Plant>())
+                plants.push_back(plant);
+        return plants;
+    }
+
+    const RoomRoles& roles;
+    std::optional<Vec3>& startPosition;
+};
+
+} // namespace
+
+TaskCheck::TaskCheck(TaskDefinition task, const RoomRoles& roles) : task(std::move(task))
+{
+    if (const auto* moved = std::get_if<ObjectMoved>(&this->task.goal); moved && moved->start == Start::AsAuthored)
+        startPosition = roles.One(moved->object).Position();
+}
+
+std::optional<TaskProgress> TaskCheck::Run(const RoomRoles& roles)
+{
+    if (!task.guard.empty() && !roles.One(task.guard).IsActive())
+        return std::nullopt;
+    armed = true;
+    return std::visit(Measure(roles, startPosition), task.goal);
+}
+
+} // namespace game

@@ -1,4 +1,4 @@
-#include "/tmp/team/lead/src/game/scenes/RoomScene.h"
+#include "game/scenes/RoomScene.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -1,0 +1,128 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/Tags.h"
+#include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/Carriable.h"
+#include "game/room/carry/TrashCanUI.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/floors/WallForPlants.h"
+
+#include <map>
+
+namespace game {
+
+namespace {
+
+using engine::PointerDevice;
+
+struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomPlay {
+    RealRooms()
+        : RoomPlay(std::get<1>(GetParam()), {.scene = "Level_" + std::to_string(std::get<0>(GetParam())) + "_New"})
+    {
+    }
+
+    static bool IsOnShownFloor(const Entity& thing)
+    {
+        const bool upstairs = thing.Get<engine::Collider>().WorldBounds().min.y > 0;
+        return !SwitchFloorButton::Instance || SwitchFloorButton::Instance->ShowsSecondFloor() == upstairs;
+    }
+
+    template <typename T>
+    std::vector<Entity*> Shown() const
+    {
+        std::vector<Entity*> found;
+        for (T* component : host.Root().FindAllInChildren<T>())
+            if (IsOnShownFloor(component->entity()))
+                found.push_back(&component->entity());
+        return found;
+    }
+
+    /// On the first free spot of the floor that `thing` stands on.
+    bool SetDownNear(const Entity& thing)
+    {
+        for (float distance = 2; distance < 14; distance += 1)
+            for (float angle = 0; angle < 360; angle += 20) {
+                const Vec3 place =
+                    thing.Position() + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
+                if (player.Fits(place) && player.CarryTo(place) && player.SetDown())
+                    return true;
+            }
+        return false;
+    }
+
+    bool HangOn(const Entity& wall)
+    {
+        const engine::Bounds face = wall.Get<engine::Collider>().WorldBounds();
+        for (float along = 0.1F; along < 1; along += 0.1F)
+            if (player.CarryTo(face.min + face.Size() * Vec3(along, 0.6F, along)) && player.SetDown())
+                return true;
+        return false;
+    }
+
+    void PlayFloor()
+    {
+        const std::vector<Entity*> cans = Shown<TrashCanUI>();
+        for (Entity* thing : Shown<Carriable>()) {
+            ASSERT_TRUE(player.PickUp(*thing)) << thing->name;
+            player.Switch();
+            if (thing->tag == Tags::kTrash && !cans.empty())
+                ASSERT_TRUE(player.ThrowAway(*thing, *cans.front())) << thing->name;
+            else
+                ASSERT_TRUE(player.SetDown()) << thing->name << " may not stand where it starts";
+        }
+        for (Entity* box : Shown<BoxOnLevel>())
+            while (!box->Get<BoxOnLevel>().boxIsFinished)
+                ASSERT_TRUE(player.TakeFrom(*box) && SetDownNear(*box)) << box->name;
+        for (Entity* wall : Shown<WallForPlants>()) {
+            // A finger cannot move the camera once it carries something.
+            const Vec3 middle = wall->Get<engine::Collider>().WorldBounds().Center();
+            player.pointer.LookFor(middle, [&] {
+                return support::SimulatedPointer::IsClear(engine::Camera::Main->WorldToScreen(middle));
+            });
+            const Plant& plant = TakePlant();
+            ASSERT_TRUE(HangOn(*wall));
+            EXPECT_TRUE(plant.IsWallPlant());
+        }
+    }
+
+    /// Everything about the room that a reload must give back.
+    auto Snapshot() const
+    {
+        std::map<std::string, std::tuple<Vec3, bool, bool, int>> things;
+        for (IMovable* thing : host.Root().FindAllInChildren<IMovable>(engine::Search::IncludeInactive)) {
+            Plant* plant = thing->entity().Find<Plant>();
+            if (!thing->MoveId.empty())
+                things[thing->MoveId] = {glm::round(thing->entity().Position() * 100.0F),
+                                         plant ? plant->IsWallPlant() : thing->entity().IsActiveSelf(),
+                                         thing->isWorking, plant ? plant->GetScore() : 0};
+        }
+        return things;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Carry, RealRooms,
+                         testing::Combine(testing::Values(0, 1, 2),
+                                          testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad,
+                                                          PointerDevice::Touch)));
+
+TEST_P(RealRooms, EverythingCanBeHandledAndAReloadGivesBackTheSameRoom)
+{
+    host.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(PlayFloor());
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance) {
+        ASSERT_TRUE(player.Click((floors->ShowsSecondFloor() ? floors->downButton : floors->upButton)->entity()));
+        host.Wait(1.5F);
+        ASSERT_NO_FATAL_FAILURE(PlayFloor());
+    }
+    host.Wait(1);
+    const auto before = Snapshot();
+    host.QuitAndRestart();
+    host.Wait(1);
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+} // namespace
+
+} // namespace game

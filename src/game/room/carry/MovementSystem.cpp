@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/input/InputGates.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/services/ISaveLoadService.h"
@@ -159,7 +160,7 @@ void MovementSystem::RememberPress()
 bool MovementSystem::TakesPress() const
 {
     const InputManager& input = *InputManager::Instance;
-    return item && !input.gamePause && !Devices::Get().IsPressUsedUp();
+    return item && !input.gamePause && !InputGates::IsMainMenuActive() && !Devices::Get().IsPressUsedUp();
 }
 
 void MovementSystem::Interact()

@@ -161,8 +161,10 @@ TEST_P(RoomContent, HoldsWhatItsTasksNeed)
         if (const auto* goal = std::get_if<ItemsInZone>(&task.goal)) {
             const auto items = Named(goal->names);
             EXPECT_TRUE((TaskProgress{static_cast<int>(items.size()), goal->amount}.IsMet())) << "has " << items.size();
+            const bool placeIsUpstairs =
+                SwitchFloorButton::Instance && roles.One(goal->zones.front()).IsWithin(roles.One("secondFloor"));
             for (const Entity* item : items)
-                EXPECT_EQ(IsUpstairs(*item), IsUpstairs(roles.One(goal->zones.front()))) << "is on the other floor";
+                EXPECT_EQ(IsUpstairs(*item), placeIsUpstairs) << "is on the other floor";
         } else if (const auto* cleared = std::get_if<ZoneCleared>(&task.goal)) {
             EXPECT_EQ(std::ssize(Named({cleared->name})), cleared->total);
         } else if (const auto* lit = std::get_if<DevicesOn>(&task.goal)) {

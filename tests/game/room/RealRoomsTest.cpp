@@ -103,7 +103,7 @@ struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomP
 };
 
 INSTANTIATE_TEST_SUITE_P(Carry, RealRooms,
-                         testing::Combine(testing::Values(0, 1, 2, 3, 4, 5),
+                         testing::Combine(testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8),
                                           testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad,
                                                           PointerDevice::Touch)));
 

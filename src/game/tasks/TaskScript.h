@@ -20,6 +20,7 @@ public:
     const TaskTable& Table() const { return table; }
     const RoomRoles& Roles() const { return roles; }
     const std::vector<int>& CurrentTasks() const { return currentTasks; }
+    bool IsDone(int task) const { return taskDone.at(task); }
 
     void UpdateSliders() override;
     void CheckTasks() override;

@@ -110,21 +110,33 @@ int Plant::PointsFrom(const Plant& neighbour) const
 {
     if (&neighbour == this || glm::distance(neighbour.entity().Position(), entity().Position()) > DISTANCE)
         return 0;
+    return PointsBeside(neighbour);
+}
+
+int Plant::PointsBeside(const Plant& neighbour) const
+{
     const PlantName name = neighbour.objectSO->objectName;
     const bool isFriend = Lists(objectSO->friendPlant, name) || objectSO->friendSize == neighbour.plantSize;
     const bool isEnemy = Lists(objectSO->enemyPlant, name) || objectSO->enemySize == neighbour.plantSize;
     return (isFriend ? objectSO->addPoints : 0) - (isEnemy ? objectSO->deductPoints : 0);
 }
 
-void Plant::SenseZones()
+Plant::OnEnvironmentChangedEventArgs Plant::EnvironmentAt(const Solid& body, Vec3 foot)
 {
-    std::vector<Collider*> zones = engine::Physics::Get().Overlap(entity().Get<Collider>().WorldShape(), Layers::kZone);
+    std::vector<Collider*> zones = engine::Physics::Get().Overlap(body, Layers::kZone);
     // Light does not pass from one floor to the other; if it did, a score would change with the floor shown.
     if (SwitchFloorButton::Instance)
-        std::erase_if(
-            zones, [&](const Collider* zone) { return IsOnSecondFloor(zone->Owner()) != IsOnSecondFloor(entity()); });
-    sunlight = LevelAmong<EnvironmentSunlight>(zones, Tags::kInnerSunlight);
-    humidity = LevelAmong<EnvironmentHumidity>(zones, Tags::kInnerHumidity);
+        std::erase_if(zones,
+                      [&](const Collider* zone) { return IsOnSecondFloor(zone->Owner()) != IsOnSecondFloor(foot); });
+    return {LevelAmong<EnvironmentSunlight>(zones, Tags::kInnerSunlight),
+            LevelAmong<EnvironmentHumidity>(zones, Tags::kInnerHumidity)};
+}
+
+void Plant::SenseZones()
+{
+    const auto found = EnvironmentAt(entity().Get<Collider>().WorldShape(), entity().Position());
+    sunlight = found.sunlight;
+    humidity = found.humidity;
     OnEnvironmentChanged.Raise({sunlight, humidity});
 }
 

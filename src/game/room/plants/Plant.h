@@ -31,6 +31,9 @@ public:
     static Plant& Create(const ObjectSO& objectSO, const Entity& plantTemplate, int variantIndex, const Pot& floorPot,
                          const Pot& wallPot, int ID, Entity& plantParent);
 
+    /// The levels that a plant with that body would find, standing at `foot`.
+    static OnEnvironmentChangedEventArgs EnvironmentAt(const engine::Solid& body, Vec3 foot);
+
     /// Has a Collider that takes the clicks on the leaves.
     Ref<Entity> foliage;
     Ref<InstallationEffect> installationEffect;
@@ -46,6 +49,11 @@ public:
     int GetScore();
     /// From its neighbours, the carried plant included; may be negative.
     int BonusPoints() const;
+    /// One plant's share of that: nothing from one that is too far away.
+    int PointsFrom(const Plant& neighbour) const;
+    /// What it would get from that plant if the two stood close together.
+    int PointsBeside(const Plant& neighbour) const;
+    int NeedsMet() const;
     bool PlantHasBonusStar() const { return BonusPoints() > 0; }
     /// One for each need that is met, and one for good neighbours.
     int GetStars() const;
@@ -80,8 +88,6 @@ private:
 
     void ShowPot();
     void SenseZones();
-    int PointsFrom(const Plant& neighbour) const;
-    int NeedsMet() const;
 
     Ref<Entity> plantVisual, floorPot, wallPot;
     engine::Bounds plantBounds, floorPotBounds, wallPotBounds;

@@ -1,0 +1,36 @@
+#include "support/playthrough/Playthrough.h"
+
+#include "game/foundation/levels/Levels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+int Setting(const char* variable, int otherwise)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::stoi(value) : otherwise;
+}
+
+// To try a room by itself: VERDALIA_SEED=7 VERDALIA_FROM=5 VERDALIA_TO=5 ctest --preset release -L playthrough
+TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
+{
+    const int first = Setting("VERDALIA_FROM", 0);
+    const int last = Setting("VERDALIA_TO", game::Levels::kAddOn);
+    support::Playthrough play(first, Setting("VERDALIA_SEED", 1));
+    for (int level = first; level <= last; ++level) {
+        try {
+            play.FinishRoom();
+            std::cout << play.host.SceneName() << ": score " << play.host.Progress().RunningLevel().Score << ", coins "
+                      << play.host.Progress().Coins << std::endl;
+            play.LeaveRoom();
+        } catch (const std::exception& error) {
+            FAIL() << "level " << level << ", " << play.Doing() << ": " << error.what();
+        }
+    }
+}
+
+} // namespace

@@ -31,6 +31,9 @@ namespace game {
 
 namespace {
 
+/// The ground is the only `kSurface` here: the grid is measured on it. Table tops take a layer that has no other use in this scene.
+constexpr engine::Layer kTableTop = Layers::kWall;
+
 using namespace engine;
 
 Entity& AddVolume(Entity& root, Layer layer, const Bounds& box, Collider::Kind kind = Collider::Body)
@@ -63,7 +66,7 @@ GridManager& AddGrid(Entity& root, const Json& file)
     for (const Json& table : file["tables"].Items()) {
         const Bounds box = ReadBox(table, Vec3(0));
         AddVolume(root, Layers::kBlock, box);
-        Entity& top = AddVolume(root, Layers::kBlock, {{box.min.x, box.max.y - 0.1F, box.min.z}, box.max});
+        Entity& top = AddVolume(root, kTableTop, {{box.min.x, box.max.y - 0.1F, box.min.z}, box.max});
         top.Add<SurfaceToPlace>().topPointTransform = top.AddChild("Top");
         top.Child(0).SetPosition(box.max);
     }
@@ -165,7 +168,7 @@ void BuildGridScene(Entity& root)
     Layers::AllowContacts();
     auto& input = root.AddChild("Input").Add<InputManager>();
     input.placementLayermask = Layers::kSurface;
-    input.surfaceToPlaceLayermask = Layers::kBlock;
+    input.surfaceToPlaceLayermask = kTableTop;
     input.plantsLayermask = Layers::kPlant;
     AddCamera(root, file["camera"], kUp * 2.0F);
     AddLighting(root, file["light"], -1);

@@ -9,6 +9,7 @@
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/TotalScoreCalculator.h"
+#include "game/foundation/input/InputManager.h"
 
 #include <utility>
 
@@ -42,6 +43,7 @@ void NextLevelWindowUI::OnStart()
 {
     nextLevelButtonUI->OnNextLevelButton.Subscribe(this, &NextLevelWindowUI::Show);
     noButton->OnClick.Subscribe(this, &NextLevelWindowUI::Hide);
+    InputManager::Instance->OnEscape.Subscribe(this, &NextLevelWindowUI::Hide);
     yesButton->OnClick.Subscribe(this, &NextLevelWindowUI::LoadNextScene);
     Hide();
 }

@@ -12,7 +12,7 @@ using namespace engine;
 Widget AddTips(Widget corner, const std::string& key)
 {
     const Widget card = corner.AddPanel("card").Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
-    card.AddText(Tr(key), "small").MaxWidth(330).Aligned(TextAlign::Left);
+    card.AddText(Tr(key), "body").FontSize(23).MaxWidth(330).Aligned(TextAlign::Left);
     return card;
 }
 

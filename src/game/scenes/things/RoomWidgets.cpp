@@ -50,7 +50,7 @@ Widget AddNeedsPanel(Widget screen)
 
 Widget AddPlantInfoButton(Widget screen)
 {
-    const Widget button = screen.AddIconButton("info").Named("PlantInfoButton").At(Anchor::Right, kEdge, -170);
+    const Widget button = screen.AddIconButton("info").Named("PlantInfoButton").At(Anchor::BottomRight, kEdge, 232);
     button.Add<ShowPlantInfoUI>().button = button;
     return button;
 }
@@ -58,7 +58,7 @@ Widget AddPlantInfoButton(Widget screen)
 SwitchFloorButton& AddFloorSwitch(Widget screen)
 {
     const Widget root = screen.AddGroup("FloorSwitch").Fill();
-    const Widget buttons = root.AddColumn(12).At(Anchor::Right, kEdge, -30);
+    const Widget buttons = root.AddColumn(12).At(Anchor::BottomRight, kEdge, 322);
     auto& floors = root.Add<SwitchFloorButton>();
     floors.scaleTransform = buttons;
     floors.upButton = buttons.AddIconButton("floor_up");

@@ -1,0 +1,107 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
+#include "game/foundation/assets/ObjectSO.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/progression/choice/ChooseNextPlantWindowUI.h"
+#include "game/progression/choice/NextPlantUI.h"
+#include "game/progression/journal/JournalPlantSkinUI.h"
+#include "game/progression/journal/JournalPlantUI.h"
+#include "game/progression/journal/JournalUI.h"
+#include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/progression/unlocks/CollectionManager.h"
+#include "game/story_ui/menu/MainMenuUI.h"
+#include "support/GameHost.h"
+#include "support/PlayRoom.h"
+#include "support/SimulatedPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+
+namespace {
+
+using engine::Key;
+using support::Named;
+
+class Collecting : public testing::Test {
+protected:
+    void Click(const Entity& target)
+    {
+        ASSERT_TRUE(player.Click(target)) << target.name;
+        host.Wait(1);
+    }
+
+    void OpenChoice()
+    {
+        host.input.MoveMouse({900, 600});
+        host.input.Press(Key::N);
+        host.Wait(3);
+    }
+
+    static std::vector<std::string> DealtSkins()
+    {
+        std::vector<std::string> skins;
+        for (const Ref<NextPlantUI>& card : ChooseNextPlantWindowUI::Instance->Cards())
+            skins.push_back(card->GetVariantGUID());
+        return skins;
+    }
+
+    std::size_t PlantsOnPanel() const { return host.Root().FindInChildren<BuildingButtonsUI>()->Buttons().size(); }
+
+    void TearDown() override { EXPECT_THAT(host.log.errors, testing::IsEmpty()); }
+
+    support::GameHost host{{.scene = Levels::Scene(1)}};
+    support::SimulatedPlayer player{host, engine::PointerDevice::Mouse};
+};
+
+TEST_F(Collecting, AChoiceWaitsThroughLeavingAndQuittingAndIsSpentOnTwoCards)
+{
+    OpenChoice();
+    const std::vector<std::string> dealt = DealtSkins();
+    host.input.Press(Key::Escape);
+    host.Wait(1);
+    OpenChoice();
+    EXPECT_EQ(DealtSkins(), dealt);
+
+    host.QuitAndRestart();
+    MainMenuUI::Instance->Hide();
+    OpenChoice();
+    const auto& cards = ChooseNextPlantWindowUI::Instance->Cards();
+    ASSERT_GE(cards.size(), 2U);
+    for (const Ref<NextPlantUI>& card : cards)
+        EXPECT_THAT(card->GetSO().variantsList, testing::Contains(testing::Field(&Variant::GUID, card->GetGUID())));
+
+    host.Progress().Coins = 20;
+    const int price = cards[0]->GetPrice() + cards[1]->GetPrice();
+    Click(cards[0]->plantImage->entity());
+    EXPECT_FALSE(Named("Confirm").IsActive());
+    Click(cards[1]->plantImage->entity());
+    Click(Named("Confirm"));
+    EXPECT_EQ(PlantsOnPanel(), 2U);
+    EXPECT_EQ(host.Progress().Coins, 20 - price);
+
+    host.QuitAndRestart();
+    MainMenuUI::Instance->Hide();
+    OpenChoice();
+    EXPECT_FALSE(Named("PlantChoice").IsActive());
+    EXPECT_EQ(PlantsOnPanel(), 2U);
+}
+
+TEST_F(Collecting, ASkinIsBoughtInTheJournalOnlyWithEnoughCoins)
+{
+    Click(Named("JournalButton"));
+    const JournalPlantUI& entry = *JournalUI::Instance->entity().FindInChildren<JournalPlantUI>();
+    const JournalPlantSkinUI& rare = *entry.skinsPerPlantList.back();
+    for (const int coins : {rare.GetPrice() - 1, rare.GetPrice()}) {
+        EXPECT_TRUE(rare.priceImage->IsActive());
+        host.Progress().Coins = coins;
+        Click(rare.entity());
+        Click(entry.buyButton->entity());
+        EXPECT_EQ(host.Progress().Coins, coins < rare.GetPrice() ? coins : 0);
+    }
+    EXPECT_FALSE(rare.priceImage->IsActive());
+}
+
+} // namespace
+
+} // namespace game

@@ -1,0 +1,142 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/foundation/input/InputManager.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/progression/score/NextLevelButtonUI.h"
+#include "game/progression/score/NextLevelWindowUI.h"
+#include "game/story_ui/menu/MainMenuUI.h"
+#include "game/story_ui/menu/SettingsUI.h"
+#include "game/story_ui/widgets/OpenHyperlinks.h"
+#include "engine/ui/Widget.h"
+#include "support/GameHost.h"
+#include "support/PlayRoom.h"
+#include "support/SimulatedPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+
+namespace {
+
+using engine::Key;
+using support::Named;
+
+class Menu : public testing::Test {
+protected:
+    void Click(const Entity& target)
+    {
+        ASSERT_TRUE(player.Click(target)) << target.name;
+        host.Wait(1);
+    }
+
+    void Escape()
+    {
+        host.input.Press(Key::Escape);
+        host.Wait(1);
+    }
+
+    static bool IsMenuShown() { return MainMenuUI::Instance->entity().IsActive(); }
+
+    void TearDown() override { EXPECT_THAT(host.log.errors, testing::IsEmpty()); }
+
+    support::GameHost host{{.scene = Levels::Scene(1)}};
+    support::SimulatedPlayer player{host, engine::PointerDevice::Mouse};
+};
+
+TEST_F(Menu, ASavedMuteStaysAndUnmutingReturnsToTheSlider)
+{
+    Escape();
+    Click(Named("Menu.Settings"));
+    Click(SettingsUI::Instance->soundSlider->entity());
+    const float chosen = SoundManager::Instance->volume;
+    ASSERT_NEAR(chosen, 0.5F, 0.1F);
+    Click(SettingsUI::Instance->soundButton->entity());
+
+    host.QuitAndRestart();
+    EXPECT_EQ(SoundManager::Instance->volume, 0);
+    if (!IsMenuShown())
+        Escape();
+    Click(Named("Menu.Settings"));
+    Click(SettingsUI::Instance->soundButton->entity());
+    EXPECT_FLOAT_EQ(SoundManager::Instance->volume, chosen);
+}
+
+TEST_F(Menu, SettingsOutliveARestartOfTheRoomAndANewGame)
+{
+    for (const auto& [button, confirmation] : {std::pair("Menu.Restart", "Confirm.Restart"), {"Menu.NewGame", "Confirm.NewGame"}}) {
+        Escape();
+        Click(Named("Menu.Settings"));
+        const bool muted = !host.Progress().MuteMusic;
+        Click(SettingsUI::Instance->musicButton->entity());
+        Escape();
+        Click(Named(button));
+        Click(*Named(confirmation).FindDescendant("Yes"));
+        host.WaitForCurtain();
+        EXPECT_EQ(host.Saved().MuteMusic, muted) << button;
+        // The restarted room begins with its conversation.
+        host.Progress().DialogsStart = support::QuietProgress().DialogsStart;
+        if (button == std::string("Menu.Restart")) {
+            host.QuitAndRestart();
+            MainMenuUI::Instance->Hide();
+        }
+    }
+}
+
+TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> windows{
+        {"Journal", [this] { Click(Named("JournalButton")); }},
+        {"Help.Title", [this] { Click(Named("HelpButton")); }},
+        {"PlantChoice", [this] { host.input.Press(Key::N); }},
+        {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }},
+        {"EndOfGame", [] { Named("Summary").Get<NextLevelWindowUI>().GameFinished(); }},
+    };
+    for (const auto& [name, open] : windows) {
+        host.input.MoveMouse({900, 600});
+        open();
+        host.Wait(2);
+        ASSERT_TRUE(Named(name).IsActive()) << name;
+        Escape();
+        EXPECT_FALSE(Named(name).IsActive() || IsMenuShown() || InputManager::Instance->gamePause) << name;
+        EXPECT_TRUE(Named("GameMenu").IsActive()) << name;
+    }
+
+    Escape();
+    Click(Named("Menu.Credits"));
+    Escape();
+    EXPECT_TRUE(IsMenuShown() && !Named("Credits").IsActive());
+    Escape();
+    EXPECT_FALSE(IsMenuShown());
+}
+
+TEST_F(Menu, TheGamepadWalksTheEntriesAndBacksOutOneStepAtATime)
+{
+    host.input.Press(Key::PadStart);
+    host.input.Press(Key::PadDown);
+    host.input.Press(Key::PadSouth);
+    ASSERT_TRUE(Named("Confirm.NewGame").IsActive());
+    host.input.Press(Key::PadEast);
+    EXPECT_TRUE(IsMenuShown() && !Named("Confirm.NewGame").IsActive());
+    host.input.Press(Key::PadEast);
+    EXPECT_FALSE(IsMenuShown());
+    EXPECT_EQ(host.SceneName(), Levels::Scene(1));
+}
+
+TEST_F(Menu, OnlyWebLinksInTextAreOpened)
+{
+    const engine::Widget canvas = engine::Widget::ScreenCanvas(host.Root(), "Links", 99);
+    for (const std::string address : {"file:///etc/passwd", "javascript:alert(1)", "--help", "https://example.org/a"}) {
+        const engine::Widget text = canvas.AddText("<link=\"" + address + "\">MMMMMMMM</link>").BlocksPointer();
+        text.Add<OpenHyperlinks>();
+        host.Step();
+        Click(text.entity());
+        text.entity().Destroy();
+    }
+    EXPECT_THAT(host.platform.openedLinks, testing::ElementsAre("https://example.org/a"));
+}
+
+} // namespace
+
+} // namespace game

@@ -1,0 +1,141 @@
+#include "engine/render/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "gallery/Gallery.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/foundation/translation/Languages.h"
+#include "game/progression/choice/ChooseNextPlantWindowUI.h"
+#include "game/progression/choice/NextPlantUI.h"
+#include "game/progression/journal/JournalUI.h"
+#include "game/progression/score/NextLevelButtonUI.h"
+#include "game/progression/score/NextLevelWindowUI.h"
+#include "game/scenes/GridScene.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/dialogue/DialogueUI.h"
+#include "game/story_ui/menu/MainMenuUI.h"
+#include "game/story_ui/menu/SettingsUI.h"
+#include "support/GameHost.h"
+#include "support/PlayRoom.h"
+
+namespace {
+
+using namespace game;
+using engine::Key;
+using support::Named;
+
+struct Look {
+    const char* name;
+    engine::Int2 screen;
+    const char* locale;
+};
+
+constexpr engine::Int2 kSmall{1366, 768};
+const std::array kLooks{Look{"1366", kSmall, "en"}, Look{"2560", {2560, 1440}, "en"}, Look{"4x3", {1024, 768}, "en"}, Look{"21x9", {1680, 720}, "en"}, Look{"de", kSmall, "de"}, Look{"ru", kSmall, "ru"}, Look{"ja", kSmall, "ja"}, Look{"th", kSmall, "th"}};
+
+/// Opens each window of a story room in turn, and takes its picture.
+class Tour {
+public:
+    Tour(const gallery::Album& album, std::string prefix, const Look& look) : album(album), prefix(std::move(prefix))
+    {
+        engine::Screen::Get().Resize(look.screen);
+        SettingsUI::Instance->ChangeLanguage(LanguageIndexOfLocale(look.locale));
+    }
+
+    void MenuWindows()
+    {
+        host.input.Press(Key::Escape);
+        Save("menu");
+        for (const auto& [button, name] : {std::pair("Menu.Settings", "settings"), {"Menu.Credits", "credits"}, {"Menu.Creative", "chapters"}, {"Menu.AddOn", "add-on"}, {"Menu.NewGame", "new-game"}, {"Menu.Restart", "restart"}, {"Menu.Quit", "quit"}, {"Menu.Thanks", "end"}}) {
+            Press(button);
+            SaveAndClose(name);
+        }
+        host.input.Press(Key::Escape);
+    }
+
+    void RoomWindows()
+    {
+        Press("HelpButton");
+        for (int page = 0; page < kHelpPages; ++page) {
+            Save("help-" + std::to_string(page));
+            Named("Help.Title").FindDescendant("NextPage")->Get<engine::Button>().OnClick.Raise();
+        }
+        host.input.Press(Key::Escape);
+        Press("JournalButton");
+        SaveAndClose("journal");
+        host.input.Press(Key::N);
+        host.Wait(3);
+        ChooseNextPlantWindowUI& choice = *ChooseNextPlantWindowUI::Instance;
+        choice.PlantChosen(*choice.Cards().front());
+        SaveAndClose("cards");
+        NextLevelButtonUI::Instance->ForcedNextLevel();
+        SaveAndClose("summary");
+    }
+
+    /// Up to the first line that has answers.
+    void Conversation()
+    {
+        CurrentProgress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
+        DialogueManager::Instance->ShowStartingDialogue();
+        const Entity& answer = DialogueUI::Instance->answerButtons[0]->entity();
+        while (!host.WaitUntil([&] { return answer.IsActive(); }) && DialogueManager::Instance->isActive)
+            host.input.Press(Key::Space);
+        host.Wait(8);
+        Save("conversation");
+    }
+
+private:
+    static constexpr int kHelpPages = 6;
+
+    static support::GameOptions Options()
+    {
+        PlayerProgress progress = support::QuietProgress();
+        progress.StartAfresh();
+        progress.OpenedLevels = {Levels::Scene(0), Levels::Scene(1)};
+        return {.scene = Levels::Scene(1), .progress = progress, .drawing = support::Drawing::On};
+    }
+
+    static void Press(const std::string& button) { Named(button).Get<engine::Button>().OnClick.Raise(); }
+
+    void Save(const std::string& name)
+    {
+        host.Wait(1.5F);
+        if (album.Wants(prefix + name))
+            album.Save(prefix + name, host.Screenshot());
+    }
+
+    void SaveAndClose(const std::string& name)
+    {
+        Save(name);
+        host.input.Press(Key::Escape);
+        host.Wait(1.5F);
+    }
+
+    const gallery::Album& album;
+    std::string prefix;
+    support::GameHost host{Options()};
+};
+
+/// "window-1366-settings", "window-de-journal".
+const gallery::Page kWindows("window", [](const gallery::Album& album) {
+    for (const Look& look : kLooks) {
+        const std::string prefix = std::string("window-") + look.name + "-";
+        if (!album.WantsPage(prefix))
+            continue;
+        Tour tour(album, prefix, look);
+        tour.MenuWindows();
+        tour.RoomWindows();
+        tour.Conversation();
+    }
+});
+
+const gallery::Page kGrid("grid", [](const gallery::Album& album) {
+    support::GameHost host({.scene = Levels::Scene(0), .room = BuildGridScene, .drawing = support::Drawing::On});
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
+    album.Save("grid-start", host.Screenshot());
+    host.input.Click(engine::Camera::Main->WorldToScreen({0, 0.5F, 0}));
+    host.input.MoveMouse(middle * 1.15F);
+    host.Wait(1);
+    album.Save("grid-carrying", host.Screenshot());
+});
+
+} // namespace

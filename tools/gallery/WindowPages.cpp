@@ -74,7 +74,7 @@ public:
     /// Up to the first line that has answers.
     void Conversation()
     {
-        CurrentProgress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
+        host.Progress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
         DialogueManager::Instance->ShowStartingDialogue();
         const Entity& answer = DialogueUI::Instance->answerButtons[0]->entity();
         while (!host.WaitUntil([&] { return answer.IsActive(); }) && DialogueManager::Instance->isActive)
@@ -90,7 +90,7 @@ private:
     {
         PlayerProgress progress = support::QuietProgress();
         progress.StartAfresh();
-        progress.OpenedLevels = {Levels::Scene(0), Levels::Scene(1)};
+        progress.OpenedLevels = {0, 1};
         return {.scene = Levels::Scene(1), .progress = progress, .drawing = support::Drawing::On};
     }
 

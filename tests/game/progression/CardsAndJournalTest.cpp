@@ -1,5 +1,4 @@
 #include "engine/ui/Button.h"
-#include "engine/ui/Picture.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -73,9 +72,9 @@ TEST_F(Collecting, AChoiceWaitsThroughLeavingAndQuittingAndIsSpentOnTwoCards)
 
     host.Progress().Coins = 20;
     const int price = cards[0]->GetPrice() + cards[1]->GetPrice();
-    Click(cards[0]->plantImage->entity());
+    Click(cards[0]->entity());
     EXPECT_FALSE(Named("Confirm").IsActive());
-    Click(cards[1]->plantImage->entity());
+    Click(cards[1]->entity());
     Click(Named("Confirm"));
     EXPECT_EQ(PlantsOnPanel(), 2U);
     EXPECT_EQ(host.Progress().Coins, 20 - price);

@@ -23,7 +23,7 @@ TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScriptAndAPressShowsTheRest)
     const auto framesToType = [&](const std::string& line) {
         box.SetDialogue("", {}, false, line, "", "");
         int frames = 0;
-        host.WaitUntil([&] { return ++frames > 1 && box.dialogueText->text.Get() == line; });
+        host.WaitUntil([&] { return ++frames > 1 && box.dialogueText->text == line; });
         return frames;
     };
     EXPECT_EQ(framesToType("abcdefghij"), framesToType("あいうえおかきくけこ"));
@@ -32,7 +32,7 @@ TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScriptAndAPressShowsTheRest)
     box.SetDialogue("", {}, false, longLine, "", "");
     host.Wait(1);
     host.input.Press(engine::Key::Space);
-    EXPECT_EQ(box.dialogueText->text.Get(), longLine);
+    EXPECT_EQ(box.dialogueText->text, longLine);
 }
 
 } // namespace

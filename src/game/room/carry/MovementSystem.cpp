@@ -94,6 +94,8 @@ void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMov
     environmentDetectionCollider->SetActive(bool(plant));
     movable.StartMoving();
     AnnounceStart(isCreated);
+    if (isCreated)
+        FollowPointer();
     SoundManager::Instance->Vibro();
 }
 

@@ -7,6 +7,7 @@
 #include "game/progression/score/NextLevelWindowButtonHover.h"
 #include "game/progression/score/NextLevelWindowUI.h"
 #include "game/scenes/interface/HudParts.h"
+#include "game/tasks/levels/LevelTasks.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,8 @@ NextLevelWindowUI& BuildSummaryWindow(Widget canvas, NextLevelButtonUI& nextLeve
     summary.scoreText = AddFigure(figures, "leaf", "Summary.Score");
     summary.plantsText = AddFigure(figures, "pot", "Summary.Plants");
     summary.tasksText = AddFigure(figures, "trophy", "Summary.Tasks");
+    Entity& tasksTile = *summary.tasksText->entity().Parent()->Parent();
+    tasksTile.SetActive(!TasksOfLevel(level).tasks.empty());
 
     const char* question = isLast ? "Summary.AskFinish" : level == Levels::kAddOn ? "Summary.AskReturn" : "Summary.AskNext";
     window.body.AddText(Tr(question)).MaxWidth(740).Centered();

@@ -42,7 +42,8 @@ Vec2 CenterOf(const Entity& handle)
 std::optional<CarryTarget> Aim(Vec3 place)
 {
     const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(OnScreen(place)), Hand().Carried()->entity());
-    const bool there = target && glm::distance(target->foot, place) < kTolerance + (target->wall ? WallForPlants::kPotDepth : 0);
+    const bool there =
+        target && glm::distance(target->foot, place) < kTolerance + (target->wall ? WallForPlants::kPotDepth : 0);
     return there ? target : std::nullopt;
 }
 
@@ -88,7 +89,9 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
         return false;
     host.Step();
     const bool following = !pointer.IsFinger() && Hand().State() == MoveState::Move;
-    const auto grip = [&] { return following ? Hand().Grip() : CenterOf(*Hand().control->move) - OnScreen(Hand().Target()); };
+    const auto grip = [&] {
+        return following ? Hand().Grip() : CenterOf(*Hand().control->move) - OnScreen(Hand().Target());
+    };
     if (!pointer.LookFor(place, [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); }))
         return false;
     if (!following) {
@@ -131,7 +134,8 @@ bool SimulatedPlayer::Move(const Entity& thing, Vec3 place)
 bool SimulatedPlayer::PressHandle(const Entity& handle)
 {
     host.Step();
-    if (!handle.IsActive() || !pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(CenterOf(handle)); }))
+    if (!handle.IsActive() ||
+        !pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(CenterOf(handle)); }))
         return false;
     pointer.ClickAt(CenterOf(handle));
     return true;
@@ -161,7 +165,11 @@ bool SimulatedPlayer::Switch()
 
 bool SimulatedPlayer::PutAway()
 {
-    return PressHandle(*Hand().control->remove) && !Hand().isMoving;
+    if (Hand().State() == MoveState::Move && !pointer.IsFinger())
+        pointer.PressSecondary();
+    else if (!PressHandle(*Hand().control->remove))
+        return false;
+    return !Hand().isMoving;
 }
 
 bool SimulatedPlayer::ThrowAway(const Entity& trash, const Entity& can)

@@ -32,7 +32,8 @@ public:
     /// Clockwise seen from above.
     bool Turn(float degrees);
     bool Switch();
-    /// Sends a plant back to the panel, or deletes a creative item.
+    /// Sends a plant back to the panel, or deletes a creative item. One that follows the pointer gets a secondary
+    /// press.
     bool PutAway();
 
     /// Picks the trash up first, unless it is in the hand.

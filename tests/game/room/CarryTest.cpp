@@ -154,6 +154,10 @@ TEST_F(Carry, EachKindOfCarryRaisesItsEventsInOrder)
     Switch("Bucket", 0);
     EXPECT_EQ(std::exchange(events, ""), "'' +item +device +grab placed -item -device -grab 'Exit' ");
     TakePlant();
+    const Entity& plant = MovementSystem::Instance->Carried()->entity();
+    ASSERT_TRUE(player.CarryTo({2, 0, 0}) && player.SetDown());
+    events.clear();
+    player.PickUp(plant);
     player.PutAway();
     EXPECT_EQ(std::exchange(events, ""), "'' +item +plant +grab cancel -item -plant -grab firstCancel -item -grab ");
     TakePlant();

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/sound/SoundManager.h"
@@ -9,7 +10,6 @@
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/menu/SettingsUI.h"
 #include "game/story_ui/widgets/OpenHyperlinks.h"
-#include "engine/ui/Widget.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
 #include "support/SimulatedPlayer.h"
@@ -65,7 +65,8 @@ TEST_F(Menu, ASavedMuteStaysAndUnmutingReturnsToTheSlider)
 
 TEST_F(Menu, SettingsOutliveARestartOfTheRoomAndANewGame)
 {
-    for (const auto& [button, confirmation] : {std::pair("Menu.Restart", "Confirm.Restart"), {"Menu.NewGame", "Confirm.NewGame"}}) {
+    for (const auto& [button, confirmation] :
+         {std::pair("Menu.Restart", "Confirm.Restart"), {"Menu.NewGame", "Confirm.NewGame"}}) {
         Escape();
         Click(Named("Menu.Settings"));
         const bool muted = !host.Progress().MuteMusic;
@@ -114,11 +115,11 @@ TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
 TEST_F(Menu, TheGamepadWalksTheEntriesAndBacksOutOneStepAtATime)
 {
     host.input.Press(Key::PadStart);
-    host.input.Press(Key::PadDown);
-    host.input.Press(Key::PadSouth);
-    ASSERT_TRUE(Named("Confirm.NewGame").IsActive());
+    for (const Key key : {Key::PadUp, Key::PadSouth})
+        host.input.Press(key);
+    ASSERT_TRUE(Named("AddOn").IsActive());
     host.input.Press(Key::PadEast);
-    EXPECT_TRUE(IsMenuShown() && !Named("Confirm.NewGame").IsActive());
+    EXPECT_TRUE(IsMenuShown() && !Named("AddOn").IsActive());
     host.input.Press(Key::PadEast);
     EXPECT_FALSE(IsMenuShown());
     EXPECT_EQ(host.SceneName(), Levels::Scene(1));

@@ -15,6 +15,8 @@
 #include "game/scenes/ModelSprite.h"
 #include "game/scenes/collection/CollectionInterface.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -75,6 +77,17 @@ void AddEntry(Widget page, const ObjectSO& plant)
     entry.priceText = buy.AddText("", "strong").FontSize(31).OneLine();
 }
 
+/// In the order that the story brings them, so that the book opens on plants that the player has.
+std::vector<const ObjectSO*> PlantsInStoryOrder()
+{
+    std::vector<const ObjectSO*> plants;
+    for (const LevelSettingsSO& level : Assets::Levels())
+        for (const auto& offer : level.objectsOnLevel)
+            if (std::ranges::find(plants, offer.objectSO) == plants.end())
+                plants.push_back(offer.objectSO);
+    return plants;
+}
+
 void AddBook(Widget root, JournalUI& journal)
 {
     const Widget cover = root.AddCard("window")
@@ -92,12 +105,12 @@ void AddBook(Widget root, JournalUI& journal)
         cover.AddPanel("flat").Size(kPageSize.x - 3, kPageSize.y).At(Anchor::Center, side * kPageSize.x / 2).Radius(22);
     cover.AddPanel("flat").Tint("terracotta").Size(22, 130).At(Anchor::Top, 0, 6).Radius(6);
 
-    const std::vector<ObjectSO>& plants = Assets::Plants();
+    const std::vector<const ObjectSO*> plants = PlantsInStoryOrder();
     for (std::size_t first = 0; first < plants.size(); first += kPlantsToAPage) {
         const Widget page = cover.AddRow(0).Named("Page").Width(2 * kPageSize.x).Hidden();
         journal.collectionPages.push_back(page);
         for (std::size_t i = first; i < std::min(first + kPlantsToAPage, plants.size()); ++i)
-            AddEntry(page, plants[i]);
+            AddEntry(page, *plants[i]);
     }
     journal.previousPageButton =
         cover.AddIconButton("chevron_left").Named("PreviousPage").At(Anchor::BottomLeft, 48, 44);

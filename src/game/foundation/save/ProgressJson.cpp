@@ -126,9 +126,4 @@ std::optional<PlayerProgress> ProgressFromJson(std::string_view text, const std:
     return Reader::Read<PlayerProgress>(json);
 }
 
-MovableItems MovableItemFromJson(const Json& json)
-{
-    return Reader::Read<MovableItems>(json);
-}
-
 } // namespace game

@@ -18,6 +18,4 @@ std::string ProgressToJson(const PlayerProgress& progress);
 /// text that is not JSON or has a member of the wrong type, naming it `name`.
 std::optional<PlayerProgress> ProgressFromJson(std::string_view text, const std::string& name);
 
-MovableItems MovableItemFromJson(const engine::Json& json);
-
 } // namespace game

@@ -1,0 +1,76 @@
+#include "engine/ui/Button.h"
+#include "gallery/ContactSheet.h"
+#include "gallery/Gallery.h"
+#include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/scenes/creative/CatalogueFiles.h"
+#include "support/GameHost.h"
+#include "support/SimulatedPlayer.h"
+
+namespace {
+
+using namespace game;
+
+/// Every floor of every creative room as it starts: "preset-5-upstairs", "preset-5-ground".
+const gallery::Page kPresets("preset", [](const gallery::Album& album) {
+    for (int level = 0; level < Levels::kCount; ++level) {
+        const std::string name = "preset-" + std::to_string(level) + "-";
+        if (!album.WantsPage(name))
+            continue;
+        support::GameHost host({.scene = Levels::CreativeScene(level), .drawing = support::Drawing::On});
+        host.Wait(1);
+        if (SwitchFloorButton::Instance) {
+            album.Save(name + "upstairs", host.Screenshot());
+            SwitchFloorButton::Instance->SwitchFloorDown();
+            host.Wait(1);
+        }
+        album.Save(name + "ground", host.Screenshot());
+    }
+});
+
+/// The buttons' pictures, a sheet to a category, each captioned with its list.
+const gallery::Page kCatalogue("catalogue", [](const gallery::Album& album) {
+    const support::TestHost host(support::Drawing::On);
+    for (const Category& category : kCategories) {
+        const std::string name = std::string("catalogue-") + category.name;
+        if (!album.Wants(name))
+            continue;
+        gallery::ContactSheet sheet(14, {.size = engine::Int2(160)});
+        for (const auto& list : TheCatalogue())
+            for (const ItemsForCreativeModeSO& item : list)
+                if (item.category == category.name)
+                    sheet.Add(std::to_string(item.Level), *item.sprite.Pixels({}));
+        album.Save(name, sheet.Compose());
+    }
+});
+
+/// The interface of a creative room, for a player who has finished four rooms.
+const gallery::Page kPalettes("palettes", [](const gallery::Album& album) {
+    PlayerProgress progress = support::QuietProgress();
+    progress.OpenedLevels = {0, 1, 2, 3};
+    progress.CreativeModeNewLevels = {3};
+    support::GameHost host({.scene = Levels::CreativeScene(2), .progress = progress, .drawing = support::Drawing::On});
+    support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
+    const auto click = [&](const char* name) {
+        player.Click(*host.Root().FindDescendant(name));
+        host.Wait(0.6F);
+    };
+    const auto save = [&](const std::string& name) { album.Save("palettes-" + name, host.Screenshot()); };
+
+    click("Seating");
+    click("SpiderPlant");
+    save("open");
+    click("ResetRoom");
+    save("confirmation");
+    click("No");
+    click("CreativeHelpButton");
+    save("help");
+    host.input.Press(engine::Key::Escape);
+    host.Wait(0.6F);
+    click("MenuButton");
+    click("Menu.Creative");
+    save("chapters");
+});
+
+} // namespace

@@ -31,6 +31,12 @@ TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
             FAIL() << "level " << level << ", " << play.Doing() << ": " << error.what();
         }
     }
+    if (first == 0 && last == game::Levels::kAddOn) {
+        const game::PlayerProgress saved = play.host.Saved();
+        EXPECT_EQ(std::ssize(saved.ACH_TaskDoneList), game::Levels::kLastStory);
+        for (const auto& [conversation, stillOwed] : saved.DialogsStart)
+            EXPECT_FALSE(stillOwed) << conversation;
+    }
 }
 
 } // namespace

@@ -98,15 +98,13 @@ void Mover::TakeFrom(const Entity& box)
     }
 }
 
-bool Mover::Uncover(const Entity& thing)
+void Mover::Uncover(const Entity& thing)
 {
     const Entity* hit =
         PointerRouter::Get().HitAt(Camera::Main->WorldToScreen(thing.Get<Collider>().WorldShape().center));
     const Carriable* cover = hit ? hit->FindInParents<Carriable>() : nullptr;
-    if (!cover || &cover->entity() == &thing || !player.PickUp(cover->entity()))
-        return false;
-    SetAside();
-    return true;
+    if (cover && &cover->entity() != &thing && player.PickUp(cover->entity()))
+        SetAside();
 }
 
 void Mover::SwitchOn(const Entity& device)

@@ -39,8 +39,8 @@ public:
     SimulatedPlayer player;
 
 private:
-    /// Carries off whatever lies between the camera and the thing. False if that is nothing that can be carried.
-    bool Uncover(const engine::Entity& thing);
+    /// Carries off whatever lies between the camera and the thing, if it can be carried.
+    void Uncover(const engine::Entity& thing);
     void TurnTo(float yaw);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/LoadingCurtain.h"
 #include "game/foundation/save/NewProgress.h"
@@ -91,10 +92,13 @@ void Playthrough::FinishRoom()
     }
 
     DoTasks();
+    TaskSolver::CheckNothingIsLeft();
     ReachGoal();
     if (Level() == 0)
         pupil.Read(TutorialStep::LeaveRoom);
     QuitAndComeBack();
+    if (Level() == 0)
+        pupil.Read(TutorialStep::LeaveRoom);
 }
 
 void Playthrough::StartNewGame()
@@ -223,7 +227,10 @@ void Playthrough::LeaveRoom()
     Require(conversationsHeard == Levels::kDialogueCount - (closesWithTalk ? 0 : 1),
             "heard " + std::to_string(conversationsHeard) + " conversations");
     host.Wait(kWindowOpens);
-    mover.Press(The<NextLevelWindowUI>().yesButton->entity());
+    const NextLevelWindowUI& summary = The<NextLevelWindowUI>();
+    const std::string tasks = std::to_string(The<TaskScript>().Table().tasks.size());
+    Require(level == 0 || summary.tasksText->text == tasks + " / " + tasks, "the summary misses a task");
+    mover.Press(summary.yesButton->entity());
 
     if (level < Levels::kLastStory) {
         AwaitRoom(level + 1);

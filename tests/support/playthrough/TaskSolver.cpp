@@ -97,6 +97,14 @@ bool TaskSolver::TakesPlants(const TaskDefinition& task)
            std::holds_alternative<CactusInZone>(goal) || std::holds_alternative<ThreeStarPlants>(goal);
 }
 
+void TaskSolver::CheckNothingIsLeft()
+{
+    for (const TaskDefinition& task : The<TaskScript>().Table().tasks)
+        if (const auto* goal = std::get_if<ObjectsGone>(&task.goal))
+            for (const Ref<Entity>& thing : Roles().All(goal->objects))
+                Require(IsThrownAway(*thing), task.name + " is ticked off, but there is still " + Describe(*thing));
+}
+
 void TaskSolver::Solve(const ItemsInZone& goal)
 {
     std::vector<const Entity*> things = ThingsNamed(goal.names);

@@ -13,6 +13,8 @@ public:
     /// Finishes a chore. A task that takes plants gets one step nearer, and may need many calls.
     void WorkOn(const game::TaskDefinition& task);
     static bool TakesPlants(const game::TaskDefinition& task);
+    /// What was to be thrown away must be gone for good, and not merely hidden with its floor.
+    static void CheckNothingIsLeft();
 
 private:
     void Solve(const game::ItemsInZone& goal);

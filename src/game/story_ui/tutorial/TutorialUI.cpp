@@ -80,7 +80,6 @@ void TutorialUI::ListenToProgression()
         TickIfCurrent(ReachNextScore);
     });
     NextLevelButtonUI::Instance->OnNextLevelButtonActivation.Subscribe(this, [this] {
-        TickIfCurrent(ReachGoal);
         if (tutorialStep == ReachGoal)
             Show();
     });
@@ -137,6 +136,9 @@ bool TutorialUI::IsCurrentStepDone() const
     case PanCamera: return seen({Up, Down, Left, Right});
     case TurnCamera: return seen({TurnLeft, TurnRight});
     case ZoomCamera: return seen({ZoomIn, ZoomOut});
+    case ReachGoal:
+        // A room that is loaded with its goal reached announces nothing.
+        return NextLevelButtonUI::Instance->HasActivated();
     case CarryOn:
     case TaskDone:
     case Finished: return true;

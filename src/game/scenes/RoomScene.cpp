@@ -40,6 +40,7 @@
 #include "game/story_ui/widgets/HideUIScript.h"
 #include "game/tasks/TaskScript.h"
 #include "game/tasks/levels/LevelTasks.h"
+#include "engine/scene/Opacity.h"
 
 namespace game {
 
@@ -158,9 +159,12 @@ void AddOpeningStory(Entity& root, Widget canvas, MainMenuUI& menu)
     menu.cutscene = cutscene;
 }
 
-void AddTutorial(Entity& root, Widget canvas, const InterfaceParts& parts, ChooseNextPlantWindowUI& choice)
+void AddTutorial(Entity& root, Widget canvas, const InterfaceParts& parts, ChooseNextPlantWindowUI& choice, MainMenuUI& menu)
 {
     TutorialUI& tutorial = BuildTutorial(canvas);
+    // Only faded out under the menu: it has to start, and go on listening, all the same.
+    auto& opacity = canvas.Add<engine::Opacity>();
+    menu.OnResumeButton.Subscribe(&opacity, [&opacity](const auto& e) { opacity.alpha = e.toggleGameMenu ? 1 : 0; });
     tutorial.newPlantButtonUI = parts.newPlantButton;
     tutorial.newScoreUI = parts.scoreBar;
     tutorial.chooseNextPlantWindowUI = choice;
@@ -227,7 +231,7 @@ void BuildRoomScene(Entity& root)
     if (level == 0)
         AddOpeningStory(root, canvases.opening, menu);
     if (level <= kLastTutorialLevel)
-        AddTutorial(root, canvases.tutorial, parts, choice);
+        AddTutorial(root, canvases.tutorial, parts, choice, menu);
 }
 
 } // namespace game

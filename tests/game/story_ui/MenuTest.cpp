@@ -115,11 +115,11 @@ TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
 TEST_F(Menu, TheGamepadWalksTheEntriesAndBacksOutOneStepAtATime)
 {
     host.input.Press(Key::PadStart);
-    for (const Key key : {Key::PadUp, Key::PadSouth})
+    for (const Key key : {Key::PadUp, Key::PadUp, Key::PadSouth})
         host.input.Press(key);
-    ASSERT_TRUE(Named("AddOn").IsActive());
-    host.input.Press(Key::PadEast);
-    EXPECT_TRUE(IsMenuShown() && !Named("AddOn").IsActive());
+    ASSERT_TRUE(Named("Credits").IsActive());
+    host.input.Press(Key::PadStart);
+    EXPECT_TRUE(IsMenuShown() && !Named("Credits").IsActive());
     host.input.Press(Key::PadEast);
     EXPECT_FALSE(IsMenuShown());
     EXPECT_EQ(host.SceneName(), Levels::Scene(1));

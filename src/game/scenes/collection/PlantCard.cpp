@@ -104,8 +104,8 @@ Entity& BuildPlantCard(Widget row)
     root.Get<Button>().swells = false;
     auto& card = root.Add<NextPlantUI>();
     const Widget outline = root.AddPanel("glow").Fill(-8).Radius(36).Hidden();
-    const Widget tick = outline.AddPanel("badge").Tint("leaf").Size(64, 64).At(Anchor::Bottom, 0, -62);
-    tick.AddIcon("tick", 40).Tint("cream");
+    const Widget tick = outline.AddPanel("badge").Tint("leaf").Size(52, 52).At(Anchor::Bottom, 0, -30);
+    tick.AddIcon("tick", 34).Tint("cream");
     card.outline = outline;
 
     AddFrames(root, card);

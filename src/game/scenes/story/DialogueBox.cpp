@@ -65,7 +65,7 @@ void BuildDialoguePrompt(Widget hud)
     const Widget button = hud.AddCard("pill")
                               .Named("DialoguePrompt")
                               .Tint("gold")
-                              .At(Anchor::TopLeft, 32, -170)
+                              .At(Anchor::BottomLeft, 32, 350)
                               .Row(14)
                               .Padding(28, 16)
                               .Clickable();

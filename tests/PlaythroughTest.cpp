@@ -39,4 +39,13 @@ TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
     }
 }
 
+TEST(Playthrough, TheTutorialResumesAtEveryHint)
+{
+    support::Playthrough play(0, Setting("VERDALIA_SEED", 1));
+    play.LearnInFitsAndStarts();
+    // The two first plants and the two chosen ones: no restart has lost or doubled any.
+    const game::PlayerProgress saved = play.host.Saved();
+    EXPECT_EQ(saved.infoForPlants.size() + saved.PlantsOnButton_new.size(), 4U);
+}
+
 } // namespace

@@ -241,10 +241,10 @@ void Gardener::OpenChoice()
     host.Wait(kCardsAreDealt);
 }
 
-std::vector<const NextPlantUI*> Gardener::ChooseCards() const
+std::vector<NextPlantUI*> Gardener::ChooseCards() const
 {
     const auto& cards = ChooseNextPlantWindowUI::Instance->Cards();
-    std::vector<const NextPlantUI*> best;
+    std::vector<NextPlantUI*> best;
     int bestWorth = 0;
     for (auto first = cards.begin(); first != cards.end(); ++first)
         for (auto second = first + 1; second != cards.end(); ++second) {

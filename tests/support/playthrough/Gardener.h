@@ -31,7 +31,7 @@ public:
     void SendBack();
     void OpenChoice();
     /// The two cards that help most, of those that the coins pay for.
-    std::vector<const game::NextPlantUI*> ChooseCards() const;
+    std::vector<game::NextPlantUI*> ChooseCards() const;
     void ConfirmChoice();
 
 private:

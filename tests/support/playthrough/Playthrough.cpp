@@ -101,6 +101,14 @@ void Playthrough::FinishRoom()
         pupil.Read(TutorialStep::LeaveRoom);
 }
 
+void Playthrough::LearnInFitsAndStarts()
+{
+    StartNewGame();
+    HearConversation();
+    pupil.LearnTheControls([this] { Restart(); });
+    CheckLog();
+}
+
 void Playthrough::StartNewGame()
 {
     doing = "starting a new game";
@@ -166,19 +174,23 @@ void Playthrough::ReachGoal()
     mover.Await([] { return NextLevelButtonUI::Instance->HasActivated(); }, "the way to the next room to open");
 }
 
+void Playthrough::Restart()
+{
+    const int level = Level();
+    host.QuitAndRestart();
+    if (level == Levels::kAddOn)
+        OpenAddOnChapter();
+    else
+        mover.Press(MainMenuUI::Instance->resumeButton->entity());
+}
+
 void Playthrough::QuitAndComeBack()
 {
     doing = "quitting and coming back";
     host.Wait(kAllComesToRest);
     AnswerPrompt();
     const RoomSnapshot before;
-    const int level = Level();
-    host.QuitAndRestart();
-    if (level == Levels::kAddOn) {
-        OpenAddOnChapter();
-    } else {
-        mover.Press(MainMenuUI::Instance->resumeButton->entity());
-    }
+    Restart();
     host.Wait(kAllComesToRest);
     Require(!DialogueManager::Instance->isActive, "a conversation began a second time");
     const std::string changes = before.Changes(RoomSnapshot());

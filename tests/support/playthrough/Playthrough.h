@@ -21,6 +21,9 @@ public:
     /// end-of-game window to the add-on chapter, and after that back to the story.
     void LeaveRoom();
 
+    /// From the title menu through the first room's lessons, quitting at every hint, whatever is in the hand or open.
+    void LearnInFitsAndStarts();
+
     int Level() const;
     /// What the player was at when it threw.
     const std::string& Doing() const { return doing; }
@@ -33,6 +36,7 @@ private:
     void DoTasks();
     void DoTask(int index);
     void ReachGoal();
+    void Restart();
     void QuitAndComeBack();
     void HearConversation();
     /// Takes the call or the visit, if one is waiting.

@@ -3,13 +3,17 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/services/IPersistentProgressService.h"
+#include "game/progression/choice/ChooseNextPlantWindowUI.h"
 #include "game/progression/choice/NextPlantUI.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/ShowPlantInfoUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 #include "support/TestHost.h"
 #include "support/playthrough/Stuck.h"
+
+#include <ranges>
 
 namespace support {
 
@@ -18,62 +22,82 @@ using namespace game;
 using namespace Survey;
 using enum TutorialStep;
 
-void Pupil::LearnTheControls()
+void Pupil::LearnTheControls(const std::function<void()>& interruption)
 {
-    Read(TakePlant);
-    gardener.TakeFromPanel();
-    Read(SetItDown);
-    gardener.PlaceWell();
-    Read(MeetNeeds);
-    gardener.TakeFromPanel();
-    gardener.PlaceWell();
-    Read(ReachScore);
-    LearnToChoose();
-
-    Read(MovePlant);
-    mover.PickUp(PlantsOnSceneCollection::Instance->collection.front()->entity());
-    Read(SendItBack);
-    gardener.SendBack();
-    LearnTheCamera();
-
-    Read(ShowPlantInfo);
-    mover.Press(The<ShowPlantInfoUI>().button->entity());
-    Read(ReachNextScore);
-    mover.Press(The<ShowPlantInfoUI>().button->entity());
-}
-
-void Pupil::LearnToChoose()
-{
-    Read(OpenChoice);
-    gardener.OpenChoice();
-    const std::vector<const NextPlantUI*> cards = gardener.ChooseCards();
-    Read(FirstCard);
-    mover.Press(cards.front()->entity());
-    Read(SecondCard);
-    mover.Press(cards.back()->entity());
-    Read(ConfirmChoice);
-    gardener.ConfirmChoice();
-}
-
-void Pupil::LearnTheCamera()
-{
-    const auto tryKeys = [this](std::initializer_list<Key> keys) {
-        constexpr int kFrames = 4;
-        for (const Key key : keys) {
-            host.input.Hold(key);
-            host.Step(kFrames);
-            host.input.Release(key);
+    for (int number = 0; number < static_cast<int>(ReachNextScore); ++number) {
+        const auto step = static_cast<TutorialStep>(number);
+        Read(step);
+        if (interruption) {
+            interruption();
+            // The bar fills without the player.
+            Read(step == ReachScore ? OpenChoice : step);
         }
-    };
+        Follow(step);
+    }
+    Read(ReachNextScore);
+}
+
+void Pupil::Follow(TutorialStep step)
+{
+    const bool carrying = MovementSystem::Instance->isMoving;
+    switch (step) {
+    case TakePlant: gardener.TakeFromPanel(); break;
+    case SetItDown:
+    case MeetNeeds:
+        if (!carrying)
+            gardener.TakeFromPanel();
+        gardener.PlaceWell();
+        break;
+    case OpenChoice: SelectCards(0); break;
+    case FirstCard: SelectCards(1); break;
+    case SecondCard: SelectCards(2); break;
+    case ConfirmChoice:
+        SelectCards(2);
+        gardener.ConfirmChoice();
+        break;
+    case MovePlant:
+    case SendItBack:
+        if (!carrying)
+            mover.PickUp(PlantsOnSceneCollection::Instance->collection.front()->entity());
+        if (step == SendItBack)
+            gardener.SendBack();
+        break;
+    case PanCamera: TryKeys({Key::W, Key::S, Key::A, Key::D}); break;
+    case TurnCamera: TryKeys({Key::Q, Key::E}); break;
+    case ZoomCamera:
+        host.input.MoveMouse(Vec2(Screen::Size()) / 2.0F);
+        for (const float notches : {1.0F, -1.0F}) {
+            host.input.Wheel(notches);
+            host.Step();
+        }
+        break;
+    case ShowPlantInfo:
+        mover.Press(The<ShowPlantInfoUI>().button->entity());
+        mover.Press(The<ShowPlantInfoUI>().button->entity());
+        break;
+    default: break; // The two plants that were just placed fill the bar.
+    }
+}
+
+void Pupil::SelectCards(int count)
+{
+    const ChooseNextPlantWindowUI& window = *ChooseNextPlantWindowUI::Instance;
+    if (!window.entity().IsActive())
+        gardener.OpenChoice();
+    for (NextPlantUI* card : gardener.ChooseCards() | std::views::take(count))
+        if (!window.IsPlantSelected(*card))
+            mover.Press(card->entity());
+}
+
+void Pupil::TryKeys(std::initializer_list<Key> keys)
+{
+    constexpr int kFrames = 4;
+    // The camera takes no orders while the pointer is on the interface.
     host.input.MoveMouse(Vec2(Screen::Size()) / 2.0F);
-    Read(PanCamera);
-    tryKeys({Key::W, Key::S, Key::A, Key::D});
-    Read(TurnCamera);
-    tryKeys({Key::Q, Key::E});
-    Read(ZoomCamera);
-    for (const float notches : {1.0F, -1.0F}) {
-        host.input.Wheel(notches);
-        host.Step();
+    for (const Key key : keys) {
+        host.input.Hold(key);
+        host.Step(kFrames);
+        host.input.Release(key);
     }
 }
 

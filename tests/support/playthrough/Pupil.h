@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Devices.h"
 #include "game/story_ui/tutorial/TutorialStep.h"
 #include "support/playthrough/Gardener.h"
 
@@ -10,8 +11,9 @@ class Pupil {
 public:
     Pupil(Mover& mover, Gardener& gardener) : mover(mover), gardener(gardener), host(mover.host) {}
 
-    /// From the first hint to the one that asks for the bar to be filled a second time.
-    void LearnTheControls();
+    /// From the first hint to the one that asks for the bar to be filled a second time. An `interruption` comes
+    /// between each hint and the deed, and the hint must still be there after it.
+    void LearnTheControls(const std::function<void()>& interruption = {});
     void LearnToChangeFloors();
 
     /// Waits until that hint is on the screen.
@@ -20,8 +22,10 @@ public:
     void AwaitEndAt(game::TutorialStep step);
 
 private:
-    void LearnToChoose();
-    void LearnTheCamera();
+    void Follow(game::TutorialStep step);
+    /// Opens the choice if it is closed.
+    void SelectCards(int count);
+    void TryKeys(std::initializer_list<engine::Key> keys);
 
     Mover& mover;
     Gardener& gardener;

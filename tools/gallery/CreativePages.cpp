@@ -1,7 +1,8 @@
 #include "engine/ui/Button.h"
 #include "gallery/ContactSheet.h"
 #include "gallery/Gallery.h"
-#include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/assets/Assets.h"
+#include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/scenes/creative/CatalogueFiles.h"
@@ -12,6 +13,16 @@ namespace {
 
 using namespace game;
 
+/// The palettes' pictures come a few to a frame.
+engine::Image SettledScreenshot(support::GameHost& host, int frames = 6)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        host.Draw();
+        host.Step();
+    }
+    return host.Screenshot();
+}
+
 /// Every floor of every creative room as it starts: "preset-5-upstairs", "preset-5-ground".
 const gallery::Page kPresets("preset", [](const gallery::Album& album) {
     for (int level = 0; level < Levels::kCount; ++level) {
@@ -21,11 +32,11 @@ const gallery::Page kPresets("preset", [](const gallery::Album& album) {
         support::GameHost host({.scene = Levels::CreativeScene(level), .drawing = support::Drawing::On});
         host.Wait(1);
         if (SwitchFloorButton::Instance) {
-            album.Save(name + "upstairs", host.Screenshot());
+            album.Save(name + "upstairs", SettledScreenshot(host));
             SwitchFloorButton::Instance->SwitchFloorDown();
             host.Wait(1);
         }
-        album.Save(name + "ground", host.Screenshot());
+        album.Save(name + "ground", SettledScreenshot(host));
     }
 });
 
@@ -49,14 +60,18 @@ const gallery::Page kCatalogue("catalogue", [](const gallery::Album& album) {
 const gallery::Page kPalettes("palettes", [](const gallery::Album& album) {
     PlayerProgress progress = support::QuietProgress();
     progress.OpenedLevels = {0, 1, 2, 3};
-    progress.CreativeModeNewLevels = {3};
+    progress.CreativeModeNewLevels = {2};
+    const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
+    progress.userCollection[plant.variantsList.front().GUID] = plant.GUID;
     support::GameHost host({.scene = Levels::CreativeScene(2), .progress = progress, .drawing = support::Drawing::On});
     support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
     const auto click = [&](const char* name) {
-        player.Click(*host.Root().FindDescendant(name));
+        for (const engine::Button* button : host.Root().FindAllInChildren<engine::Button>())
+            if (button->entity().name == name)
+                player.Click(button->entity());
         host.Wait(0.6F);
     };
-    const auto save = [&](const std::string& name) { album.Save("palettes-" + name, host.Screenshot()); };
+    const auto save = [&](const std::string& name) { album.Save("palettes-" + name, SettledScreenshot(host, 40)); };
 
     click("Seating");
     click("SpiderPlant");

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "game/creative/PictureRation.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -19,7 +20,7 @@ void CreatePlantButtonUI::CreateButton(const ObjectSO& objectSo, int variant)
     const Variant& skin = objectSo.variantsList.at(variant);
     objectSO = &objectSo;
     guid = skin.GUID;
-    buttonImage->sprite = skin.variantSprite;
+    buttonImage->sprite = PictureRation::Gradual(skin.variantSprite);
     lockImage->SetActive(!CollectionManager::Instance->playerCollection.Contains(guid));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "game/creative/ItemCreatingSystem.h"
+#include "game/creative/PictureRation.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 
@@ -14,7 +15,7 @@ void CreatingItemButtonUI::OnCreate()
 {
     entity().Get<engine::Button>().OnClick.Subscribe(this, &CreatingItemButtonUI::CreateItem);
     buttonActive = std::ranges::count(CurrentProgress().OpenedLevels, itemSO->Level) > 0;
-    image->sprite = itemSO->sprite;
+    image->sprite = PictureRation::Gradual(itemSO->sprite);
     imageLock->SetActive(!buttonActive);
 }
 

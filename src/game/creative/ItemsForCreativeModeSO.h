@@ -13,6 +13,8 @@ struct ItemsForCreativeModeSO {
     int Level = 0;
     std::string guid;
     std::string category;
+    /// Its model with the overrides, by which a palette puts like beside like.
+    std::string model;
     /// Makes the item under a parent. Its root has an IMovable.
     std::function<Entity&(Entity& parent)> prefab;
     engine::Sprite sprite;

@@ -1,0 +1,233 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/creative/CreatePlantButtonUI.h"
+#include "game/creative/CreatingItemButtonUI.h"
+#include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/foundation/save/ProgressJson.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/scenes/creative/CatalogueFiles.h"
+
+#include <set>
+
+namespace game {
+
+namespace {
+
+using engine::PointerDevice;
+
+PlayerProgress HavingFinished(int levels)
+{
+    PlayerProgress progress = support::QuietProgress();
+    for (int level = 0; level < levels; ++level)
+        progress.OpenedLevels.push_back(level);
+    const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
+    progress.userCollection[plant.variantsList.front().GUID] = plant.GUID;
+    return progress;
+}
+
+struct CreativePlay : RoomPlay {
+    using RoomPlay::RoomPlay;
+
+    bool Click(const Entity& target)
+    {
+        const bool clicked = player.Click(target);
+        host.Wait(0.7F);
+        return clicked;
+    }
+    bool Click(const char* name) { return Click(*host.Root().FindDescendant(name)); }
+    bool Confirm(const char* button) { return Click(button) && Click(*Window().FindDescendant("Yes")); }
+    Entity& Window() const { return *host.Root().FindDescendant("ConfirmReset"); }
+
+    /// The buttons of the panels that are open.
+    template <typename Button>
+    std::vector<Button*> Offered() const
+    {
+        return host.Root().FindAllInChildren<Button>();
+    }
+
+    /// Which things and plants stand where, on both floors.
+    auto Room() const
+    {
+        std::multiset<std::tuple<std::string, long, long, long, bool>> things;
+        for (IMovable* thing : host.Root().FindAllInChildren<IMovable>(engine::Search::IncludeInactive)) {
+            const Vec3 at = thing->entity().Position() * 20.0F + 0.123F;
+            if (!thing->MoveId.empty())
+                things.emplace(thing->itemGUID, std::lround(at.x), std::lround(at.y), std::lround(at.z),
+                               thing->isWorking);
+        }
+        return things;
+    }
+};
+
+struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
+    static constexpr PointerDevice kDevices[] = {PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch};
+
+    CreativeRooms()
+        : CreativePlay(kDevices[GetParam() % 3], {.scene = Levels::Scene(1), .progress = HavingFinished(Levels::kCount)})
+    {
+    }
+
+    void WaitForScene(const std::string& scene)
+    {
+        ASSERT_TRUE(host.WaitUntil([&] { return host.SceneName() == scene; }));
+        host.WaitForRoom();
+        host.WaitForCurtain();
+        host.Wait(1.5F);
+    }
+
+    void EnterFromTheMenu()
+    {
+        ASSERT_TRUE(Click("MenuButton") && Click("Menu.Creative"));
+        for (int level = 0; level < GetParam(); ++level)
+            ASSERT_TRUE(Click("NextChapter"));
+        ASSERT_TRUE(player.Click(*host.Root().FindDescendant("ChapterPicker")->FindDescendant("Play")));
+        WaitForScene(Levels::CreativeScene(GetParam()));
+    }
+
+    void LeaveForTheStory()
+    {
+        ASSERT_TRUE(Click("MenuButton") && player.Click(*host.Root().FindDescendant("Menu.Story")));
+        WaitForScene(Levels::Scene(1));
+    }
+
+    /// On free ground of the shown floor, some way from where the thing is now.
+    bool SetDownElsewhere()
+    {
+        const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        const float ground = !floors ? 0 : floors->ShowsSecondFloor() ? 0.5F : -11.5F;
+        const Vec3 from = Hand().Carried()->entity().Position();
+        for (float distance = 0; distance < 18; distance += 1)
+            for (float angle = 0; angle < 360; angle += 20) {
+                const Vec3 place = engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
+                if (glm::distance(place, from) > 2 && player.Fits(place) && player.CarryTo(place) && player.SetDown())
+                    return true;
+            }
+        return false;
+    }
+
+    /// Leaves one more thing in the room than there was.
+    void CreateMoveAndDelete(const Entity& button)
+    {
+        const std::size_t before = Room().size();
+        ASSERT_TRUE(Click(button) && Hand().isMoving);
+        const Ref<Entity> first = Hand().Carried()->entity();
+        ASSERT_TRUE(SetDownElsewhere());
+        host.Wait(0.5F);
+        ASSERT_TRUE(player.PickUp(*first) && SetDownElsewhere());
+        host.Wait(0.5F);
+        ASSERT_TRUE(player.PickUp(*first) && player.PutAway());
+        EXPECT_FALSE(first);
+        ASSERT_TRUE(Click(button) && Hand().isMoving && SetDownElsewhere());
+        EXPECT_EQ(Room().size(), before + 1);
+    }
+
+    void FurnishFloor()
+    {
+        ASSERT_TRUE(Click("Garden"));
+        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatingItemButtonUI>().front()->entity()));
+        ASSERT_TRUE(Click("Garden") && Click("SpiderPlant"));
+        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatePlantButtonUI>().front()->entity()));
+        ASSERT_TRUE(Click("SpiderPlant"));
+    }
+
+    /// The save without what creative play is meant to change.
+    std::string Story() const
+    {
+        PlayerProgress story = host.Saved();
+        story.CreativeModeProgresses = {};
+        story.ACH_ItemsCount = 0;
+        return ProgressToJson(story);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Creative, CreativeRooms, testing::Range(0, Levels::kCount));
+
+TEST_P(CreativeRooms, CanBeFurnishedLeftClearedAndResetWithoutTouchingTheStory)
+{
+    host.Wait(1);
+    const std::string story = Story();
+    ASSERT_NO_FATAL_FAILURE(EnterFromTheMenu());
+    const auto preset = Room();
+
+    ASSERT_NO_FATAL_FAILURE(FurnishFloor());
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance) {
+        ASSERT_TRUE(Click(floors->downButton->entity()));
+        host.Wait(1);
+        ASSERT_NO_FATAL_FAILURE(FurnishFloor());
+    }
+    const auto furnished = Room();
+    ASSERT_NO_FATAL_FAILURE(LeaveForTheStory());
+    ASSERT_NO_FATAL_FAILURE(EnterFromTheMenu());
+    EXPECT_TRUE(Room() == furnished);
+
+    const auto saved = [&] { return *host.Saved().CreativeModeProgresses.Find(host.SceneName()); };
+    ASSERT_TRUE(Confirm("ClearRoom"));
+    EXPECT_TRUE(Room().empty());
+    EXPECT_TRUE(saved().movableItems.empty() && saved().infoForPlants.empty());
+    ASSERT_TRUE(Confirm("ResetRoom"));
+    EXPECT_TRUE(Room() == preset);
+    EXPECT_EQ(saved().movableItems.size(), preset.size());
+
+    ASSERT_NO_FATAL_FAILURE(LeaveForTheStory());
+    EXPECT_EQ(Story(), story);
+}
+
+struct Creative : testing::Test, CreativePlay {
+    Creative() : CreativePlay(PointerDevice::Mouse, {.scene = Levels::CreativeScene(2), .progress = HavingFinished(1)}) {}
+
+    static void TakeItem() { ItemCreatingSystem::Instance->CreateItem(0, TheCatalogue().front().front().guid); }
+};
+
+TEST_F(Creative, LockedButtonsAndABusyHandCreateNothing)
+{
+    ASSERT_TRUE(Click("Tables"));
+    const Entity& locked = Offered<CreatingItemButtonUI>().back()->entity();
+    host.Root().FindDescendant("TablesPanel")->FindInChildren<engine::ScrollView>()->SetOffset(1e6F);
+    host.Step();
+    ASSERT_TRUE(Click(locked));
+    ASSERT_TRUE(Click("SpiderPlant") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
+    EXPECT_FALSE(Hand().isMoving);
+
+    TakeItem();
+    TakeItem();
+    EXPECT_EQ(host.Progress().ACH_ItemsCount, 1);
+    ASSERT_TRUE(Click("Decor"));
+    EXPECT_FALSE(host.Root().FindDescendant("DecorPanel")->IsActive());
+}
+
+TEST_F(Creative, OnlyYesChangesTheRoomAndWhatIsCarriedGoesWithTheRest)
+{
+    host.Wait(1);
+    const auto preset = Room();
+    ASSERT_TRUE(Click("ClearRoom") && Click(*Window().FindDescendant("No")) && Click("ClearRoom"));
+    host.input.Press(engine::Key::Escape);
+    host.Wait(1);
+    EXPECT_FALSE(Window().IsActive());
+    EXPECT_TRUE(Room() == preset);
+
+    TakeItem();
+    ASSERT_TRUE(Confirm("ResetRoom"));
+    EXPECT_FALSE(Hand().isMoving);
+    EXPECT_TRUE(Room() == preset);
+
+    // From downstairs, where the upper floor's things are hidden.
+    SwitchFloorButton::Instance->SwitchFloor();
+    ASSERT_TRUE(Confirm("ResetRoom"));
+    EXPECT_TRUE(Room() == preset);
+    TakePlant();
+    ASSERT_TRUE(Confirm("ClearRoom"));
+    EXPECT_TRUE(Room().empty());
+}
+
+TEST_F(Creative, DamagedRowsAreSkipped)
+{
+    const std::string& guid = TheCatalogue().front().front().guid;
+    for (const auto& [list, wanted] : {std::pair{-1, guid}, {Levels::kCount, guid}, {0, "unknown"}, {0, ""}})
+        EXPECT_FALSE(ItemCreatingSystem::Instance->LoadItem(list, wanted, 0));
+}
+
+} // namespace
+
+} // namespace game

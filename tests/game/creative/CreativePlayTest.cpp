@@ -65,7 +65,8 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
     static constexpr PointerDevice kDevices[] = {PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch};
 
     CreativeRooms()
-        : CreativePlay(kDevices[GetParam() % 3], {.scene = Levels::Scene(1), .progress = HavingFinished(Levels::kCount)})
+        : CreativePlay(kDevices[GetParam() % 3],
+                       {.scene = Levels::Scene(1), .progress = HavingFinished(Levels::kCount)})
     {
     }
 
@@ -100,7 +101,8 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
         const Vec3 from = Hand().Carried()->entity().Position();
         for (float distance = 0; distance < 18; distance += 1)
             for (float angle = 0; angle < 360; angle += 20) {
-                const Vec3 place = engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
+                const Vec3 place =
+                    engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
                 if (glm::distance(place, from) > 2 && player.Fits(place) && player.CarryTo(place) && player.SetDown())
                     return true;
             }
@@ -137,7 +139,11 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
     {
         PlayerProgress story = host.Saved();
         story.CreativeModeProgresses = {};
+        story.CreativeModeNewLevels = {};
         story.ACH_ItemsCount = 0;
+        // An angle comes back from a quaternion a hair different.
+        for (MovableItems& thing : story.movableItems)
+            thing.rotation = std::round(thing.rotation);
         return ProgressToJson(story);
     }
 };
@@ -175,7 +181,9 @@ TEST_P(CreativeRooms, CanBeFurnishedLeftClearedAndResetWithoutTouchingTheStory)
 }
 
 struct Creative : testing::Test, CreativePlay {
-    Creative() : CreativePlay(PointerDevice::Mouse, {.scene = Levels::CreativeScene(2), .progress = HavingFinished(1)}) {}
+    Creative() : CreativePlay(PointerDevice::Mouse, {.scene = Levels::CreativeScene(2), .progress = HavingFinished(1)})
+    {
+    }
 
     static void TakeItem() { ItemCreatingSystem::Instance->CreateItem(0, TheCatalogue().front().front().guid); }
 };

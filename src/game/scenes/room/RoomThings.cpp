@@ -108,7 +108,9 @@ Entity& AddThing(Entity& parent, const Json& entry, Vec3 position, float yaw)
 {
     const engine::Model& model = engine::Models::Get(ModelOf(entry));
     Entity& thing = KindOf(entry).second(parent, {entry.Get("name", model.name), model, position, yaw}, entry);
-    AddMotion(thing, entry, glm::length(position));
+    // Only its look moves: its own pose is the player's to set, and is saved.
+    Entity* visual = thing.FindDescendant("Visual");
+    AddMotion(visual ? *visual : thing, entry, glm::length(position));
     return thing;
 }
 

@@ -32,6 +32,12 @@ void TaskUI::GenerateStrikeThroughLines()
     }
 }
 
+void TaskUI::SlowShowTask()
+{
+    StopRoutines();
+    StartRoutine(Show());
+}
+
 void TaskUI::InstantShowTask()
 {
     Alpha() = 1;
@@ -56,6 +62,13 @@ void TaskUI::TaskDone(std::function<void()> onTaskCompleted)
     InstantShowTask();
     GenerateStrikeThroughLines();
     StartRoutine(AnimateStrikeThrough());
+}
+
+void TaskUI::OnEnable()
+{
+    // Closing the list or opening the menu stops a row that is fading in, and it must not stay faint.
+    if (!arrow->IsActiveSelf())
+        SlowShowTask();
 }
 
 void TaskUI::OnDisable()

@@ -21,7 +21,7 @@ public:
 
     /// One bar to each line of the description as it is laid out now.
     void GenerateStrikeThroughLines();
-    void SlowShowTask() { StartRoutine(Show()); }
+    void SlowShowTask();
     void InstantShowTask();
     void UpdateTaskPrize(int prize) const;
     void UpdateTaskCount(const std::string& update) const;
@@ -30,6 +30,7 @@ public:
 
 private:
     void OnStart() override { GenerateStrikeThroughLines(); }
+    void OnEnable() override;
     void OnDisable() override;
 
     engine::Routine Show();

@@ -1,6 +1,15 @@
 #include "game/foundation/input/CursorObject.h"
 
+#include "game/room/carry/MovementSystem.h"
+
 namespace game {
+
+void CursorObject::OnStart()
+{
+    // The end of a carry brings the arrow back, and what lies under the pointer hears no new entry.
+    if (MovementSystem::Instance)
+        MovementSystem::Instance->OnStopGrabbing.Subscribe(this, [this] { SetHovered(hovered); });
+}
 
 void CursorObject::OnPointerEnter(const engine::PointerEvent&)
 {

@@ -13,6 +13,7 @@ public:
     CursorType cursorType;
 
 private:
+    void OnStart() override;
     void OnPointerEnter(const engine::PointerEvent& event) override;
     void OnPointerExit(const engine::PointerEvent& event) override;
     void OnDisable() override;

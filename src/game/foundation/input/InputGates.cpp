@@ -18,7 +18,7 @@ bool IsDialogueActive()
 
 bool IsMainMenuActive()
 {
-    return MainMenuUI::Instance && MainMenuUI::Instance->IsActive();
+    return MainMenuUI::Instance && (MainMenuUI::Instance->IsActive() || MainMenuUI::Instance->InnerWindowOpen);
 }
 
 } // namespace game::InputGates

@@ -7,13 +7,10 @@ namespace game {
 void ControlsTipsUI::OnStart()
 {
     MovementSystem& carrying = *MovementSystem::Instance;
-    carrying.OnStartMovingPlant.Subscribe(this, [this] { isPlantMoving = true; });
-    // Showing and hiding the plants' widgets raises the plant events too, with nothing carried.
-    carrying.OnStopMovingPlant.Subscribe(this, [this] { isPlantMoving = false; });
     carrying.OnStartMovingLamp_Humidifier.Subscribe(this, [this] { isLampHumidifierMoving = true; });
     carrying.OnStartGrabbing.Subscribe(this, &ControlsTipsUI::CheckWhatIsMoving);
     carrying.OnStopGrabbing.Subscribe(this, [this] {
-        isPlantMoving = isLampHumidifierMoving = false;
+        isLampHumidifierMoving = false;
         ShowOnly(cameraTips);
     });
     ShowOnly(cameraTips);
@@ -21,6 +18,8 @@ void ControlsTipsUI::OnStart()
 
 void ControlsTipsUI::CheckWhatIsMoving() const
 {
+    // Asked, not heard: showing the plants' widgets raises the plant's event too, with nothing carried.
+    const bool isPlantMoving = MovementSystem::Instance->GetMovingPlant() != nullptr;
     ShowOnly(isPlantMoving ? plantTips : isLampHumidifierMoving ? lampHumidifierTips : itemTips);
 }
 

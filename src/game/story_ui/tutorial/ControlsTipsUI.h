@@ -17,7 +17,6 @@ private:
     void CheckWhatIsMoving() const;
     void ShowOnly(const Ref<Entity>& tips) const;
 
-    bool isPlantMoving = false;
     bool isLampHumidifierMoving = false;
 };
 

@@ -1,6 +1,8 @@
 #include "game/story_ui/tutorial/TutorialUI.h"
 
+#include "engine/scene/Scene.h"
 #include "game/foundation/input/InputManager.h"
+#include "game/foundation/levels/Levels.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/AllServices.h"
 #include "game/foundation/services/IPersistentProgressService.h"
@@ -42,7 +44,10 @@ void TutorialUI::OnStart()
     const bool known = progress.TutorialStep >= 0 && progress.TutorialStep < kTutorialStepCount;
     tutorialStep = known ? static_cast<TutorialStep>(progress.TutorialStep) : Finished;
     background->SetActive(false);
-    if (progress.DialogsStart.ValueOr("Level_0_New0", false))
+    // A restart of the first room leaves its conversation owed for good, which must not silence the later rooms.
+    const std::string firstRoom = Levels::Scene(0);
+    if (engine::Scene::Get().Name() == firstRoom &&
+        progress.DialogsStart.ValueOr(Levels::DialogueKey(firstRoom, Dialogue::kOpening), false))
         Hide();
 }
 

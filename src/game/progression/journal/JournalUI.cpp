@@ -3,6 +3,7 @@
 #include "engine/input/Devices.h"
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/sound/SoundManager.h"
@@ -122,6 +123,30 @@ JournalPlantUI* JournalUI::EntryOf(const ObjectSO& plant) const
         if (&entry->GetObjectSO() == &plant)
             return entry;
     return nullptr;
+}
+
+std::string JournalUI::GetTip(const ObjectSO& plant) const
+{
+    const JournalPlantUI* entry = EntryOf(plant);
+    return entry ? entry->tip->text : "";
+}
+
+std::string JournalUI::GetPlantName(const ObjectSO& plant) const
+{
+    const JournalPlantUI* entry = EntryOf(plant);
+    return entry ? entry->plantName->text : "";
+}
+
+std::vector<Ref<JournalPlantSkinUI>> JournalUI::GetSkins(const ObjectSO& plant) const
+{
+    const JournalPlantUI* entry = EntryOf(plant);
+    return entry ? entry->skinsPerPlantList : std::vector<Ref<JournalPlantSkinUI>>();
+}
+
+std::vector<std::string> JournalUI::GetCollectedSkins(const ObjectSO& plant) const
+{
+    const JournalPlantUI* entry = EntryOf(plant);
+    return entry ? entry->GetCollectedSkins() : std::vector<std::string>();
 }
 
 int JournalUI::GetDecorIndexByLevel(const std::string& sceneName)

@@ -10,6 +10,7 @@ class Button;
 
 namespace game {
 
+class JournalPlantSkinUI;
 class JournalPlantUI;
 struct ObjectSO;
 
@@ -39,6 +40,11 @@ public:
     void GoToPage(int newPageIndex);
     /// Null for a plant that the book lacks.
     JournalPlantUI* EntryOf(const ObjectSO& plant) const;
+    // What a plant's entry shows; empty for a plant that the book lacks.
+    std::string GetTip(const ObjectSO& plant) const;
+    std::string GetPlantName(const ObjectSO& plant) const;
+    std::vector<Ref<JournalPlantSkinUI>> GetSkins(const ObjectSO& plant) const;
+    std::vector<std::string> GetCollectedSkins(const ObjectSO& plant) const;
 
     static int GetDecorIndexByLevel(const std::string& sceneName);
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kBobHeight = 0.5F;
 constexpr float kBobSeconds = 1;
+constexpr const char* kThrownTrigger = "Triggered";
 
 } // namespace
 
@@ -36,7 +37,13 @@ void TrashCanUI::Hide()
 void TrashCanUI::AnimateTrashCan()
 {
     if (auto* animator = entity().Find<engine::Animator>())
-        animator->SetTrigger("Triggered");
+        animator->SetTrigger(kThrownTrigger);
+}
+
+void TrashCanUI::ResetTrigger()
+{
+    if (auto* animator = entity().Find<engine::Animator>())
+        animator->ResetTrigger(kThrownTrigger);
 }
 
 } // namespace game

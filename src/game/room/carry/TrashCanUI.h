@@ -14,6 +14,8 @@ public:
     void Show();
     void Hide();
     void AnimateTrashCan();
+    /// Takes back an animation that has been asked for and has not begun.
+    void ResetTrigger();
 
 private:
     void OnStart() override;

@@ -36,4 +36,10 @@ void PlantsOnSceneCollection::SwitchSecondFloorCollection(bool turnOn)
         plant->Toggle(turnOn);
 }
 
+void PlantsOnSceneCollection::SwitchItemsMoveOnFirstFloorPossibility(bool turnOn)
+{
+    for (const Ref<Plant>& plant : FirstFloorCollection)
+        plant->SwitchMovement(turnOn);
+}
+
 } // namespace game

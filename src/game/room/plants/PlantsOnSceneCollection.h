@@ -24,6 +24,8 @@ public:
     void UpdateChildren();
     void SwitchFirstFloorCollection(bool turnOn);
     void SwitchSecondFloorCollection(bool turnOn);
+    /// Whether the first floor's plants may be picked up.
+    void SwitchItemsMoveOnFirstFloorPossibility(bool turnOn);
 
 private:
     void OnCreate() override { Instance = this; }

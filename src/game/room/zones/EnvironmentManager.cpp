@@ -39,11 +39,11 @@ void EnvironmentManager::HideHumidity()
         zone->Release();
 }
 
-void EnvironmentManager::SwitchSecondFloorEnvironments(bool turnOn)
+void EnvironmentManager::ToggleEnvironment(bool secondFloor, bool turnOn)
 {
     for (const auto* zones : {&humidities, &sunlights})
         for (const auto& zone : *zones)
-            if (IsOnSecondFloor(zone->entity()))
+            if (IsOnSecondFloor(zone->entity()) == secondFloor)
                 zone->entity().SetActive(turnOn);
 }
 

@@ -18,10 +18,12 @@ public:
     void ShowHumidity();
     void HideSunlight();
     void HideHumidity();
-    void SwitchSecondFloorEnvironments(bool turnOn);
+    void SwitchFirstFloorEnvironments(bool turnOn) { ToggleEnvironment(/*secondFloor=*/false, turnOn); }
+    void SwitchSecondFloorEnvironments(bool turnOn) { ToggleEnvironment(/*secondFloor=*/true, turnOn); }
 
 private:
     void OnCreate() override;
+    void ToggleEnvironment(bool secondFloor, bool turnOn);
 
     std::vector<Ref<EnvironmentZone>> sunlights;
     std::vector<Ref<EnvironmentZone>> humidities;

@@ -35,6 +35,7 @@ public:
     void OnSoundSliderChanged(float newVolume) const;
     /// An index that names no mode changes nothing.
     void ToggleFullscreen(int mode) const;
+    void SetFullscreenMode() const { ToggleFullscreen(0); }
 
     void LoadProgress(const PlayerProgress& progress) override;
 

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "gallery/Gallery.h"
+#include "game/foundation/assets/Assets.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/translation/Languages.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -9,6 +10,8 @@
 #include "game/progression/journal/JournalUI.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/progression/score/NextLevelWindowUI.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/PlantCreatingSystem.h"
 #include "game/scenes/GridScene.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/dialogue/DialogueUI.h"
@@ -71,6 +74,16 @@ public:
         SaveAndClose("summary");
     }
 
+    /// The room's interface at its fullest.
+    void CarryingWithACallWaiting()
+    {
+        DialogueManager::Instance->OnDialogueLeft.Raise({.isPhone = true});
+        const ObjectSO& plant = Assets::PlantOf(PlantName::Monstera);
+        PlantCreatingSystem::Instance->CreatePlant(plant, plant.variantsList.front().GUID);
+        Save("carrying");
+        MovementSystem::Instance->CancelMoving();
+    }
+
     /// Up to the first line that has answers.
     void Conversation()
     {
@@ -124,6 +137,7 @@ const gallery::Page kWindows("window", [](const gallery::Album& album) {
         Tour tour(album, prefix, look);
         tour.MenuWindows();
         tour.RoomWindows();
+        tour.CarryingWithACallWaiting();
         tour.Conversation();
     }
 });

@@ -310,6 +310,17 @@ TEST_F(Carry, ALampComesBackInEveryStepOfItsCycle)
     }
 }
 
+TEST(Cursor, OffersWhatWasJustSetDownUnderIt)
+{
+    RoomPlay play(PointerDevice::Mouse, {.scene = "Level_1_New"});
+    const Entity& dish = Named("DirtyDish");
+    ASSERT_TRUE(play.player.PickUp(dish));
+    play.host.Wait(1);
+    ASSERT_TRUE(RoomPlay::Hand().TryStopMoving());
+    play.host.Wait(1);
+    EXPECT_EQ(play.host.platform.cursors.back(), "art/cursors/select.svg");
+}
+
 TEST(CreativeCarry, TheSecondaryPressDeletesAllButLampsAndASaveKeepsWhatIsCarried)
 {
     const std::string scene = "Level_1_CreativeMode";

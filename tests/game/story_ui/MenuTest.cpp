@@ -7,6 +7,7 @@
 #include "game/foundation/sound/SoundManager.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/progression/score/NextLevelWindowUI.h"
+#include "game/room/RoomFixture.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/menu/SettingsUI.h"
 #include "game/story_ui/widgets/OpenHyperlinks.h"
@@ -123,6 +124,15 @@ TEST_F(Menu, TheGamepadWalksTheEntriesAndBacksOutOneStepAtATime)
     host.input.Press(Key::PadEast);
     EXPECT_FALSE(IsMenuShown());
     EXPECT_EQ(host.SceneName(), Levels::Scene(1));
+}
+
+TEST_F(Menu, APressInOneOfItsWindowsLeavesTheCarriedPlantAlone)
+{
+    RoomPlay::TakePlant();
+    Escape();
+    Click(Named("Menu.Settings"));
+    host.input.Press(Key::MouseRight);
+    EXPECT_TRUE(MovementSystem::Instance->isMoving);
 }
 
 TEST_F(Menu, OnlyWebLinksInTextAreOpened)

@@ -1,5 +1,6 @@
 #include "game/tasks/TaskScript.h"
 
+#include "engine/scene/Opacity.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/journal/JournalUI.h"
 #include "game/tasks/TaskUI.h"
@@ -40,6 +41,21 @@ TEST(TaskScript, TheNextTaskComesUpAndThePrizeIsPaidOnceHoweverTheRowIsCutShort)
         EXPECT_THAT(tasks()->CurrentTasks(), ElementsAre(1, 2, 3));
         EXPECT_EQ(host.Progress().Coins, coins + 1);
     }
+}
+
+TEST(TaskScript, ARowWhoseFadeInIsCutShortStillComesIntoFullView)
+{
+    support::GameHost host({.scene = Levels::Scene(1)});
+    TaskScript& tasks = *host.Root().FindInChildren<TaskScript>();
+    const Entity& next = tasks.tasksUI[3]->entity();
+    tasks.JournalTask_Finished();
+    for (int tenth = 0; tenth < 60 && !next.IsActive(); ++tenth)
+        host.Wait(0.1F);
+
+    host.input.Press(Key::Escape);
+    host.input.Press(Key::Escape);
+    host.Wait(2);
+    EXPECT_EQ(next.Get<engine::Opacity>().alpha, 1);
 }
 
 } // namespace

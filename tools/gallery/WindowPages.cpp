@@ -1,5 +1,5 @@
-#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "gallery/Gallery.h"
 #include "game/foundation/assets/Assets.h"
@@ -33,7 +33,10 @@ struct Look {
 };
 
 constexpr engine::Int2 kSmall{1366, 768};
-const std::array kLooks{Look{"1366", kSmall, "en"}, Look{"2560", {2560, 1440}, "en"}, Look{"4x3", {1024, 768}, "en"}, Look{"21x9", {1680, 720}, "en"}, Look{"de", kSmall, "de"}, Look{"ru", kSmall, "ru"}, Look{"ja", kSmall, "ja"}, Look{"th", kSmall, "th"}};
+const std::array kLooks{Look{"1366", kSmall, "en"},     Look{"2560", {2560, 1440}, "en"},
+                        Look{"4x3", {1024, 768}, "en"}, Look{"21x9", {1680, 720}, "en"},
+                        Look{"de", kSmall, "de"},       Look{"ru", kSmall, "ru"},
+                        Look{"ja", kSmall, "ja"},       Look{"th", kSmall, "th"}};
 
 /// Opens each window of a story room in turn, and takes its picture.
 class Tour {
@@ -48,7 +51,14 @@ public:
     {
         host.input.Press(Key::Escape);
         Save("menu");
-        for (const auto& [button, name] : {std::pair("Menu.Settings", "settings"), {"Menu.Credits", "credits"}, {"Menu.Creative", "chapters"}, {"Menu.AddOn", "add-on"}, {"Menu.NewGame", "new-game"}, {"Menu.Restart", "restart"}, {"Menu.Quit", "quit"}, {"Menu.Thanks", "end"}}) {
+        for (const auto& [button, name] : {std::pair("Menu.Settings", "settings"),
+                                           {"Menu.Credits", "credits"},
+                                           {"Menu.Creative", "chapters"},
+                                           {"Menu.AddOn", "add-on"},
+                                           {"Menu.NewGame", "new-game"},
+                                           {"Menu.Restart", "restart"},
+                                           {"Menu.Quit", "quit"},
+                                           {"Menu.Thanks", "end"}}) {
             Press(button);
             SaveAndClose(name);
         }
@@ -90,8 +100,8 @@ public:
         host.Progress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
         DialogueManager::Instance->ShowStartingDialogue();
         const Entity& answer = DialogueUI::Instance->answerButtons[0]->entity();
-        while (!host.WaitUntil([&] { return answer.IsActive(); }) && DialogueManager::Instance->isActive)
-            host.input.Press(Key::Space);
+        while (DialogueManager::Instance->isActive && !answer.IsActive())
+            DialogueManager::Instance->NextDialogue();
         host.Wait(8);
         Save("conversation");
     }

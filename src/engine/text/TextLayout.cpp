@@ -124,6 +124,11 @@ TextLayout::TextLayout(RichText richText, const TextStyle& style, const std::str
 
 TextLayout::~TextLayout() = default;
 
+int TextLayout::MissingGlyphCount() const
+{
+    return pango_layout_get_unknown_glyphs_count(shaped->layout.get());
+}
+
 void TextLayout::Fit(bool wrap, Vec2 box)
 {
     PangoLayout* layout = shaped->layout.get();

@@ -33,6 +33,8 @@ public:
 
     Vec2 Size() const { return size; }
     int CharacterCount() const { return characterCount; }
+    /// How many of its characters no installed font draws.
+    int MissingGlyphCount() const;
     const std::vector<TextLine>& Lines() const { return lines; }
     /// Where the icons go; Rasterize leaves their places blank.
     const std::vector<Icon>& Icons() const { return icons; }

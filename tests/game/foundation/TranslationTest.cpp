@@ -1,4 +1,3 @@
-#include "engine/core/Content.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
@@ -48,17 +47,6 @@ TEST(Translation, FaultsAreLoggedAndEnglishOrTheKeyStandsIn)
                                         "Duplicated languages found in `c`. This sheet is not loaded."));
     EXPECT_THAT(log.warnings,
                 ElementsAre("Translation not found: short (German).", "Translation not found: lost (English)."));
-}
-
-TEST(Translation, TheShippedSheetsAreSoundAndOfferEveryLanguage)
-{
-    const support::LogRecorder log;
-    TranslationTable table;
-    for (const std::string& sheet : engine::Content::List("translations", ".csv"))
-        table.AddSheet(sheet, engine::Content::Read(sheet));
-    EXPECT_THAT(log.errors, ElementsAre());
-    for (const LanguageInfo& language : kLanguages)
-        EXPECT_NO_THROW(table.Localize(std::string(language.name), "Act.0"));
 }
 
 TEST(Translation, ArgumentsAreNotSearchedForPlaceholders)

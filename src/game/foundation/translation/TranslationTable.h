@@ -16,6 +16,7 @@ public:
     /// for a language that no sheet has.
     std::string Localize(const std::string& language, const std::string& key) const;
     bool HasKey(const std::string& key) const { return keys.contains(key); }
+    const std::unordered_set<std::string>& Keys() const { return keys; }
 
 private:
     using Texts = std::unordered_map<std::string, std::string>;

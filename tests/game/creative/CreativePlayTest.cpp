@@ -1,8 +1,10 @@
-#include "engine/ui/Button.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/save/ProgressJson.h"
 #include "game/room/RoomFixture.h"
@@ -93,6 +95,13 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
         WaitForScene(Levels::Scene(1));
     }
 
+    /// What is set down behind a big chair cannot be picked up again.
+    static bool IsInPlainView(Vec3 place)
+    {
+        const engine::Ray toCamera{place + engine::kUp * 0.1F, glm::normalize(engine::Camera::Main->entity().Position() - place)};
+        return !engine::Physics::Get().Raycast(toCamera, 20, Layers::kObstacles);
+    }
+
     /// On free ground of the shown floor, some way from where the thing is now.
     bool SetDownElsewhere()
     {
@@ -103,7 +112,7 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
             for (float angle = 0; angle < 360; angle += 20) {
                 const Vec3 place =
                     engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
-                if (glm::distance(place, from) > 2 && player.Fits(place) && player.CarryTo(place) && player.SetDown())
+                if (glm::distance(place, from) > 2 && IsInPlainView(place) && player.Fits(place) && player.CarryTo(place) && player.SetDown())
                     return true;
             }
         return false;
@@ -117,7 +126,8 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
         const Ref<Entity> first = Hand().Carried()->entity();
         ASSERT_TRUE(SetDownElsewhere());
         host.Wait(0.5F);
-        ASSERT_TRUE(player.PickUp(*first) && SetDownElsewhere());
+        ASSERT_TRUE(player.PickUp(*first)) << first->name;
+        ASSERT_TRUE(SetDownElsewhere());
         host.Wait(0.5F);
         ASSERT_TRUE(player.PickUp(*first) && player.PutAway());
         EXPECT_FALSE(first);

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
@@ -98,7 +99,8 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
     /// What is set down behind a big chair cannot be picked up again.
     static bool IsInPlainView(Vec3 place)
     {
-        const engine::Ray toCamera{place + engine::kUp * 0.1F, glm::normalize(engine::Camera::Main->entity().Position() - place)};
+        const engine::Ray toCamera{place + engine::kUp * 0.1F,
+                                   glm::normalize(engine::Camera::Main->entity().Position() - place)};
         return !engine::Physics::Get().Raycast(toCamera, 20, Layers::kObstacles);
     }
 
@@ -112,7 +114,8 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
             for (float angle = 0; angle < 360; angle += 20) {
                 const Vec3 place =
                     engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
-                if (glm::distance(place, from) > 2 && IsInPlainView(place) && player.Fits(place) && player.CarryTo(place) && player.SetDown())
+                if (glm::distance(place, from) > 2 && IsInPlainView(place) && player.Fits(place) &&
+                    player.CarryTo(place) && player.SetDown())
                     return true;
             }
         return false;

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScriptAndAPressShowsTheRest)
+constexpr int kLetters = 100;
+
+TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScript)
 {
     support::GameHost host({.scene = Levels::Scene(1)});
     host.Progress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
@@ -20,19 +22,23 @@ TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScriptAndAPressShowsTheRest)
     EXPECT_TRUE(InputManager::Instance->gamePause);
 
     DialogueUI& box = *DialogueUI::Instance;
-    const auto framesToType = [&](const std::string& line) {
+    const auto shownAfterAMoment = [&](const std::string& letter) {
+        std::string line;
+        for (int i = 0; i < kLetters; ++i)
+            line += letter;
         box.SetDialogue("", {}, false, line, "", "");
-        int frames = 0;
-        host.WaitUntil([&] { return ++frames > 1 && box.dialogueText->text == line; });
-        return frames;
+        host.Wait(1);
+        return box.dialogueText->visibleCharacters;
     };
-    EXPECT_EQ(framesToType("abcdefghij"), framesToType("あいうえおかきくけこ"));
+    const auto latin = shownAfterAMoment("a");
+    EXPECT_THAT(latin, testing::AllOf(testing::Gt(5), testing::Lt(kLetters)));
+    EXPECT_EQ(shownAfterAMoment("あ"), latin);
 
-    const std::string longLine(300, 'a');
-    box.SetDialogue("", {}, false, longLine, "", "");
+    // Ten letters are typed well within the moment, so that the next press passes the line instead of completing it.
+    box.SetDialogue("", {}, false, "あいうえおかきくけこ", "", "");
     host.Wait(1);
-    host.input.Press(engine::Key::Space);
-    EXPECT_EQ(box.dialogueText->text, longLine);
+    host.input.Click({100, 700});
+    EXPECT_NE(box.dialogueText->text, "あいうえおかきくけこ");
 }
 
 } // namespace

@@ -33,6 +33,21 @@ Vec3 OnTop(const engine::Hit& hit)
     return {inside.x, hit.collider->WorldBounds().max.y, inside.z};
 }
 
+/// The back of a bookcase stands for the board below it, which is too narrow a strip on the screen to aim at.
+std::optional<Vec3> OnBoardBelow(const engine::Hit& back, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    constexpr float kCompartmentHeight = 2.2F;
+    if (std::abs(back.normal.y) > 0.5F)
+        return std::nullopt;
+    const float halfDepth = glm::dot(glm::abs(back.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
+    const Vec3 before = back.point + back.normal * (halfDepth + kGap);
+    const auto board = Physics::Get().Raycast({before, -engine::kUp}, kCompartmentHeight, Layers::kSurface);
+    if (!board || board->collider->entity().Parent() != back.collider->entity().Parent())
+        return std::nullopt;
+    return board->point;
+}
+
 std::optional<CarryTarget> InTheAir(const Ray& ray)
 {
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
@@ -51,12 +66,15 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
 {
     const Plant* plant = carried.Find<Plant>();
     const bool canHang = plant && plant->CanHang();
-    for (const engine::Hit& hit : Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem})) {
+    for (const engine::Hit& hit : Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock})) {
         const Entity& other = hit.collider->entity();
         if (other.IsWithin(carried))
             continue;
         if (other.layer == Layers::kSurface)
             return CarryTarget{OnTop(hit)};
+        if (other.layer == Layers::kBlock)
+            if (const auto foot = OnBoardBelow(hit, carried))
+                return CarryTarget{*foot};
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
         if ((carried.tag == Tags::kTrash && other.Find<TrashCanUI>()) || other.Find<BoxOnLevel>()) {

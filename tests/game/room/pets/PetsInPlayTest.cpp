@@ -33,7 +33,7 @@ void BuildRoom(Entity& root)
     Entity& map = AddRoomFrame(root).map;
     AddSurface(map, {{-12, -1, -12}, {12, 0, 12}});
     AddBoundary(map, {{-12, 0, -12}, {12, 11, 12}});
-    AddBlock(map, {{-1, 0, 4}, {1, 2, 6}});
+    AddBlock(map.AddChild("crate"), {{-1, 0, 4}, {1, 2, 6}});
     AddItem(map, {"bowl", engine::Models::Get("pet_bowl"), kBowlPlace}, ItemKind::Plain, MovingItemType::CatBowl);
     AddPet(map, {"cat", engine::Models::Get("cat"), {-8, 0, 0}});
 }

@@ -112,8 +112,8 @@ Model RecipeBuilder::Build(const Json& recipe)
 
 Model RecipeBuilder::Draft::Finish()
 {
-    for (auto& [material, mesh] : meshes)
-        model.pieces.push_back({std::make_shared<const Mesh>(std::move(mesh)), material});
+    for (const auto& [material, mesh] : meshes)
+        model.pieces.push_back({std::make_shared<const Mesh>(mesh), material}); // A copy has no spare capacity.
     return std::move(model);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
 
@@ -17,6 +18,7 @@ void Play(const Application& application)
 {
     DesktopPlatform platform(application);
     Engine engine({.seed = std::random_device()(), .drawing = true, .speakers = true});
+    Renderer::Get().SetLive(true);
     application.start();
     while (true) {
         const float seconds = platform.BeginFrame();

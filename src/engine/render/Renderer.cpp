@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <utility>
 
 namespace engine {
 
@@ -17,7 +18,16 @@ namespace {
 /// Beyond this many pixels, edges are fine enough without the cost of drawing four times as many.
 constexpr int kMostSupersampledPixels = 1920 * 1200;
 constexpr int kMostKeptBytes = 128 << 20;
-constexpr int kLargestHeapBlock = 2 << 20;
+/// The textures of a plant's picture are smaller than this.
+constexpr int kLargestHeapBlock = 3 << 20;
+
+constexpr std::chrono::milliseconds kStillTimePerFrame{10};
+
+/// A camera that shifts the picture by this many pixels in a frame blurs it for the eye anyway.
+constexpr float kDraftShift = 2;
+constexpr float kDraftScale = 0.6F;
+/// The draft outlasts a short halt, so that an uneven drag does not flicker between the two pictures.
+constexpr int kDraftFrames = 3;
 
 bool IsSoftwareDriver()
 {
@@ -59,21 +69,46 @@ DrawList Renderer::Collect(const Entity& root)
     return list;
 }
 
+bool Renderer::HasTimeForStill()
+{
+    const auto now = std::chrono::steady_clock::now();
+    firstStillOfFrame = firstStillOfFrame.value_or(now);
+    return !live || now - *firstStillOfFrame < kStillTimePerFrame;
+}
+
 void Renderer::DrawScene(const gl::Framebuffer& target)
 {
-    still.reset();
-    const Int2 size = target.Size();
-    if (!screen || screen->ShownSize() != size) {
-        screen.reset();
-        screen = std::make_unique<ScenePicture>(*kit, size, !software && CanSupersample(size));
-    }
+    if (!std::exchange(firstStillOfFrame, std::nullopt))
+        still.reset();
     DrawList list = Collect(Scene::Get().World());
+    View view;
     if (Camera::Main && Camera::Main->IsActiveAndEnabled())
-        screen->Update(std::move(list), Camera::Main->GetView());
+        view = Camera::Main->GetView();
     else
-        screen->Update({.lighting = list.lighting}, {});
-    screen->Show(target);
-    kit->ForgetDeadMeshes();
+        list = {.lighting = list.lighting};
+    view.size = target.Size();
+
+    ScenePicture& picture = PictureFor(view);
+    picture.Update(std::move(list), view);
+    picture.Show(target);
+    kit->ForgetUnusedMeshes();
+}
+
+ScenePicture& Renderer::PictureFor(const View& view)
+{
+    if (!screen || screen->ShownSize() != view.size) {
+        screen.reset();
+        draft.reset();
+        screen = std::make_unique<ScenePicture>(*kit, view.size, !software && CanSupersample(view.size));
+        lastView = view;
+    }
+    const bool moving = PixelShift(std::exchange(lastView, view), view) > kDraftShift;
+    draftFramesLeft = moving && live && software ? kDraftFrames : std::max(draftFramesLeft - 1, 0);
+    if (draftFramesLeft == 0)
+        return *screen;
+    if (!draft)
+        draft = std::make_unique<ScenePicture>(*kit, Int2(Vec2(view.size) * kDraftScale), false);
+    return *draft;
 }
 
 Image Renderer::DrawStill(DrawList list, const View& view)
@@ -88,7 +123,7 @@ Image Renderer::DrawStill(DrawList list, const View& view)
     const gl::Surface result(size);
     still->Update(std::move(list), view);
     still->Show(result.framebuffer);
-    kit->ForgetDeadMeshes();
+    kit->ForgetUnusedMeshes();
     return result.framebuffer.Read();
 }
 

@@ -4,7 +4,9 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/View.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -25,6 +27,12 @@ public:
 
     bool IsDrawing() const { return kit != nullptr; }
 
+    /// Frames that a player watches put a steady pace before being complete: stills are spread over several frames,
+    /// and on the software driver the scene is drawn more coarsely while the camera moves. Off at first.
+    void SetLive(bool on) { live = on; }
+    /// Whether a still that can wait may be made in this frame. The first to ask always may.
+    bool HasTimeForStill();
+
     /// What is shown on and below an entity.
     static DrawList Collect(const Entity& root);
 
@@ -34,9 +42,16 @@ public:
     Image DrawStill(DrawList list, const View& view);
 
 private:
+    ScenePicture& PictureFor(const View& view);
+
     std::unique_ptr<DrawKit> kit;
     std::unique_ptr<ScenePicture> screen;
-    std::unique_ptr<ScenePicture> still; ///< Kept until the next frame, as stills tend to come in runs of one size.
+    std::unique_ptr<ScenePicture> draft;
+    std::unique_ptr<ScenePicture> still; ///< Kept while every frame has one, as they come in runs of one size.
+    std::optional<std::chrono::steady_clock::time_point> firstStillOfFrame;
+    View lastView;
+    int draftFramesLeft = 0;
+    bool live = false;
     bool software = false;
 };
 

@@ -2,12 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-constexpr int kMostIdleFrames = 1800;
-/// Takes the sharper of the two nearest mipmaps more often than not.
-constexpr float kMipmapBias = -0.4F;
+constexpr int kMostIdleFrames = 300;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -33,6 +33,26 @@ noperspective in vec4 color;
 uniform sampler2D image;
 out vec4 result;
 void main() { result = texture(image, uv) * color; })";
+
+Image Halved(const Image& image)
+{
+    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1), {}};
+    half.pixels.reserve(std::size_t(4) * half.width * half.height);
+    const int across = image.width > 1 ? 4 : 0;
+    const int down = image.height > 1 ? 4 * image.width : 0;
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::uint8_t* at = &image.pixels[2 * (y * down + x * across) + channel];
+                half.pixels.push_back(std::uint8_t((at[0] + at[across] + at[down] + at[down + across] + 2) / 4));
+            }
+    return half;
+}
+
+gl::Texture Upload(const Image& image, int halvings)
+{
+    return halvings == 0 ? gl::Texture(image) : Upload(Halved(image), halvings - 1);
+}
 
 } // namespace
 
@@ -74,19 +94,12 @@ void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
 
 const gl::Texture& InterfacePainter::TextureFor(const PaintList::Batch& batch)
 {
-    auto found = textures.find(batch.image);
-    if (found == textures.end())
-        found = textures.emplace(batch.image, KeptTexture{gl::Texture(*batch.image)}).first;
-    KeptTexture& kept = found->second;
+    KeptTexture& kept = textures[batch.image];
     kept.idleFrames = 0;
-    if (batch.minified && !kept.hasMipmaps) {
-        kept.hasMipmaps = true;
-        kept.texture.Bind();
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    }
-    return kept.texture;
+    auto found = kept.byHalvings.find(batch.halvings);
+    if (found == kept.byHalvings.end())
+        found = kept.byHalvings.emplace(batch.halvings, Upload(*batch.image, batch.halvings)).first;
+    return found->second;
 }
 
 } // namespace engine

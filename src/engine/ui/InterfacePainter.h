@@ -19,8 +19,8 @@ public:
 
 private:
     struct KeptTexture {
-        gl::Texture texture;
-        bool hasMipmaps = false;
+        /// In place of mipmaps, for which the software driver would stall a frame to compile more shaders.
+        std::map<int, gl::Texture> byHalvings;
         int idleFrames = 0;
     };
 

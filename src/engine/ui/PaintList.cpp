@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMinifiedFrom = 1.6F;
+constexpr float kHalvedFrom = 1.85F;
 constexpr int kMostCornerSegments = 20;
 
 float RadiusOf(const PaintList::Contour& contour)
@@ -90,11 +90,13 @@ void PaintList::Clear()
 
 void PaintList::Use(const Texture& texture)
 {
-    const bool minified = texture.image && static_cast<float>(texture.image->width) >
-                                               kMinifiedFrom * texture.area.Size().x * brush.toScreen.Scale();
-    if (batches.empty() || batches.back().image != texture.image || batches.back().minified != minified ||
+    const float shownWidth = std::max(texture.area.Size().x * brush.toScreen.Scale(), 1.0F);
+    int halvings = 0;
+    while (texture.image && static_cast<float>(texture.image->width >> halvings) > kHalvedFrom * shownWidth)
+        ++halvings;
+    if (batches.empty() || batches.back().image != texture.image || batches.back().halvings != halvings ||
         batches.back().clip != brush.clip)
-        batches.push_back({texture.image, minified, brush.clip, static_cast<int>(indices.size())});
+        batches.push_back({texture.image, halvings, brush.clip, static_cast<int>(indices.size())});
 }
 
 int PaintList::CornerSegments(float radius) const

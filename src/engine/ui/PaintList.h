@@ -28,8 +28,8 @@ public:
     };
     struct Batch {
         std::shared_ptr<const Image> image; ///< Null for plain colour.
-        /// Drawn at well under its own size.
-        bool minified = false;
+        /// How often the image should be halved, as it is drawn at well under its own size.
+        int halvings = 0;
         Area clip;
         int firstIndex = 0;
         int indexCount = 0;

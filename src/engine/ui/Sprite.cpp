@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/ContentError.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/VectorArt.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ std::shared_ptr<const Image> Sprite::Pixels(Int2 size) const
         return VectorArt::Rasterize(file, size);
     if (!bitmap)
         return nullptr;
-    if (!bitmap->image)
+    if (!bitmap->image && Renderer::Get().HasTimeForStill())
         bitmap->image = bitmap->supplier();
     return bitmap->image;
 }

@@ -12,7 +12,7 @@
 namespace engine::VectorArt {
 namespace {
 
-constexpr std::size_t kMostBytesKept = 96 << 20;
+constexpr std::size_t kMostBytesKept = 16 << 20;
 constexpr std::string_view kIconFolder = "art/icons/";
 
 struct Drawing {
@@ -96,8 +96,8 @@ bool IsOneColorIcon(const std::string& contentName)
 {
     static std::map<std::string, bool> answers;
     if (!answers.contains(contentName))
-        answers[contentName] =
-            contentName.starts_with(kIconFolder) && Content::Read(contentName).find("currentColor") != std::string::npos;
+        answers[contentName] = contentName.starts_with(kIconFolder) &&
+                               Content::Read(contentName).find("currentColor") != std::string::npos;
     return answers[contentName];
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/model/Model.h"
 #include "engine/model/Shapes.h"
 #include "engine/particles/ParticleSystem.h"
@@ -152,6 +153,43 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
         before = DrawnAfresh();
         EXPECT_EQ(BytesThatDiffer(patched, before), 0) << name;
     }
+}
+
+TEST_F(RendererTest, ALivePictureFollowsTheCameraAndIsWholeAgainOnceItRests)
+{
+    Renderer::Get().SetLive(true);
+    host.Draw();
+    for (const float x : {2.0F, 4.0F}) {
+        Entity& eye = Camera::Main->entity();
+        eye.SetPosition(eye.Position() + Vec3(1, 0, 0));
+        block.SetPosition({x, 1.5F, 0});
+        const glm::ivec4 seen = Seen(block.Position());
+        EXPECT_GT(seen.r, 2 * seen.b);
+    }
+    for (int frame = 0; frame < 5; ++frame)
+        host.Draw();
+    const Image rested = host.Screenshot();
+    Renderer::Get().SetLive(false);
+    EXPECT_LT(BytesThatDiffer(rested, DrawnAfresh(), 8), 200);
+}
+
+TEST_F(RendererTest, ACrowdOfLampsLightsAsMuchAsOneOfTheirJointStrength)
+{
+    constexpr int kLamps = 32;
+    Entity& crowd = host.Root().AddChild("lamps");
+    crowd.SetPosition({4, 2, 0});
+    const auto addLamp = [&](float intensity) -> Light& {
+        Light& lamp = crowd.AddChild("lamp").Add<Light>();
+        lamp.intensity = intensity;
+        lamp.haloRadius = 0;
+        return lamp;
+    };
+    Light& strong = addLamp(1);
+    const Image expected = host.Screenshot();
+    strong.SetEnabled(false);
+    for (int i = 0; i < kLamps; ++i)
+        addLamp(1.0F / kLamps);
+    EXPECT_EQ(BytesThatDiffer(host.Screenshot(), expected, 2), 0);
 }
 
 TEST_F(RendererTest, BatchingKeepsThePicture)

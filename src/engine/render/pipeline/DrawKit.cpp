@@ -17,6 +17,9 @@ constexpr double kOverSceneDepth = 0.25;
 /// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
 constexpr int kTrianglesPerFlush = 12000;
 
+/// Models are cached for good, so their meshes outlive the room that showed them.
+constexpr int kMostIdlePictures = 60;
+
 struct SpriteVertex {
     Vec3 position;
     Vec3 cornerAndShape;
@@ -118,9 +121,13 @@ void DrawKit::Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing)
     billboards.Draw(0, static_cast<int>(vertices.size()));
 }
 
-void DrawKit::ForgetDeadMeshes()
+void DrawKit::ForgetUnusedMeshes()
 {
-    std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
+    for (auto& [mesh, upload] : meshes)
+        ++upload.idlePictures;
+    std::erase_if(meshes, [](const auto& entry) {
+        return entry.second.source.expired() || entry.second.idlePictures > kMostIdlePictures;
+    });
 }
 
 const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
@@ -129,6 +136,7 @@ const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
     // An expired entry belongs to an earlier mesh at the same address.
     if (known == meshes.end() || known->second.source.expired())
         known = meshes.insert_or_assign(mesh.get(), Upload{mesh, GpuMesh(*mesh)}).first;
+    known->second.idlePictures = 0;
     return known->second.mesh;
 }
 

@@ -28,13 +28,14 @@ public:
     /// Draws them in the order given, facing a camera with this rotation.
     void Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing);
 
-    /// Frees what was uploaded for meshes that no longer exist.
-    void ForgetDeadMeshes();
+    /// Once for each picture: frees what was uploaded for meshes that are gone, or have not been shown for a while.
+    void ForgetUnusedMeshes();
 
 private:
     struct Upload {
         std::weak_ptr<const Mesh> source;
         GpuMesh mesh;
+        int idlePictures = 0;
     };
 
     const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);

@@ -16,9 +16,10 @@ constexpr float kOutlineWidth = 0.0036F;
 /// Pixels by which the blur of the contact shade and the smoothing of edges spread a change.
 constexpr float kFilterReach = 14;
 
-/// A camera move is not drawn until it shifts things at these depths by this many pixels.
-constexpr std::array kTypicalDepths{10.0F, 100.0F};
+/// A camera that eases toward its goal never quite stops, and every move means drawing everything. So a move is not
+/// drawn until it shifts things by this many pixels.
 constexpr float kUnseenShift = 0.2F;
+constexpr std::array kTypicalDepths{10.0F, 100.0F};
 
 constexpr int kShadowTexels = 1536;
 constexpr int kFewestShadowTexels = 512;
@@ -46,6 +47,14 @@ Vec4 BeamOf(const DrawList::Lamp& lamp)
     return Vec4(-lamp.direction, -edge) / (std::cos(halfAngle * (1 - kBeamSoftness)) - edge);
 }
 
+/// The cheapest lighting shader that takes so many lamps, and how many it takes.
+std::pair<Shader, int> LightingFor(std::size_t lamps)
+{
+    if (lamps <= kFewLamps)
+        return {Shader::FewLamps, kFewLamps};
+    return lamps <= kManyLamps ? std::pair(Shader::ManyLamps, kManyLamps) : std::pair(Shader::MostLamps, kMostLamps);
+}
+
 struct LitRegion {
     TileMask tiles;
     std::vector<const DrawList::Lamp*> lamps;
@@ -71,17 +80,16 @@ std::vector<LitRegion> SplitByLamps(const Damage& damage, const std::vector<Draw
     return regions;
 }
 
-/// A camera that eases toward its goal never quite stops, and every move means drawing everything.
-bool LooksTheSame(const View& a, const View& b)
-{
-    for (const float depth : kTypicalDepths)
-        for (const Vec2& corner : {Vec2(0), Vec2(a.size)})
-            if (glm::distance(Vec2(b.ToScreen(a.ToWorld({corner, depth}))), corner) > kUnseenShift)
-                return false;
-    return a.size == b.size;
-}
-
 } // namespace
+
+float PixelShift(const View& from, const View& to)
+{
+    float shift = 0;
+    for (const float depth : kTypicalDepths)
+        for (const Vec2& corner : {Vec2(0), Vec2(from.size)})
+            shift = std::max(shift, glm::distance(Vec2(to.ToScreen(from.ToWorld({corner, depth}))), corner));
+    return shift;
+}
 
 ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled)
     : kit(kit),
@@ -97,7 +105,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     std::ranges::sort(newList.items, {}, &DrawList::Item::id);
     const Changes changes(list, newList);
     const bool newlyLit = newList.lighting != list.lighting;
-    const bool newlySeen = !LooksTheSame(view, newView);
+    const bool newlySeen = view.size != size || PixelShift(view, newView) > kUnseenShift;
     list = std::move(newList);
     if (newlySeen)
         view = newView;
@@ -216,11 +224,11 @@ void ScenePicture::DrawLight(const Damage& damage)
             colors.emplace_back(Linear(lamp->color) * lamp->intensity * kLampStrength, 0);
             beams.push_back(BeamOf(*lamp));
         }
-        const bool few = places.size() <= kFewLamps;
+        const auto& [shader, lamps] = LightingFor(places.size());
         for (std::vector<Vec4>* values : {&places, &colors, &beams})
-            values->resize(few ? kFewLamps : kManyLamps);
+            values->resize(lamps);
 
-        const gl::Program& program = UseOnSurfaces(few ? Shader::FewLamps : Shader::ManyLamps);
+        const gl::Program& program = UseOnSurfaces(shader);
         program.Set("uLampPlaces", places);
         program.Set("uLampColors", colors);
         program.Set("uLampBeams", beams);

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// How many pixels things at typical depths move at most, from one view to another of the same size.
+float PixelShift(const View& from, const View& to);
+
 /// A picture of a scene that is kept up to date by drawing again only the tiles that a change can reach.
 ///
 /// Solid things are first drawn as colour, normal and distance, and lit afterwards, once for each pixel. Patches,

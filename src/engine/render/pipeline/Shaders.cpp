@@ -206,6 +206,10 @@ void main()
 #if LAMPS > 3
     lamps += THREE(3) + THREE(6) + THREE(9);
 #endif
+#if LAMPS > 12
+    for (int i = 12; i < LAMPS && uLampPlaces[i].w > 0.0; i += 3)
+        lamps += THREE(i);
+#endif
     vec3 light = (Ambient(normal) + lamps) * occlusion + sun * (0.6 + 0.4 * open);
 
     // A faint sheen rounds off cushions, pots and leaves.
@@ -332,6 +336,7 @@ ShaderSource SourceOf(Shader shader)
     case Shader::GroundShadow: return OverArea(string(kShadows) + kGroundShadow);
     case Shader::FewLamps: return LitBy(kFewLamps);
     case Shader::ManyLamps: return LitBy(kManyLamps);
+    case Shader::MostLamps: return LitBy(kMostLamps);
     case Shader::Patch: return OverArea(kPatch);
     case Shader::SeeThrough: return {kMeshVertex, string(kDaylight) + kSeeThrough};
     case Shader::Sprite: return {kSpriteVertex, kSprite};

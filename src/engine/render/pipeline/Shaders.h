@@ -14,6 +14,7 @@ enum class Shader {
     GroundShadow,
     FewLamps,
     ManyLamps,
+    MostLamps,
     Patch,
     SeeThrough,
     Sprite,
@@ -23,9 +24,10 @@ enum class Shader {
     Copy,
 };
 
-/// How many lamps each of the two lighting shaders works out, lit or not. More than that on one tile are left out.
+/// How many lamps each lighting shader works out, lit or not. More than the most on one tile are left out.
 inline constexpr int kFewLamps = 3;
 inline constexpr int kManyLamps = 12;
+inline constexpr int kMostLamps = 48;
 
 /// Which output of the surface shader is the distance from the lens, and its value where there is no surface.
 inline constexpr int kDistanceOutput = 2;
@@ -37,7 +39,7 @@ struct ShaderSource {
 };
 
 /// The software driver runs both sides of every branch and is slow to index uniforms in a loop, so the shaders are
-/// straight-line code.
+/// straight-line code but for the rare tile with a crowd of lamps.
 ShaderSource SourceOf(Shader shader);
 
 } // namespace engine

@@ -73,7 +73,8 @@ private:
     {
         const Vec3 away = engine::NormalizedOrZero(Vec3(sprout.position.x, 0, sprout.position.z));
         const Vec3 heading = sprout.Heading() + away * 0.7F;
-        sprout.rotation = engine::FromEuler({pitch, glm::degrees(std::atan2(heading.x, heading.z)), Stray(kRollJitter)});
+        sprout.rotation =
+            engine::FromEuler({pitch, glm::degrees(std::atan2(heading.x, heading.z)), Stray(kRollJitter)});
     }
 
     void Bear(const Bearing& bearing, const ShootPath& path)
@@ -110,7 +111,8 @@ engine::Model GrowPlant(const Organ& root, std::uint64_t seed)
     Grower grower(seed);
     grower.Grow(root, {.position = -kUp * kSoilDepth, .rotation = AngleAxis(-90, kRight)});
     engine::Model model{.name = "plant"};
-    model.pieces.push_back({std::make_shared<const engine::Mesh>(std::move(grower.mesh)), {.twoSided = true}});
+    // It is kept for good, and a copy has no spare capacity.
+    model.pieces.push_back({std::make_shared<const engine::Mesh>(grower.mesh), {.twoSided = true}});
     return model;
 }
 

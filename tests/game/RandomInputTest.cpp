@@ -1,7 +1,14 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "game/story_ui/dialogue/DialogueUI.h"
+#include "game/foundation/assets/Assets.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/foundation/levels/LoadingCurtain.h"
+#include "game/foundation/save/NewProgress.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
+#include "support/Holdings.h"
 #include "support/RandomHands.h"
 
 #include <gmock/gmock.h>
@@ -11,16 +18,42 @@ namespace game {
 namespace {
 
 using engine::Key;
+using support::GameHost;
+using support::Holdings;
 
-/// VERDALIA_RANDOM_EVENTS asks for a longer run.
-int EventCount()
+/// Sooner or later the hands find the way out of the scene, so a long run is many short ones.
+constexpr int kEventsInARun = 400;
+
+/// VERDALIA_RANDOM_RUNS asks for more runs in each scene.
+int RunCount()
 {
-    const char* asked = std::getenv("VERDALIA_RANDOM_EVENTS");
-    return asked ? std::stoi(asked) : 600;
+    const char* asked = std::getenv("VERDALIA_RANDOM_RUNS");
+    return asked ? std::stoi(asked) : 1;
+}
+
+/// With plants, choices and coins to play with. Every fourth run has the conversations and the help too.
+support::GameOptions OptionsFor(const std::string& scene, int run)
+{
+    support::GameOptions options{.scene = scene, .seed = static_cast<std::uint64_t>(run + 1)};
+    if (scene.empty())
+        return options;
+    PlayerProgress& progress = options.progress.emplace(support::QuietProgress());
+    progress.Coins = progress.LevelStartCoins = 12;
+    progress.OpenedLevels = {0, 1, 2, 3};
+    for (LevelProgress* level : std::initializer_list<LevelProgress*>{&progress, &progress.DLCProgress[Levels::Scene(Levels::kAddOn)]}) {
+        level->PlantButtonCounter = 3;
+        for (const PlantName name : {PlantName::Pilea, PlantName::SpiderPlant, PlantName::Pilea})
+            level->PlantsOnButton_new.push_back(Assets::PlantOf(name).variantsList[0].GUID);
+    }
+    if (run % 4 == 3) {
+        progress.DialogsStart = NewProgress().DialogsStart;
+        progress.IsFirstLaunchCreativeMode = true;
+    }
+    return options;
 }
 
 /// Backs out of whatever is open, as a player would, until the room takes input and Escape opens the menu.
-bool ReachesTheMenu(support::GameHost& host)
+bool ReachesTheMenu(GameHost& host)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         host.WaitForCurtain();
@@ -28,42 +61,85 @@ bool ReachesTheMenu(support::GameHost& host)
         for (const Key key : {Key::Space, Key::PadSouth})
             if (InputManager::Instance->gamePause)
                 host.input.Press(key);
+        if (const auto talk = DialogueUI::Instance; talk && talk->answerButtons[0]->entity().IsActive())
+            host.input.Click(talk->answerButtons[0]->entity().Get<engine::Rect>().ScreenPosition());
         host.input.Press(Key::Escape);
         host.Wait(1);
-        if (MainMenuUI::Instance->IsActive() && !InputManager::Instance->gamePause && (!wasShown || host.Progress().IsFirstLaunch))
+        if (MainMenuUI::Instance->IsActive() && !InputManager::Instance->gamePause &&
+            (!wasShown || host.Progress().IsFirstLaunch))
             return true;
     }
     return false;
+}
+
+void Mash(GameHost& host, std::uint64_t seed)
+{
+    support::RandomHands hands(host, seed);
+    std::optional<Holdings> held;
+    Ref<MainMenuUI> room;
+    for (int event = 0; event < kEventsInARun; ++event) {
+        hands.Act();
+        ASSERT_THAT(host.log.errors, testing::IsEmpty()) << "at event " << event;
+        ASSERT_GE(host.Progress().Coins, 0) << "at event " << event;
+        // The menu lives as long as its room, and another room has other holdings.
+        if (!std::exchange(room, MainMenuUI::Instance) || LoadingCurtain::Instance->IsShown() || host.Progress().CreativeMode) {
+            held.reset();
+            continue;
+        }
+        const Holdings now = Holdings::InRoom();
+        ASSERT_EQ(now.Unexplained(held.value_or(now)), "") << "at event " << event;
+        held = now;
+    }
+    hands.LetGo();
+}
+
+void ExpectARestartToKeepEverything(GameHost& host)
+{
+    host.platform.OnCloseRequested.Raise();
+    PlayerProgress before = host.Saved();
+    host.KillAndRestart();
+    PlayerProgress after = host.Saved();
+
+    // A level that has only just been entered has no threshold on record yet.
+    const std::string addOn = Levels::Scene(Levels::kAddOn);
+    if (before.MaxScore > 0) {
+        EXPECT_EQ(Holdings(after, after).Unexplained({before, before}), "");
+    }
+    EXPECT_EQ(after.DLCProgress[addOn].infoForPlants.size(), before.DLCProgress[addOn].infoForPlants.size());
+    EXPECT_EQ(after.userCollection.size(), before.userCollection.size());
+    for (const auto& [scene, room] : before.CreativeModeProgresses) {
+        EXPECT_EQ(after.CreativeModeProgresses[scene].infoForPlants.size(), room.infoForPlants.size()) << scene;
+        EXPECT_EQ(after.CreativeModeProgresses[scene].movableItems.size(), room.movableItems.size()) << scene;
+    }
 }
 
 class RandomInput : public testing::TestWithParam<std::string> {};
 
 TEST_P(RandomInput, BreaksNothing)
 {
-    support::GameHost host({.scene = GetParam()});
-    support::RandomHands hands(host, std::hash<std::string>()(GetParam()));
-    for (int event = EventCount(); event > 0 && host.log.errors.empty(); --event) {
-        hands.Act();
-        ASSERT_GE(host.Progress().Coins, 0);
+    for (int run = 0; run < RunCount(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        GameHost host(OptionsFor(GetParam(), run));
+        Mash(host, std::hash<std::string>()(GetParam()) + run);
+        // By turns the game is left wherever the hands have stopped, and from the menu.
+        if (run % 2 == 0) {
+            EXPECT_TRUE(ReachesTheMenu(host));
+        }
+        ExpectARestartToKeepEverything(host);
+        EXPECT_THAT(host.log.errors, testing::IsEmpty());
     }
-    hands.LetGo();
-    EXPECT_TRUE(ReachesTheMenu(host));
-
-    const int coins = host.Progress().Coins;
-    host.QuitAndRestart();
-    EXPECT_EQ(host.Progress().Coins, coins);
-    EXPECT_THAT(host.log.errors, testing::IsEmpty());
 }
 
 std::vector<std::string> Scenes()
 {
     std::vector<std::string> scenes{""};
-    for (int level = 0; level <= 2; ++level)
-        scenes.push_back(Levels::Scene(level));
+    for (int level = 0; level < Levels::kCount; ++level)
+        scenes.insert(scenes.end(), {Levels::Scene(level), Levels::CreativeScene(level)});
     return scenes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, RandomInput, testing::ValuesIn(Scenes()), [](const auto& info) { return info.param.empty() ? "FirstLaunch" : info.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, RandomInput, testing::ValuesIn(Scenes()),
+                         [](const auto& info) { return info.param.empty() ? "FirstLaunch" : info.param; });
 
 } // namespace
 

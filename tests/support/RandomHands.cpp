@@ -62,14 +62,15 @@ Vec2 RandomHands::AnyPoint()
 
 Vec2 RandomHands::LikelyPoint()
 {
-    std::vector<Vec2> points{AnyPoint(), AnyPoint(), AnyPoint()};
-    for (const engine::Button* button : host.Root().FindAllInChildren<engine::Button>())
-        if (button->IsActiveAndEnabled())
-            points.push_back(button->entity().Get<engine::Rect>().ScreenPosition());
-    const auto things = host.Root().FindAllInChildren<game::IMovable>();
-    if (Below(3) == 0 && !things.empty())
-        return engine::Camera::Main->WorldToScreen(things[Below(things.size())]->entity().Position() + engine::kUp * 0.3F);
-    return points[Below(points.size())];
+    if (Below(3) == 0) {
+        const auto things = host.Root().FindAllInChildren<game::IMovable>();
+        if (!things.empty())
+            return engine::Camera::Main->WorldToScreen(things[Below(things.size())]->entity().Position() + engine::kUp * 0.3F);
+    }
+    constexpr int kBarePoints = 3;
+    const auto buttons = host.Root().FindAllInChildren<engine::Button>();
+    const int pick = Below(buttons.size() + kBarePoints);
+    return pick < std::ssize(buttons) ? buttons[pick]->entity().Get<engine::Rect>().ScreenPosition() : AnyPoint();
 }
 
 void RandomHands::HoldOrRelease()

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d)
 log=$work/log
+save=$work/data/verdalia/player-progress.json
 trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -48,19 +49,83 @@ expect_refusal() {
     grep -qE "$1" "$log" || fail "The message does not say: $1"
 }
 
+has_saved() {
+    kill -0 "$game" || fail "The game ended by itself."
+    [[ -s $save && $(stat -c %Y "$save") != 0 ]]
+}
+
+# Returns when the game has entered its room, which saves. The log is a pipe, which no limit on files applies to.
+start_game() {
+    [[ ! -e $save ]] || touch -d @0 "$save"
+    "$program" 2> >(cat >>"$log") &
+    game=$!
+    eventually "No level was entered." has_saved
+}
+
+# Leaves a save that cannot be mistaken for a new game's.
+play_once() {
+    start_game
+    kill -TERM "$game"
+    wait "$game"
+    sed -i 's/"Coins":3,/"Coins":77,/' "$save"
+}
+
+expect_whole_save() {
+    start_game
+    grep -q '"Coins":77,' "$save" || fail "The save was lost: $1"
+}
+
 case $2 in
 DrawsAndSavesOnClose)
     start_display
     "$program" 2>"$log" &
     game=$!
     eventually "No frame was drawn." shows_a_picture
-    save=$XDG_DATA_HOME/verdalia/player-progress.json
     eventually "No level was entered." test -s "$save"
     rm "$save"
     # With no window manager there is no close button. This signal reaches the game as the same request.
     kill -TERM "$game"
     wait "$game" || fail "Closing gave the exit status $?."
     test -s "$save" || fail "Closing did not save."
+    ;;
+SurvivesBeingKilledWhileSaving)
+    start_display
+    ulimit -c 0
+    play_once
+    expect_whole_save "before any kill"
+    # A write past the limit on file sizes kills the game at that very byte.
+    byte=$((RANDOM % $(stat -c %s "$save")))
+    prlimit --pid "$game" --fsize="$byte"
+    kill -TERM "$game"
+    ! wait "$game" || fail "The game was not killed at byte $byte."
+    expect_whole_save "killed at byte $byte"
+    for ((kills = ${VERDALIA_KILLS:-1}; kills > 0; --kills)); do
+        delay=0.0$((RANDOM % 6))$((RANDOM % 10))
+        kill -TERM "$game"
+        sleep "$delay"
+        kill -KILL "$game" || true
+        wait "$game" || true
+        expect_whole_save "killed $delay s into closing"
+    done
+    ;;
+SurvivesAFullDisk)
+    start_display
+    play_once
+    expect_whole_save "before the disk was full"
+    ln -s /dev/full "$save.tmp"
+    kill -TERM "$game"
+    wait "$game" || fail "Closing gave the exit status $?."
+    eventually "The failure was not reported." grep -q 'Unable to save.*No space left' "$log"
+    expect_whole_save "the disk was full"
+    ;;
+RunsFromItsPrefix)
+    start_display
+    cmake --install "$(dirname "$program")" --prefix prefix >"$log"
+    entry=prefix/share/applications/verdalia.desktop
+    test -s "prefix/share/icons/hicolor/scalable/apps/$(sed -n 's/^Icon=//p' $entry).svg" || fail "The entry has no icon."
+    program=prefix/bin/$(sed -n 's/^Exec=//p' $entry)
+    start_game
+    eventually "No frame was drawn." shows_a_picture
     ;;
 NamesBrokenContent)
     start_display

@@ -4,12 +4,16 @@
 #include "engine/files/JsonWriter.h"
 #include "game/foundation/save/ProgressFields.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace game {
 namespace {
 
 using engine::Json;
+
+/// The game counts on from what it reads, so a damaged file must leave it room to.
+constexpr int kLargestCount = 1'000'000'000;
 
 class Writer {
 public:
@@ -90,7 +94,9 @@ struct Reader {
     template <typename T>
     static void Fill(const Json& json, T& value)
     {
-        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
+        if constexpr (std::is_same_v<T, int>)
+            value = std::clamp(json.As<int>(), -kLargestCount, kLargestCount);
+        else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
             value = json.As<T>();
         else
             saved::VisitFields(value, [&json](std::string_view name, auto& field) {

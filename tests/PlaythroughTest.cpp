@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -36,6 +37,13 @@ TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
         EXPECT_EQ(std::ssize(saved.ACH_TaskDoneList), game::Levels::kLastStory);
         for (const auto& [conversation, stillOwed] : saved.DialogsStart)
             EXPECT_FALSE(stillOwed) << conversation;
+        for (const char* earned : {"TASKS_16 (16)", "SCORE500_17 (17)", "SCORE1000_18 (18)", "SCORE1500_19 (19)"})
+            EXPECT_GT(std::ranges::count(play.host.log.infos, "Achievement " + std::string(earned)), 0) << earned;
+        // All but four, which this player never brings about: the two refusals, the journal's pages and switching off.
+        for (const char* sound :
+             {"objectPlaced", "objectRemoved", "buttonClicked", "catMeow", "dogBark", "typing", "ding", "boxOpen",
+              "boxTakeItem", "boxDisappear", "recievePoints", "cardDraw", "objectTurnOn", "taskCompleted"})
+            EXPECT_GT(play.host.sounds.Count(sound), 0) << sound;
     }
 }
 

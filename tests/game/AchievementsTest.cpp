@@ -18,7 +18,8 @@ using support::GameHost;
 
 bool Earned(const GameHost& host, const std::string& id)
 {
-    return std::ranges::any_of(host.log.infos, [&](const std::string& line) { return line.starts_with("Achievement " + id); });
+    return std::ranges::any_of(host.log.infos,
+                               [&](const std::string& line) { return line.starts_with("Achievement " + id); });
 }
 
 TEST(Achievements, TheTwentiethStrokeOfEachPetEarnsOne)
@@ -51,9 +52,10 @@ TEST(Achievements, FiftyAndAHundredPlantsInARoomEarnOne)
     const std::string scene = "Level_0_CreativeMode";
     for (const int count : {49, 50, 100}) {
         PlayerProgress progress = support::QuietProgress();
-        progress.CreativeModeProgresses[scene].infoForPlants.assign(count, {.itemGUID = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID});
+        progress.CreativeModeProgresses[scene].infoForPlants.assign(
+            count, {.itemGUID = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID});
         const GameHost host({.scene = scene, .progress = progress});
-        EXPECT_EQ(Earned(host, "PLANTS50_20"), count == 50);
+        EXPECT_EQ(Earned(host, "PLANTS50_20"), count >= 50);
         EXPECT_EQ(Earned(host, "PLANTS100_21"), count == 100);
     }
 }

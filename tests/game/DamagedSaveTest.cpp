@@ -20,7 +20,8 @@ protected:
     {
         const std::string skin = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID;
         PlayerProgress progress = support::QuietProgress();
-        progress.infoForPlants = {{.hasVariant = true, .itemGUID = skin}, {.worldPositionX = 2, .hasVariant = true, .itemGUID = skin}};
+        progress.infoForPlants = {{.hasVariant = true, .itemGUID = skin},
+                                  {.worldPositionX = 2, .hasVariant = true, .itemGUID = skin}};
         for (int level = 0; level < Levels::kCount; ++level)
             if (Levels::CreativeScene(level) == GetParam())
                 progress.CreativeModeProgresses[GetParam()].infoForPlants = progress.infoForPlants;
@@ -96,7 +97,8 @@ TEST_P(DamagedSave, CutShortOrWithChangedBytesBreaksNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, DamagedSave, testing::Values("Level_8_New", "Level_2_CreativeMode"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Rooms, DamagedSave, testing::Values("Level_8_New", "Level_2_CreativeMode"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 

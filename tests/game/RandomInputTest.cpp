@@ -1,6 +1,3 @@
-#include "engine/ui/Button.h"
-#include "engine/ui/Rect.h"
-#include "game/story_ui/dialogue/DialogueUI.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
@@ -40,7 +37,8 @@ support::GameOptions OptionsFor(const std::string& scene, int run)
     PlayerProgress& progress = options.progress.emplace(support::QuietProgress());
     progress.Coins = progress.LevelStartCoins = 12;
     progress.OpenedLevels = {0, 1, 2, 3};
-    for (LevelProgress* level : std::initializer_list<LevelProgress*>{&progress, &progress.DLCProgress[Levels::Scene(Levels::kAddOn)]}) {
+    for (LevelProgress* level :
+         std::initializer_list<LevelProgress*>{&progress, &progress.DLCProgress[Levels::Scene(Levels::kAddOn)]}) {
         level->PlantButtonCounter = 3;
         for (const PlantName name : {PlantName::Pilea, PlantName::SpiderPlant, PlantName::Pilea})
             level->PlantsOnButton_new.push_back(Assets::PlantOf(name).variantsList[0].GUID);
@@ -58,11 +56,9 @@ bool ReachesTheMenu(GameHost& host)
     for (int attempt = 0; attempt < 100; ++attempt) {
         host.WaitForCurtain();
         const bool wasShown = MainMenuUI::Instance->IsActive();
-        for (const Key key : {Key::Space, Key::PadSouth})
+        for (const Key key : {Key::Space, Key::PadSouth, Key::PadWest})
             if (InputManager::Instance->gamePause)
                 host.input.Press(key);
-        if (const auto talk = DialogueUI::Instance; talk && talk->answerButtons[0]->entity().IsActive())
-            host.input.Click(talk->answerButtons[0]->entity().Get<engine::Rect>().ScreenPosition());
         host.input.Press(Key::Escape);
         host.Wait(1);
         if (MainMenuUI::Instance->IsActive() && !InputManager::Instance->gamePause &&
@@ -82,7 +78,8 @@ void Mash(GameHost& host, std::uint64_t seed)
         ASSERT_THAT(host.log.errors, testing::IsEmpty()) << "at event " << event;
         ASSERT_GE(host.Progress().Coins, 0) << "at event " << event;
         // The menu lives as long as its room, and another room has other holdings.
-        if (!std::exchange(room, MainMenuUI::Instance) || LoadingCurtain::Instance->IsShown() || host.Progress().CreativeMode) {
+        if (!std::exchange(room, MainMenuUI::Instance) || LoadingCurtain::Instance->IsShown() ||
+            host.Progress().CreativeMode) {
             held.reset();
             continue;
         }
@@ -100,11 +97,11 @@ void ExpectARestartToKeepEverything(GameHost& host)
     host.KillAndRestart();
     PlayerProgress after = host.Saved();
 
-    // A level that has only just been entered has no threshold on record yet.
-    const std::string addOn = Levels::Scene(Levels::kAddOn);
+    // A level that has not been entered yet has no threshold on record.
     if (before.MaxScore > 0) {
         EXPECT_EQ(Holdings(after, after).Unexplained({before, before}), "");
     }
+    const std::string addOn = Levels::Scene(Levels::kAddOn);
     EXPECT_EQ(after.DLCProgress[addOn].infoForPlants.size(), before.DLCProgress[addOn].infoForPlants.size());
     EXPECT_EQ(after.userCollection.size(), before.userCollection.size());
     for (const auto& [scene, room] : before.CreativeModeProgresses) {

@@ -19,8 +19,11 @@ constexpr int kPlantsInAChoice = 2;
 } // namespace
 
 Holdings::Holdings(const PlayerProgress& progress, const LevelProgress& level)
-    : plants(static_cast<int>(level.infoForPlants.size() + level.PlantsOnButton_new.size()) + kPlantsInAChoice * level.PlantButtonCounter),
-      coins(progress.Coins + progress.ACH_ExtractCoins), threshold(level.MaxScore), score(level.Score),
+    : plants(static_cast<int>(level.infoForPlants.size() + level.PlantsOnButton_new.size()) +
+             kPlantsInAChoice * level.PlantButtonCounter),
+      coins(progress.Coins + progress.ACH_ExtractCoins),
+      threshold(level.MaxScore),
+      score(level.Score),
       tasksDone(static_cast<int>(std::ranges::count(level.TasksOnLevel, true)))
 {
 }
@@ -31,7 +34,8 @@ Holdings Holdings::InRoom()
     PlayerProgress record;
     ProgressManager::Instance->UpdateProgress(record);
     PlantCreatingSystem::Instance->UpdateProgress(record);
-    if (const TaskScript* script = dynamic_cast<const TaskScript*>(AllServices::Single<ITaskService>()->GetCurrentTask().Get()))
+    if (const TaskScript* script =
+            dynamic_cast<const TaskScript*>(AllServices::Single<ITaskService>()->GetCurrentTask().Get()))
         for (int task = 0; task < std::ssize(script->Table().tasks); ++task)
             record.TasksOnLevel.push_back(script->IsDone(task));
     return {CurrentProgress(), record};
@@ -39,7 +43,9 @@ Holdings Holdings::InRoom()
 
 std::string Holdings::Unexplained(const Holdings& earlier) const
 {
-    const auto change = [](const std::string& what, int from, int to) { return what + " went from " + std::to_string(from) + " to " + std::to_string(to); };
+    const auto change = [](const std::string& what, int from, int to) {
+        return what + " went from " + std::to_string(from) + " to " + std::to_string(to);
+    };
     if (threshold < earlier.threshold)
         return change("the threshold", earlier.threshold, threshold);
     if (tasksDone < earlier.tasksDone)

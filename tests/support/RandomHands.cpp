@@ -1,7 +1,7 @@
 #include "support/RandomHands.h"
 
-#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
@@ -15,7 +15,9 @@ using engine::Key;
 using engine::Vec2;
 using enum engine::Key;
 
-constexpr std::array kKeys{Escape, Escape, Space, N, J, R, I, H, W, A, S, D, Q, E, PageUp, PageDown, MouseLeft, MouseRight, PadSouth, PadEast, PadWest, PadNorth, PadStart, PadUp, PadDown, PadLeft, PadRight};
+constexpr std::array kKeys{Escape,   Escape,  Space,   N,        J,        R,      I,        H,         W,
+                           A,        S,       D,       Q,        E,        PageUp, PageDown, MouseLeft, MouseRight,
+                           PadSouth, PadEast, PadWest, PadNorth, PadStart, PadUp,  PadDown,  PadLeft,   PadRight};
 constexpr std::array<engine::Int2, 4> kSizes{{{1366, 768}, {1024, 768}, {2560, 1080}, {640, 400}}};
 
 } // namespace
@@ -65,7 +67,8 @@ Vec2 RandomHands::LikelyPoint()
     if (Below(3) == 0) {
         const auto things = host.Root().FindAllInChildren<game::IMovable>();
         if (!things.empty())
-            return engine::Camera::Main->WorldToScreen(things[Below(things.size())]->entity().Position() + engine::kUp * 0.3F);
+            return engine::Camera::Main->WorldToScreen(things[Below(things.size())]->entity().Position() +
+                                                       engine::kUp * 0.3F);
     }
     constexpr int kBarePoints = 3;
     const auto buttons = host.Root().FindAllInChildren<engine::Button>();

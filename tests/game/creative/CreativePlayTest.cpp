@@ -8,6 +8,10 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/save/ProgressJson.h"
+#include "game/foundation/services/AllServices.h"
+#include "game/foundation/services/ICoinService.h"
+#include "game/progression/journal/JournalPlantSkinUI.h"
+#include "game/progression/journal/JournalPlantUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/scenes/creative/CatalogueFiles.h"
@@ -27,6 +31,7 @@ PlayerProgress HavingFinished(int levels)
         progress.OpenedLevels.push_back(level);
     const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
     progress.userCollection[plant.variantsList.front().GUID] = plant.GUID;
+    progress.userFirstPlantCollection = {plant.GUID};
     return progress;
 }
 
@@ -43,11 +48,11 @@ struct CreativePlay : RoomPlay {
     bool Confirm(const char* button) { return Click(button) && Click(*Window().FindDescendant("Yes")); }
     Entity& Window() const { return *host.Root().FindDescendant("ConfirmReset"); }
 
-    /// The buttons of the panels that are open.
-    template <typename Button>
-    std::vector<Button*> Offered() const
+    /// What the open panels show.
+    template <typename T>
+    std::vector<T*> Offered() const
     {
-        return host.Root().FindAllInChildren<Button>();
+        return host.Root().FindAllInChildren<T>();
     }
 
     /// Which things and plants stand where, on both floors.
@@ -240,6 +245,22 @@ TEST_F(Creative, OnlyYesChangesTheRoomAndWhatIsCarriedGoesWithTheRest)
     TakePlant();
     ASSERT_TRUE(Confirm("ClearRoom"));
     EXPECT_TRUE(Room().empty());
+}
+
+TEST_F(Creative, ASkinBoughtInTheJournalCanBeUsedAtOnce)
+{
+    const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
+    const std::string& skin = plant.variantsList.back().GUID;
+    AllServices::Single<ICoinService>()->AddCoin(100);
+    ASSERT_TRUE(Click("JournalButton"));
+    const JournalPlantUI& entry = *Offered<JournalPlantUI>().at(0);
+    ASSERT_EQ(&entry.GetObjectSO(), &plant);
+    ASSERT_TRUE(Click(entry.skinsPerPlantList.back()->entity()) && Click(entry.buyButton->entity()));
+    ASSERT_TRUE(Click("CloseJournal"));
+
+    ASSERT_TRUE(Click("SpiderPlant") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
+    ASSERT_TRUE(Hand().GetMovingPlant());
+    EXPECT_EQ(Hand().GetMovingPlant()->GetGUID(), skin);
 }
 
 TEST_F(Creative, DamagedRowsAreSkipped)

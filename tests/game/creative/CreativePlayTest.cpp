@@ -29,7 +29,7 @@ PlayerProgress HavingFinished(int levels)
     PlayerProgress progress = support::QuietProgress();
     for (int level = 0; level < levels; ++level)
         progress.OpenedLevels.push_back(level);
-    const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
+    const ObjectSO& plant = Assets::PlantOf(PlantName::Pothos);
     progress.userCollection[plant.variantsList.front().GUID] = plant.GUID;
     progress.userFirstPlantCollection = {plant.GUID};
     return progress;
@@ -147,9 +147,9 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
     {
         ASSERT_TRUE(Click("Garden"));
         ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatingItemButtonUI>().front()->entity()));
-        ASSERT_TRUE(Click("Garden") && Click("SpiderPlant"));
+        ASSERT_TRUE(Click("Garden") && Click("Pothos"));
         ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatePlantButtonUI>().front()->entity()));
-        ASSERT_TRUE(Click("SpiderPlant"));
+        ASSERT_TRUE(Click("Pothos"));
     }
 
     /// The save without what creative play is meant to change.
@@ -213,7 +213,7 @@ TEST_F(Creative, LockedButtonsAndABusyHandCreateNothing)
     host.Root().FindDescendant("TablesPanel")->FindInChildren<engine::ScrollView>()->SetOffset(1e6F);
     host.Step();
     ASSERT_TRUE(Click(locked));
-    ASSERT_TRUE(Click("SpiderPlant") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
+    ASSERT_TRUE(Click("Pothos") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
     EXPECT_FALSE(Hand().isMoving);
 
     TakeItem();
@@ -249,7 +249,7 @@ TEST_F(Creative, OnlyYesChangesTheRoomAndWhatIsCarriedGoesWithTheRest)
 
 TEST_F(Creative, ASkinBoughtInTheJournalCanBeUsedAtOnce)
 {
-    const ObjectSO& plant = Assets::PlantOf(PlantName::SpiderPlant);
+    const ObjectSO& plant = Assets::PlantOf(PlantName::Pothos);
     const std::string& skin = plant.variantsList.back().GUID;
     AllServices::Single<ICoinService>()->AddCoin(100);
     ASSERT_TRUE(Click("JournalButton"));
@@ -258,7 +258,7 @@ TEST_F(Creative, ASkinBoughtInTheJournalCanBeUsedAtOnce)
     ASSERT_TRUE(Click(entry.skinsPerPlantList.back()->entity()) && Click(entry.buyButton->entity()));
     ASSERT_TRUE(Click("CloseJournal"));
 
-    ASSERT_TRUE(Click("SpiderPlant") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
+    ASSERT_TRUE(Click("Pothos") && Click(Offered<CreatePlantButtonUI>().back()->entity()));
     ASSERT_TRUE(Hand().GetMovingPlant());
     EXPECT_EQ(Hand().GetMovingPlant()->GetGUID(), skin);
 }

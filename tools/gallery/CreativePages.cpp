@@ -13,16 +13,6 @@ namespace {
 
 using namespace game;
 
-/// The palettes' pictures come a few to a frame.
-engine::Image SettledScreenshot(support::GameHost& host, int frames = 6)
-{
-    for (int frame = 0; frame < frames; ++frame) {
-        host.Draw();
-        host.Step();
-    }
-    return host.Screenshot();
-}
-
 /// Every floor of every creative room as it starts: "preset-5-upstairs", "preset-5-ground".
 const gallery::Page kPresets("preset", [](const gallery::Album& album) {
     for (int level = 0; level < Levels::kCount; ++level) {
@@ -32,11 +22,11 @@ const gallery::Page kPresets("preset", [](const gallery::Album& album) {
         support::GameHost host({.scene = Levels::CreativeScene(level), .drawing = support::Drawing::On});
         host.Wait(1);
         if (SwitchFloorButton::Instance) {
-            album.Save(name + "upstairs", SettledScreenshot(host));
+            album.Save(name + "upstairs", host.Screenshot());
             SwitchFloorButton::Instance->SwitchFloorDown();
             host.Wait(1);
         }
-        album.Save(name + "ground", SettledScreenshot(host));
+        album.Save(name + "ground", host.Screenshot());
     }
 });
 
@@ -71,7 +61,7 @@ const gallery::Page kPalettes("palettes", [](const gallery::Album& album) {
                 player.Click(button->entity());
         host.Wait(0.6F);
     };
-    const auto save = [&](const std::string& name) { album.Save("palettes-" + name, SettledScreenshot(host, 40)); };
+    const auto save = [&](const std::string& name) { album.Save("palettes-" + name, host.Screenshot()); };
 
     click("Seating");
     click("SpiderPlant");

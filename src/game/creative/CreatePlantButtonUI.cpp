@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
-#include "game/creative/PictureRation.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -20,7 +19,7 @@ void CreatePlantButtonUI::CreateButton(const ObjectSO& objectSo, int variant)
     const Variant& skin = objectSo.variantsList.at(variant);
     objectSO = &objectSo;
     guid = skin.GUID;
-    buttonImage->sprite = PictureRation::Gradual(skin.variantSprite);
+    buttonImage->sprite = skin.variantSprite;
     lockImage->SetActive(!CollectionManager::Instance->playerCollection.Contains(guid));
 }
 

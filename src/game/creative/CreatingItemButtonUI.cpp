@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "game/creative/ItemCreatingSystem.h"
-#include "game/creative/PictureRation.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 
@@ -15,7 +14,7 @@ void CreatingItemButtonUI::OnCreate()
 {
     entity().Get<engine::Button>().OnClick.Subscribe(this, &CreatingItemButtonUI::CreateItem);
     buttonActive = std::ranges::count(CurrentProgress().OpenedLevels, itemSO->Level) > 0;
-    image->sprite = PictureRation::Gradual(itemSO->sprite);
+    image->sprite = itemSO->sprite;
     imageLock->SetActive(!buttonActive);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Picture.h"
 #include "game/creative/CreatePlantButtonUI.h"
-#include "game/creative/PictureRation.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/unlocks/CollectionManager.h"
 
@@ -37,7 +36,7 @@ void PlantCategoryItem::CreateRowsAndButtons()
 
 void PlantCategoryItem::LoadButtons() const
 {
-    icon->sprite = PictureRation::Gradual(objectSo->sprite);
+    icon->sprite = objectSo->sprite;
     for (int skin = 0; skin < std::ssize(plantButtons); ++skin)
         plantButtons[skin]->CreateButton(*objectSo, skin);
 }

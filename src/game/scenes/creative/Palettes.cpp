@@ -4,7 +4,6 @@
 #include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/CreativeModeButtonsUI.h"
 #include "game/creative/HideWhileCarrying.h"
-#include "game/creative/PictureRation.h"
 #include "game/creative/PlantCategoryItem.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/foundation/assets/ObjectSO.h"
@@ -144,7 +143,6 @@ void AddPlantPalette(Widget hud, Widget panels)
 
 void BuildPalettes(Widget hud)
 {
-    hud.Add<PictureRation>();
     const Widget panels = hud.AddGroup("PalettePanels").Fill();
     hud.Add<HideWhileCarrying>().panels = panels;
     AddItemPalette(hud, panels);

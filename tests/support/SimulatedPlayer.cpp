@@ -153,7 +153,7 @@ bool SimulatedPlayer::Turn(float degrees)
     pointer.Down(foot + arm);
     pointer.MoveTo(end);
     pointer.Up();
-    if (!pointer.IsFinger())
+    if (!pointer.IsFinger() && Hand().State() == MoveState::Rotate)
         pointer.ClickAt(end);
     return Hand().isMoving;
 }

@@ -48,6 +48,13 @@ bool UsesFinger()
     return Devices::Get().Pointer() == engine::PointerDevice::Touch;
 }
 
+/// A mouse or gamepad button that went down there and then has just been let go, after more than a click.
+bool EndsADrag(Vec2 from, double since)
+{
+    const bool letGo = Devices::Get().WentUp(engine::Key::MouseLeft) || Devices::Get().WentUp(engine::Key::PadSouth);
+    return letGo && glm::distance(Pointer(), from) >= kDragDistance && engine::Time::Now() - since >= kShortestDrag;
+}
+
 Vec2 StartPoint()
 {
     const auto safe = engine::Platform::Get().SafeArea();
@@ -231,6 +238,8 @@ void MovementSystem::OnUpdate()
     item->CheckIfCanPlace(targetFoot);
     if (press.grabbing)
         FollowGrab();
+    else if (state == MoveState::Rotate && EndsADrag(press.pointer, press.time))
+        state = MoveState::None;
 }
 
 void MovementSystem::FollowGrab()

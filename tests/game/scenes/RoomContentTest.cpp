@@ -1,4 +1,3 @@
-#include "engine/core/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -107,6 +106,9 @@ protected:
 
 TEST_P(RoomContent, ThingsStandFreeAndInView)
 {
+    const auto& camera = CameraMovement::Instance->cameraSettings;
+    EXPECT_TRUE(camera.minRotation > 0 && camera.minRotation < camera.maxRotation && camera.maxRotation < 360);
+
     std::set<std::string> keys;
     for (const Ref<IMovable>& item : MovementSystem::Instance->itemCollection)
         EXPECT_TRUE(keys.insert(item->MoveId).second) << "shares its start: " << Describe(item->entity());
@@ -115,6 +117,7 @@ TEST_P(RoomContent, ThingsStandFreeAndInView)
         for (const Collider* body : Bodies()) {
             const Entity& thing = body->entity();
             const auto* item = thing.Find<IMovable>();
+            EXPECT_TRUE(!item || thing.LocalScale() == Vec3(1)) << "is scaled: " << Describe(thing);
             EXPECT_TRUE(!item || item->MoveId == MoveIdAt(thing.Position()))
                 << "did not start on a surface: " << Describe(thing);
 
@@ -204,16 +207,7 @@ TEST_P(RoomContent, EveryPlaceHasASurfaceInView)
     });
 }
 
-std::vector<int> LevelsWithRooms()
-{
-    std::vector<int> levels;
-    for (int level = 0; level < Levels::kCount; ++level)
-        if (engine::Content::Exists("rooms/" + Levels::Scene(level) + ".json"))
-            levels.push_back(level);
-    return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, RoomContent, testing::ValuesIn(LevelsWithRooms()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, RoomContent, testing::Range(0, Levels::kCount), testing::PrintToStringParamName());
 
 } // namespace
 

@@ -24,6 +24,23 @@ Model BuildWithBody(const Json& reference)
     return model;
 }
 
+bool IsInUse(const Model& model)
+{
+    return std::ranges::any_of(model.pieces, [](const ModelPiece& piece) { return piece.mesh.use_count() > 1; }) ||
+           std::ranges::any_of(model.parts, IsInUse);
+}
+
+struct Library {
+    std::mutex mutex;
+    std::map<std::string, Model> cache;
+};
+
+Library& TheLibrary()
+{
+    static Library library;
+    return library;
+}
+
 } // namespace
 
 const Model& Get(const std::string& reference)
@@ -33,8 +50,7 @@ const Model& Get(const std::string& reference)
 
 const Model& Get(const Json& reference)
 {
-    static std::mutex mutex;
-    static std::map<std::string, Model> cache;
+    auto& [mutex, cache] = TheLibrary();
     const auto text = reference.As<std::string>();
     const std::scoped_lock lock(mutex);
     const auto found = cache.find(text);
@@ -46,6 +62,13 @@ Model Build(const Json& lines, std::string name)
     Model model = RecipeBuilder::Build(lines);
     model.name = std::move(name);
     return model;
+}
+
+void ForgetUnused()
+{
+    auto& [mutex, cache] = TheLibrary();
+    const std::scoped_lock lock(mutex);
+    std::erase_if(cache, [](const auto& entry) { return !IsInUse(entry.second); });
 }
 
 bool Exists(std::string_view name)

@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 
+using Finish = ScenePicture::Finish;
+
 /// Beyond this many pixels, edges are fine enough without the cost of drawing four times as many.
 constexpr int kMostSupersampledPixels = 1920 * 1200;
 constexpr int kMostKeptBytes = 128 << 20;
@@ -25,7 +27,6 @@ constexpr std::chrono::milliseconds kStillTimePerFrame{10};
 
 /// A camera that shifts the picture by this many pixels in a frame blurs it for the eye anyway.
 constexpr float kDraftShift = 2;
-constexpr float kDraftScale = 0.6F;
 /// The draft outlasts a short halt, so that an uneven drag does not flicker between the two pictures.
 constexpr int kDraftFrames = 3;
 
@@ -44,9 +45,9 @@ void KeepFreedMemory()
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 
-bool CanSupersample(Int2 size)
+Finish FinestFor(Int2 size)
 {
-    return size.x * size.y <= kMostSupersampledPixels;
+    return size.x * size.y <= kMostSupersampledPixels ? Finish::Supersampled : Finish::Plain;
 }
 
 } // namespace
@@ -96,19 +97,23 @@ void Renderer::DrawScene(const gl::Framebuffer& target)
 
 ScenePicture& Renderer::PictureFor(const View& view)
 {
-    if (!screen || screen->ShownSize() != view.size) {
+    const bool resized = view.size != lastView.size;
+    if (resized) {
         screen.reset();
         draft.reset();
-        screen = std::make_unique<ScenePicture>(*kit, view.size, !software && CanSupersample(view.size));
-        lastView = view;
     }
-    const bool moving = PixelShift(std::exchange(lastView, view), view) > kDraftShift;
+    // Starting with the draft also has it ready by the time the camera first moves.
+    const bool moving = resized || PixelShift(lastView, view) > kDraftShift;
+    lastView = view;
     draftFramesLeft = moving && live && software ? kDraftFrames : std::max(draftFramesLeft - 1, 0);
-    if (draftFramesLeft == 0)
-        return *screen;
-    if (!draft)
-        draft = std::make_unique<ScenePicture>(*kit, Int2(Vec2(view.size) * kDraftScale), false);
-    return *draft;
+
+    const bool drafting = draftFramesLeft > 0;
+    std::unique_ptr<ScenePicture>& picture = drafting ? draft : screen;
+    if (!picture) {
+        const Finish finish = drafting ? Finish::Draft : software ? Finish::Plain : FinestFor(view.size);
+        picture = std::make_unique<ScenePicture>(*kit, view.size, finish);
+    }
+    return *picture;
 }
 
 Image Renderer::DrawStill(DrawList list, const View& view)
@@ -118,7 +123,7 @@ Image Renderer::DrawStill(DrawList list, const View& view)
         return {size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y)};
     if (!still || still->ShownSize() != size) {
         still.reset();
-        still = std::make_unique<ScenePicture>(*kit, size, CanSupersample(size));
+        still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size));
     }
     const gl::Surface result(size);
     still->Update(std::move(list), view);

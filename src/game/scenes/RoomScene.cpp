@@ -1,5 +1,7 @@
 #include "game/scenes/RoomScene.h"
 
+#include "engine/model/Models.h"
+#include "engine/scene/Opacity.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
@@ -40,7 +42,6 @@
 #include "game/story_ui/widgets/HideUIScript.h"
 #include "game/tasks/TaskScript.h"
 #include "game/tasks/levels/LevelTasks.h"
-#include "engine/scene/Opacity.h"
 
 namespace game {
 
@@ -159,7 +160,8 @@ void AddOpeningStory(Entity& root, Widget canvas, MainMenuUI& menu)
     menu.cutscene = cutscene;
 }
 
-void AddTutorial(Entity& root, Widget canvas, const InterfaceParts& parts, ChooseNextPlantWindowUI& choice, MainMenuUI& menu)
+void AddTutorial(Entity& root, Widget canvas, const InterfaceParts& parts, ChooseNextPlantWindowUI& choice,
+                 MainMenuUI& menu)
 {
     TutorialUI& tutorial = BuildTutorial(canvas);
     // Only faded out under the menu: it has to start, and go on listening, all the same.
@@ -197,6 +199,7 @@ void BuildRoomScene(Entity& root)
     input.Add<InputManager>();
     input.Add<CursorManager>();
     const Room room = BuildRoom(root, level, creative ? RoomUse::Creative : RoomUse::Story);
+    engine::Models::ForgetUnused(); // Those of earlier rooms.
     BuildSound(root, room.ambiences);
     BuildProgression(root);
 

@@ -104,6 +104,15 @@ TEST(Models, OverridesReachThroughVariantsAndMustBeDeclared)
     EXPECT_THROW(Models::Get("nightstand_white w=red"), ContentError);
 }
 
+TEST(Models, OnlyThoseThatNothingShowsAreForgotten)
+{
+    const auto shown = Models::Get("plate_blue c=#010203").pieces.at(0).mesh;
+    const std::weak_ptr unused = Models::Get("plate_blue c=#030201").pieces.at(0).mesh;
+    Models::ForgetUnused();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(Models::Get("plate_blue c=#010203").pieces.at(0).mesh, shown);
+}
+
 TEST(Models, EveryModelAndVariantBuildsAndLeavesItsSurfacesFree)
 {
     for (const std::string& name : Models::Names()) {

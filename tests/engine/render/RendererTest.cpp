@@ -157,8 +157,8 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
 
 TEST_F(RendererTest, ALivePictureFollowsTheCameraAndIsWholeAgainOnceItRests)
 {
-    Renderer::Get().SetLive(true);
     host.Draw();
+    Renderer::Get().SetLive(true);
     for (const float x : {2.0F, 4.0F}) {
         Entity& eye = Camera::Main->entity();
         eye.SetPosition(eye.Position() + Vec3(1, 0, 0));

@@ -17,7 +17,7 @@ constexpr double kOverSceneDepth = 0.25;
 /// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
 constexpr int kTrianglesPerFlush = 12000;
 
-/// Models are cached for good, so their meshes outlive the room that showed them.
+/// Models are cached, so their meshes may outlive the room that showed them.
 constexpr int kMostIdlePictures = 60;
 
 struct SpriteVertex {

@@ -32,6 +32,13 @@ constexpr Color kGroundShadowTint = Color::Hex(0x9c8088);
 
 enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit };
 
+float ScaleOf(ScenePicture::Finish finish)
+{
+    constexpr float kDraftScale = 0.6F;
+    using enum ScenePicture::Finish;
+    return finish == Draft ? kDraftScale : finish == Supersampled ? 2 : 1;
+}
+
 Vec3 Linear(Color color)
 {
     return {color.r * color.r, color.g * color.g, color.b * color.b};
@@ -91,11 +98,13 @@ float PixelShift(const View& from, const View& to)
     return shift;
 }
 
-ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled)
+ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish)
     : kit(kit),
       shownSize(shownSize),
-      size(glm::max(shownSize * (supersampled ? 2 : 1), Int2(2))),
-      shadows(supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels) : kShadowTexels, supersampled)
+      size(glm::max(Int2(Vec2(shownSize) * ScaleOf(finish)), Int2(2))),
+      shadows(finish == Finish::Supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels)
+                                             : int(kShadowTexels * ScaleOf(finish)),
+              finish == Finish::Supersampled)
 {
 }
 

@@ -14,8 +14,10 @@ float PixelShift(const View& from, const View& to);
 /// see-through things, sprites and outlines go on top, and last the edges are smoothed.
 class ScenePicture {
 public:
-    /// A supersampled picture is drawn at twice the size and halved when shown.
-    ScenePicture(DrawKit& kit, Int2 shownSize, bool supersampled);
+    /// A draft is drawn smaller than it is shown, and a supersampled picture at twice the size.
+    enum class Finish { Draft, Plain, Supersampled };
+
+    ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish);
 
     Int2 ShownSize() const { return shownSize; }
     /// The view's own size is ignored.

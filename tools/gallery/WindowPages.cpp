@@ -27,16 +27,21 @@ using engine::Key;
 using support::Named;
 
 struct Look {
-    const char* name;
+    std::string name;
     engine::Int2 screen;
-    const char* locale;
+    int language = 0;
 };
 
 constexpr engine::Int2 kSmall{1366, 768};
-const std::array kLooks{Look{"1366", kSmall, "en"},     Look{"2560", {2560, 1440}, "en"},
-                        Look{"4x3", {1024, 768}, "en"}, Look{"21x9", {1680, 720}, "en"},
-                        Look{"de", kSmall, "de"},       Look{"ru", kSmall, "ru"},
-                        Look{"ja", kSmall, "ja"},       Look{"th", kSmall, "th"}};
+
+/// English at four sizes of screen, and every other language at the smallest.
+std::vector<Look> Looks()
+{
+    std::vector<Look> looks{{"1366", kSmall}, {"2560", {2560, 1440}}, {"4x3", {1024, 768}}, {"21x9", {1680, 720}}};
+    for (int language = 1; language < std::ssize(kLanguages); ++language)
+        looks.push_back({std::string(kLanguages[language].tag), kSmall, language});
+    return looks;
+}
 
 /// Opens each window of a story room in turn, and takes its picture.
 class Tour {
@@ -44,7 +49,9 @@ public:
     Tour(const gallery::Album& album, std::string prefix, const Look& look) : album(album), prefix(std::move(prefix))
     {
         engine::Screen::Get().Resize(look.screen);
-        SettingsUI::Instance->ChangeLanguage(LanguageIndexOfLocale(look.locale));
+        SettingsUI::Instance->ChangeLanguage(look.language);
+        // Keys for the room go unheard while the pointer is over the interface.
+        host.input.MoveMouse(Vec2(look.screen) / 2.0F);
     }
 
     void MenuWindows()
@@ -140,8 +147,8 @@ private:
 
 /// "window-1366-settings", "window-de-journal".
 const gallery::Page kWindows("window", [](const gallery::Album& album) {
-    for (const Look& look : kLooks) {
-        const std::string prefix = std::string("window-") + look.name + "-";
+    for (const Look& look : Looks()) {
+        const std::string prefix = "window-" + look.name + "-";
         if (!album.WantsPage(prefix))
             continue;
         Tour tour(album, prefix, look);

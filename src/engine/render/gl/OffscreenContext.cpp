@@ -6,10 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine::gl {
 
 namespace {
@@ -34,11 +30,6 @@ OffscreenContext::Video::~Video()
 
 OffscreenContext::OffscreenContext() : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The driver keeps a few blocks from its start-up and is unloaded before the leak check, so no name can excuse
-    // them.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

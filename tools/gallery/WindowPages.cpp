@@ -13,6 +13,7 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/scenes/GridScene.h"
+#include "game/story_ui/dialogue/CutsceneUI.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/dialogue/DialogueUI.h"
 #include "game/story_ui/menu/MainMenuUI.h"
@@ -145,12 +146,30 @@ private:
     support::GameHost host{Options()};
 };
 
+/// What only the first room has: a hint of the tutorial, and the picture story.
+void ShowFirstRoom(const gallery::Album& album, const std::string& prefix, const Look& look)
+{
+    PlayerProgress progress = support::QuietProgress();
+    progress.IsTutorial = true;
+    progress.TutorialStep = 9;
+    progress.Language = look.language;
+    support::GameHost host({.scene = Levels::Scene(0), .progress = progress, .drawing = support::Drawing::On});
+    engine::Screen::Get().Resize(look.screen);
+    for (const char* name : {"hint", "opening"}) {
+        host.Wait(1);
+        if (album.Wants(prefix + name))
+            album.Save(prefix + name, host.Screenshot());
+        MainMenuUI::Instance->cutscene->Show();
+    }
+}
+
 /// "window-1366-settings", "window-de-journal".
 const gallery::Page kWindows("window", [](const gallery::Album& album) {
     for (const Look& look : Looks()) {
         const std::string prefix = "window-" + look.name + "-";
         if (!album.WantsPage(prefix))
             continue;
+        ShowFirstRoom(album, prefix, look);
         Tour tour(album, prefix, look);
         tour.MenuWindows();
         tour.RoomWindows();

@@ -22,8 +22,16 @@ CameraMovement& BuildRig(Entity& parent)
 
     auto& movement = rig.Add<CameraMovement>();
     movement.virtualCamera = follow;
-    movement.cameraSettings = {.fieldOfViewMax = 30, .fieldOfViewMin = 8, .followOffsetMinY = 30, .followOffsetMaxY = 45,
-                               .xMin = -10, .xMax = 10, .zMin = -10, .zMax = 10, .minRotation = 140, .maxRotation = 220};
+    movement.cameraSettings = {.fieldOfViewMax = 30,
+                               .fieldOfViewMin = 8,
+                               .followOffsetMinY = 30,
+                               .followOffsetMaxY = 45,
+                               .xMin = -10,
+                               .xMax = 10,
+                               .zMin = -10,
+                               .zMax = 10,
+                               .minRotation = 140,
+                               .maxRotation = 220};
     return movement;
 }
 

@@ -7,7 +7,6 @@ namespace engine {
 class Entity;
 }
 
-
 namespace support {
 
 /// A furnished room with six lamps lit, plants and a camera on it: things to draw, without the game's behaviour.

@@ -1,8 +1,8 @@
 #include "support/ScoreRoom.h"
 
 #include "engine/render/Camera.h"
-#include "game/foundation/input/InputManager.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/input/InputManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/progression/unlocks/ProgressManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/foundation/assets/Assets.h"
 #include "game/foundation/EngineNames.h"
+#include "game/foundation/assets/Assets.h"
 #include "game/scenes/interface/BuildInterface.h"
 
 namespace support {

@@ -47,7 +47,8 @@ Area ScreenAreaOf(const Entity& target)
         box = collider->WorldBounds();
     Area area{Vec2(Rect::kUnlimited), Vec2(-Rect::kUnlimited)};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec2 point = Camera::Main->WorldToScreen(box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+        const Vec2 point =
+            Camera::Main->WorldToScreen(box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
         area = {glm::min(area.min, point), glm::max(area.max, point)};
     }
     return area;
@@ -104,7 +105,8 @@ std::optional<Vec2> SimulatedPointer::VisiblePoint(const Entity& target)
     };
     // A stick may stop a pixel short.
     return SearchArea(ScreenAreaOf(target), [&](Vec2 point) {
-        return reaches(point) && reaches(point + Vec2(2, 0)) && reaches(point - Vec2(2, 0)) && reaches(point + Vec2(0, 2)) && reaches(point - Vec2(0, 2));
+        return reaches(point) && reaches(point + Vec2(2, 0)) && reaches(point - Vec2(2, 0)) &&
+               reaches(point + Vec2(0, 2)) && reaches(point - Vec2(0, 2));
     });
 }
 
@@ -149,13 +151,15 @@ void SimulatedPointer::Pan(Vec3 place)
         host.Step(kFrames);
         host.input.TiltRightStick(Vec2(0));
     } else if (device == PointerDevice::Mouse) {
-        const Key key = std::abs(way.x) > std::abs(way.y) ? (way.x > 0 ? Key::D : Key::A) : (way.y > 0 ? Key::W : Key::S);
+        const Key key =
+            std::abs(way.x) > std::abs(way.y) ? (way.x > 0 ? Key::D : Key::A) : (way.y > 0 ? Key::W : Key::S);
         host.input.Hold(key);
         host.Step(kFrames);
         host.input.Release(key);
     } else if (const auto from = EmptyPoint()) {
         constexpr float kSwipe = 150;
-        const Vec2 onScreen = NormalizedOrZero(Vec2(Camera::Main->WorldToScreen(ground) - Camera::Main->WorldToScreen(rig)));
+        const Vec2 onScreen =
+            NormalizedOrZero(Vec2(Camera::Main->WorldToScreen(ground) - Camera::Main->WorldToScreen(rig)));
         host.input.Swipe(*from, *from - onScreen * kSwipe);
     }
 }
@@ -164,7 +168,8 @@ void SimulatedPointer::Turn(bool left)
 {
     constexpr int kFrames = 10;
     if (!IsFinger()) {
-        const Key key = device == PointerDevice::Mouse ? (left ? Key::Q : Key::E) : (left ? Key::PadLeftTrigger : Key::PadRightTrigger);
+        const Key key = device == PointerDevice::Mouse ? (left ? Key::Q : Key::E)
+                                                       : (left ? Key::PadLeftTrigger : Key::PadRightTrigger);
         host.input.Hold(key);
         host.Step(kFrames);
         host.input.Release(key);

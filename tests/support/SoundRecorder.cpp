@@ -8,8 +8,9 @@ namespace support {
 
 SoundRecorder::SoundRecorder()
 {
-    engine::Audio::Get().OnPlayed.Subscribe(
-        this, [this](const engine::AudioClip& clip, float volume) { played.push_back({clip.name, volume}); });
+    engine::Audio::Get().OnPlayed.Subscribe(this, [this](const engine::AudioClip& clip, float volume) {
+        played.push_back({clip.name, volume});
+    });
 }
 
 int SoundRecorder::Count(const std::string& name) const

@@ -25,9 +25,12 @@ void CarryInACrowdedRoom(benchmark::State& state)
     PlayerProgress progress = support::QuietProgress();
     CreativeModeProgress crowd;
     for (int i = 0; i < kPlants; ++i)
-        crowd.infoForPlants.push_back({float(i % 20) - 10, 0, float(i / 20) - 9.5F, 0, -1, {}, true, 0, 0, 0, 0, 0, skin});
+        crowd.infoForPlants.push_back(
+            {float(i % 20) - 10, 0, float(i / 20) - 9.5F, 0, -1, {}, true, 0, 0, 0, 0, 0, skin});
     for (int i = 0; i < kItems; ++i)
-        crowd.movableItems.push_back({.worldPositionX = float(i % 20) - 9.5F, .worldPositionZ = float(i / 20) - 9, .ItemGUID = i % 10 == 0 ? "Lamp" : "Vase"});
+        crowd.movableItems.push_back({.worldPositionX = float(i % 20) - 9.5F,
+                                      .worldPositionZ = float(i / 20) - 9,
+                                      .ItemGUID = i % 10 == 0 ? "Lamp" : "Vase"});
     progress.infoForPlants = crowd.infoForPlants;
     progress.CreativeModeProgresses[scene] = crowd;
 

@@ -24,7 +24,9 @@ const gallery::Page kCarry("carry", [](const gallery::Album& album) {
         album.Save("carry-" + name, host.Screenshot());
     };
 
-    for (const auto& [name, place] : {std::pair(PlantName::SpiderPlant, Vec3(5, 4, 10)), {PlantName::Cactus, {-6, support::kTableTop, 5}}, {PlantName::Monstera, {10, 0, 7}}}) {
+    for (const auto& [name, place] : {std::pair(PlantName::SpiderPlant, Vec3(5, 4, 10)),
+                                      {PlantName::Cactus, {-6, support::kTableTop, 5}},
+                                      {PlantName::Monstera, {10, 0, 7}}}) {
         TakePlant(name);
         player.CarryTo(place);
         player.SetDown();

@@ -74,9 +74,10 @@ Dropdown& AddControls(Widget column)
     }
     const Widget row = card.AddRow(28);
     row.AddIcon("globe");
-    return row.AddDropdown({"English", "Русский", "日本語", "Deutsch", "Français", "Español", "简体中文", "繁體中文",
-                            "한국어", "Português", "Українська", "ไทย", "Türkçe", "Саха тыла"},
-                           446)
+    return row
+        .AddDropdown({"English", "Русский", "日本語", "Deutsch", "Français", "Español", "简体中文", "繁體中文",
+                      "한국어", "Português", "Українська", "ไทย", "Türkçe", "Саха тыла"},
+                     446)
         .Get<Dropdown>();
 }
 
@@ -86,9 +87,11 @@ void AddTexts(Widget column)
     card.AddText("Plain, <b>bold</b>, <i>slanted</i>, <u>underlined</u>, <s>done</s>, <color=berry>coloured</color>, "
                  "<size=140%>large</size>, a <style=DefaultLink><link=a><u>link</u></link></style> and "
                  "<sprite=sun> <sprite=drop> <sprite=lock> in a line that wraps.");
-    card.AddPanel("inset").Size(0, 70).Padding(20, 8).AddText("A text with too little room shrinks until all of it fits "
-                                                              "into its box, however long it goes on.");
-    card.AddText("This line is being typed out, letter by letter, in its final place.").Get<Label>().visibleCharacters = 48;
+    card.AddPanel("inset").Size(0, 70).Padding(20, 8).AddText(
+        "A text with too little room shrinks until all of it fits "
+        "into its box, however long it goes on.");
+    card.AddText("This line is being typed out, letter by letter, in its final place.").Get<Label>().visibleCharacters =
+        48;
     card.AddDivider();
     const Widget strip = card.AddScrollRow(0, 150);
     for (const char* icon : {"pot", "lamp", "sofa", "box", "gift", "paw", "trophy"})

@@ -53,8 +53,12 @@ const gallery::Page kRendering("rendering", [](const gallery::Album& album) {
     album.Save("rendering-room-fine", RenderView(*Camera::Main, {1920, 1080}));
 
     AddEffects(host, room);
-    room.Get<SceneLighting>().lighting = {.sunDirection = {0.8F, -0.5F, 0.25F}, .sunColor = Color::Hex(0xffc890),
-        .skyColor = Color::Hex(0xdcd4f4), .ambientIntensity = 0.55F, .background = Color::Hex(0xc9a5a8), .groundHeight = -1};
+    room.Get<SceneLighting>().lighting = {.sunDirection = {0.8F, -0.5F, 0.25F},
+                                          .sunColor = Color::Hex(0xffc890),
+                                          .skyColor = Color::Hex(0xdcd4f4),
+                                          .ambientIntensity = 0.55F,
+                                          .background = Color::Hex(0xc9a5a8),
+                                          .groundHeight = -1};
     album.Save("rendering-effects", host.Screenshot());
 });
 

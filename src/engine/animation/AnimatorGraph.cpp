@@ -119,7 +119,8 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Read(const Json& file)
     if (const auto list = file.Find("parameters"))
         for (const auto& [name, kind] : list->Members())
             graph->parameters.push_back(
-                {name, kind.AsOneOf<Kind>({{"bool", Kind::Bool}, {"integer", Kind::Integer}, {"trigger", Kind::Trigger}})});
+                {name,
+                 kind.AsOneOf<Kind>({{"bool", Kind::Bool}, {"integer", Kind::Integer}, {"trigger", Kind::Trigger}})});
     for (const auto& [name, state] : file["states"].Members())
         graph->states.push_back(ReadState(*graph, name, state));
     if (graph->states.empty())

@@ -33,8 +33,18 @@ struct Player {
 
 int ReadKey(const Json& key)
 {
-    return key.AsOneOf<int>({{"C", 0}, {"Db", 1}, {"D", 2}, {"Eb", 3}, {"E", 4}, {"F", 5}, {"F#", 6}, {"G", 7},
-                             {"Ab", 8}, {"A", 9}, {"Bb", 10}, {"B", 11}});
+    return key.AsOneOf<int>({{"C", 0},
+                             {"Db", 1},
+                             {"D", 2},
+                             {"Eb", 3},
+                             {"E", 4},
+                             {"F", 5},
+                             {"F#", 6},
+                             {"G", 7},
+                             {"Ab", 8},
+                             {"A", 9},
+                             {"Bb", 10},
+                             {"B", 11}});
 }
 
 Scale ReadMode(const Json& mode)
@@ -50,8 +60,11 @@ Scale ReadMode(const Json& mode)
 class Arranger {
 public:
     explicit Arranger(const Json& file)
-        : tonic(ReadKey(file["key"])), scale(ReadMode(file["mode"])), beats(file["beats"].As<float>()),
-          barSeconds(beats * 60 / file["tempo"].As<float>()), swing(file.Get("swing", 0.0F))
+        : tonic(ReadKey(file["key"])),
+          scale(ReadMode(file["mode"])),
+          beats(file["beats"].As<float>()),
+          barSeconds(beats * 60 / file["tempo"].As<float>()),
+          swing(file.Get("swing", 0.0F))
     {
         if (beats <= 0 || file["tempo"].As<float>() <= 0)
             file.Fail("beats and tempo must be above 0");
@@ -69,7 +82,10 @@ public:
     Score score;
 
 private:
-    static Json SectionOf(const Json& file, const Json& step) { return file["sections"][step["play"].As<std::string>()]; }
+    static Json SectionOf(const Json& file, const Json& step)
+    {
+        return file["sections"][step["play"].As<std::string>()];
+    }
     static std::vector<int> ChordsOf(const Json& file, const Json& step)
     {
         return SectionOf(file, step)["chords"].AsList<int>();
@@ -80,8 +96,9 @@ private:
         if (players.size() == kMostPlayers)
             json.Fail("too many players");
         const auto figure = json.Find("figure");
-        players[name] = {static_cast<int>(score.instruments.size()), json["octave"].As<int>(), json["velocity"].As<int>(),
-                         json.Get("pedal", false), figure ? std::optional(Phrase::Read(*figure)) : std::nullopt};
+        players[name] = {static_cast<int>(score.instruments.size()), json["octave"].As<int>(),
+                         json["velocity"].As<int>(), json.Get("pedal", false),
+                         figure ? std::optional(Phrase::Read(*figure)) : std::nullopt};
         score.instruments.push_back({json["program"].As<int>(), json.Get("pan", 0.0F)});
     }
 

@@ -34,7 +34,8 @@ void PrepareLibrary()
 } // namespace
 
 struct ScorePlayer::Synth {
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{new_fluid_settings(),
+                                                                                 delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> fluid{nullptr, delete_fluid_synth};
 };
 
@@ -81,7 +82,8 @@ void ScorePlayer::Render(std::span<float> samples)
         const std::size_t frames = std::min(kBlockFrames, samples.size() / 2);
         fluid_synth_write_float(fluid, static_cast<int>(frames), samples.data(), 0, 2, samples.data(), 1, 2);
         for (std::size_t index = 0; index < frames; ++index, ++frame) {
-            const float fade = Clamp01(std::min(now() / kFadeInSeconds, (score->seconds - now()) / Score::kTailSeconds));
+            const float fade =
+                Clamp01(std::min(now() / kFadeInSeconds, (score->seconds - now()) / Score::kTailSeconds));
             samples[2 * index] *= fade;
             samples[2 * index + 1] *= fade;
         }

@@ -107,7 +107,8 @@ std::weak_ptr<Voice> Speakers::Start(const AudioClip& clip, float volume)
 void Speakers::Update()
 {
     for (auto& [recipe, effect] : effects) {
-        if (!effect.synthesis.valid() || effect.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (!effect.synthesis.valid() ||
+            effect.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             continue;
         effect.samples = effect.synthesis.get();
         const auto bytes = std::as_writable_bytes(std::span(effect.samples));

@@ -15,7 +15,8 @@ constexpr float kFadeOutStep = 1 / (0.9F * 2 * kSampleRate);
 
 } // namespace
 
-Voice::Voice(const AudioClip& clip, float volume) : preparing(std::async(std::launch::async, Prepare, clip)), volume(volume)
+Voice::Voice(const AudioClip& clip, float volume)
+    : preparing(std::async(std::launch::async, Prepare, clip)), volume(volume)
 {
 }
 
@@ -39,7 +40,8 @@ Voice::Stream Voice::Prepare(const AudioClip& clip)
 {
     if (clip.score)
         return [player = std::make_shared<ScorePlayer>(clip.score)](std::span<float> out) { player->Render(out); };
-    return [mono = clip.recipe->Synthesise(), loop = clip.recipe->loop, frame = std::size_t(0)](std::span<float> out) mutable {
+    return [mono = clip.recipe->Synthesise(), loop = clip.recipe->loop,
+            frame = std::size_t(0)](std::span<float> out) mutable {
         for (std::size_t index = 0; index + 1 < out.size(); index += 2, ++frame)
             out[index] = out[index + 1] = loop || frame < mono.size() ? mono[frame % mono.size()] : 0;
     };

@@ -26,7 +26,7 @@ private:
     struct Target {
         Draft* draft;
         Mat4 matrix{1};
-        bool keepsBody = true; ///< An included model does not bring its body.
+        bool keepsBody = true;                   ///< An included model does not bring its body.
         RecipeScope::Values* passedOn = nullptr; ///< In a variant: its own overrides, which its base receives.
         int depth = 0;
     };

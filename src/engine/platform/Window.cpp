@@ -31,12 +31,14 @@ Window::Window(const std::string& title, const std::string& icon)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context || epoxy_gl_version() < kGlMajor * 10 + kGlMinor)
-        throw std::runtime_error(std::string("It needs OpenGL 3.3, which the graphics driver does not offer: ") + SDL_GetError());
+        throw std::runtime_error(std::string("It needs OpenGL 3.3, which the graphics driver does not offer: ") +
+                                 SDL_GetError());
 
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
@@ -48,7 +50,8 @@ Window::Window(const std::string& title, const std::string& icon)
 void Window::SetFullScreen()
 {
     // Where no window manager answers the request, the size alone has to do.
-    if (SDL_Rect display; !IsVisible() && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display) == 0) {
+    if (SDL_Rect display;
+        !IsVisible() && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display) == 0) {
         SDL_SetWindowSize(window.get(), display.w, display.h);
         SDL_SetWindowPosition(window.get(), display.x, display.y);
     }

@@ -43,7 +43,8 @@ std::optional<Image> DecodeImage(std::string_view bytes)
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
         return std::nullopt;
     const Surface loaded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
     Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(4) * rgba->w * rgba->h)};
@@ -66,7 +67,9 @@ std::string EncodePng(const Image& image)
 
 std::string EncodeJpeg(const Image& image)
 {
-    return Encode(image, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality); });
+    return Encode(image, [](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality);
+    });
 }
 
 } // namespace engine

@@ -45,14 +45,15 @@ View Frame(const DrawList& list, const Framing& framing)
     if (list.items.empty())
         return view;
     const Vec2 depths = (low - high) / (2.0F * slope);
-    view.position = view.rotation * Vec3((low + high) / 2.0F, std::min({depths.x, depths.y, nearest - 2 * View::kNearPlane}));
+    view.position =
+        view.rotation * Vec3((low + high) / 2.0F, std::min({depths.x, depths.y, nearest - 2 * View::kNearPlane}));
     return view;
 }
 
 Image RenderFramed(DrawList list, const Framing& framing)
 {
-    list.lighting = framing.lighting.value_or(Lighting{.sunDirection = AngleAxis(framing.yaw, kUp) * kSunBehindShoulder,
-                                                       .background = Color().WithAlpha(0)});
+    list.lighting = framing.lighting.value_or(
+        Lighting{.sunDirection = AngleAxis(framing.yaw, kUp) * kSunBehindShoulder, .background = Color().WithAlpha(0)});
     const View view = Frame(list, framing);
     return Renderer::Get().DrawStill(std::move(list), view);
 }

@@ -131,7 +131,8 @@ const TextLayout& Label::Set(Setting& setting, Vec2 box, const Setting* roomier)
         return *setting.layout;
     const bool reusable = roomier && glm::all(glm::lessThanEqual(roomier->layout->Size(), box + kSlack));
     setting = {text, style, language, box,
-               reusable ? roomier->layout : std::make_shared<TextLayout>(Parse(text, style.size), style, language, box)};
+               reusable ? roomier->layout
+                        : std::make_shared<TextLayout>(Parse(text, style.size), style, language, box)};
     return *setting.layout;
 }
 

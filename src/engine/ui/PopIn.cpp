@@ -16,8 +16,8 @@ void PopIn::OnEnable()
     Rect& rect = entity().Get<Rect>();
     rect.zoom = kFirstZoom;
     spring.Kill();
-    spring = Animate(entity()).ValueTo([] { return kFirstZoom; }, [&rect](float zoom) { rect.zoom = zoom; }, 1, kSeconds,
-                                       Ease::OutBack);
+    spring = Animate(entity()).ValueTo([] { return kFirstZoom; }, [&rect](float zoom) { rect.zoom = zoom; }, 1,
+                                       kSeconds, Ease::OutBack);
 }
 
 } // namespace engine

@@ -116,7 +116,7 @@ Theme::TextLook Theme::ReadText(const Json& look, const Json& fonts) const
 {
     return {ReadColor(look, "color", {}),
             {.font = fonts["regular"].As<std::string>(),
-.boldFont = fonts["bold"].As<std::string>(),
+             .boldFont = fonts["bold"].As<std::string>(),
              .size = look["size"].As<float>(),
              .bold = look.Get("bold", false),
              .leading = look.Get("leading", 0.0F)},

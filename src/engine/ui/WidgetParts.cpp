@@ -135,7 +135,9 @@ Widget Widget::AddIconButton(const std::string& icon, const std::string& style, 
     float& lip = button.Get<Panel>().style.lip;
     lip *= glm::min(size / kButtonHeight, 1.0F);
     const bool tinted = VectorArt::IsOneColorIcon(VectorArt::IconFile(icon));
-    button.AddIcon(icon, size * (tinted ? 0.54F : 0.64F)).At(Anchor::Center, 0, lip / 2).Tint(tinted ? look.ink : Color());
+    button.AddIcon(icon, size * (tinted ? 0.54F : 0.64F))
+        .At(Anchor::Center, 0, lip / 2)
+        .Tint(tinted ? look.ink : Color());
     return button;
 }
 

@@ -31,7 +31,8 @@ namespace game {
 
 namespace {
 
-/// The ground is the only `kSurface` here: the grid is measured on it. Table tops take a layer that has no other use in this scene.
+/// The ground is the only `kSurface` here: the grid is measured on it. Table tops take a layer that has no other use in
+/// this scene.
 constexpr engine::Layer kTableTop = Layers::kWall;
 
 using namespace engine;

@@ -38,7 +38,9 @@ Score ScoreWith(const std::string& tune)
 {
     return Score::Read(Json::Parse(R"({"key": "D", "mode": "minor", "tempo": 60, "beats": 4, "gain": 1,
         "players": {"solo": {"program": 0, "octave": 4, "velocity": 80}},
-        "form": [{"play": "a", "by": ["solo"]}], "sections": {"a": {"chords": [1, 1, 1], "tune": ")" + tune + "\"}}}", "score"));
+        "form": [{"play": "a", "by": ["solo"]}], "sections": {"a": {"chords": [1, 1, 1], "tune": ")" +
+                                       tune + "\"}}}",
+                                   "score"));
 }
 
 AudioClip Hum()
@@ -80,7 +82,8 @@ TEST(Music, EveryTrackIsItsOwnLongCleanAndAsLoudAsTheOthers)
         for (std::size_t start = 0; start + 4 * kSecond < samples.size(); start += kSecond)
             EXPECT_GT(Decibels(samples.subspan(start, kSecond)), -50) << "silent at " << start / kSecond;
         loudness.push_back(Decibels(samples));
-        RecordProperty(name, std::to_string(score->seconds) + " s, " + std::to_string(loudness.back()) + " dB, peak " + std::to_string(Peak(samples)));
+        RecordProperty(name, std::to_string(score->seconds) + " s, " + std::to_string(loudness.back()) + " dB, peak " +
+                                 std::to_string(Peak(samples)));
     }
     ASSERT_EQ(loudness.size(), 13U);
     EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 3);

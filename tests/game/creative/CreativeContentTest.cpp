@@ -55,7 +55,8 @@ TEST(CreativeContent, ANewProgressHoldsThePresetsAndTheyUseTheWholeCatalogue)
     std::set<std::string> used;
     for (int level = 0; level < Levels::kCount; ++level) {
         PresetFigures found;
-        for (const MovableItems& row : progress.CreativeModeProgresses.Find(Levels::CreativeScene(level))->movableItems) {
+        for (const MovableItems& row :
+             progress.CreativeModeProgresses.Find(Levels::CreativeScene(level))->movableItems) {
             ++found.rowsByList[row.levelNumber];
             if (row.isWorkingItem && row.isWorking)
                 found.listsOfWorkingRows.push_back(row.levelNumber);

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/Loader.h"
@@ -8,7 +9,6 @@
 #include "game/foundation/startup/GameStateMachine.h"
 #include "game/foundation/startup/MenuState.h"
 #include "game/foundation/startup/StartMenuUI.h"
-#include "engine/ui/Button.h"
 #include "game/scenes/StartGame.h"
 #include "support/GameHost.h"
 

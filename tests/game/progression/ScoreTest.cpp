@@ -44,7 +44,10 @@ struct Level {
         ScoreRoom::AnnounceTotal(total);
         host.Wait(4);
     }
-    void Click(const engine::Component& element) { host.input.Click(element.entity().Get<engine::Rect>().ScreenCenter()); }
+    void Click(const engine::Component& element)
+    {
+        host.input.Click(element.entity().Get<engine::Rect>().ScreenCenter());
+    }
     int CoinsEarned() const { return host.Progress().Coins - kStartCoins; }
     int SavedChoices() const
     {
@@ -290,7 +293,8 @@ TEST(PlantPanel, APlantLeavesForTheHandComesBackAtTheEndAndIsSavedInOrder)
     EXPECT_THAT(level.OnPanel(), ElementsAre(start[1])) << "the hand holds one plant";
 
     MovementSystem::Instance->CancelMoving();
-    ProgressManager::Instance->GetPlantsOnPanel().insert(ProgressManager::Instance->GetPlantsOnPanel().begin(), "unknown");
+    ProgressManager::Instance->GetPlantsOnPanel().insert(ProgressManager::Instance->GetPlantsOnPanel().begin(),
+                                                         "unknown");
     level.host.QuitAndRestart();
     EXPECT_THAT(level.OnPanel(), ElementsAre(start[1], start[0]));
 }

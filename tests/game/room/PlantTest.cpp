@@ -82,7 +82,9 @@ TEST_F(PlantPlay, DevicesGiveAndTakeTheirLevelsAtOnce)
 {
     Plant& near = PlacePlant({2, 0, 4}, kind);
     Plant& far = PlacePlant({5.5F, 0, 6}, kind);
-    for (const auto& [nearLevel, farLevel, total] : {std::tuple(Sunlight::Middle, Sunlight::Low, 35), {Sunlight::Middle, Sunlight::Middle, 40}, {Sunlight::Low, Sunlight::Low, 30}}) {
+    for (const auto& [nearLevel, farLevel, total] : {std::tuple(Sunlight::Middle, Sunlight::Low, 35),
+                                                     {Sunlight::Middle, Sunlight::Middle, 40},
+                                                     {Sunlight::Low, Sunlight::Low, 30}}) {
         Switch("Lamp");
         EXPECT_EQ(near.GetSunlight(), nearLevel);
         EXPECT_EQ(far.GetSunlight(), farLevel);
@@ -128,7 +130,8 @@ TEST_F(PlantPlay, ZonesShowUnderACarriedPlantAndEverywhereForADevice)
 TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
 {
     std::vector<int> changes;
-    PlantsOnSceneCollection::Instance->OnPlantScoreSettled.Subscribe(&Hand(), [&](Plant&, int change) { changes.push_back(change); });
+    PlantsOnSceneCollection::Instance->OnPlantScoreSettled.Subscribe(
+        &Hand(), [&](Plant&, int change) { changes.push_back(change); });
     const PlantNeeds& needs = *PlantNeeds::Instance;
     const auto& widget = *TakePlant(kind).entity().FindInChildren<SinglePlantInfoUI>();
     ASSERT_TRUE(player.CarryTo({2, 0, 4}));
@@ -170,7 +173,10 @@ TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)
 
 TEST_F(PlantPlay, EachBandOfTheTotalAsksForItsOwnAchievement)
 {
-    const auto asked = [&](const char* id) { return std::ranges::any_of(host.log.infos, [&](const std::string& line) { return line.find(id) != std::string::npos; }); };
+    const auto asked = [&](const char* id) {
+        return std::ranges::any_of(host.log.infos,
+                                   [&](const std::string& line) { return line.find(id) != std::string::npos; });
+    };
     PlacePlant({3, 0, 0}, kind);
     const int extra = Plants()[0]->GetScore() - kind.score;
     for (const auto& [total, id] : {std::pair(500, "SCORE500_17"), {1000, "SCORE1000_18"}, {1500, "SCORE1500_19"}}) {
@@ -186,11 +192,15 @@ TEST(SavedPlants, UnknownOnesAreSkippedAndBadIndexesTakeTheFirst)
 {
     const std::string guid = Assets::PlantOf(PlantName::Pilea).variantsList[0].GUID;
     PlayerProgress progress = support::QuietProgress();
-    progress.infoForPlants = {{.itemGUID = "nobody"}, {.hasVariant = true, .variantIndex = 99, .floorPotIndex = -1, .wallPotIndex = 99, .itemGUID = guid}};
-    const RoomPlay play(PointerDevice::Mouse, {.scene = "Level_1_New", .progress = progress, .room = support::BuildPlayRoom});
+    progress.infoForPlants = {
+        {.itemGUID = "nobody"},
+        {.hasVariant = true, .variantIndex = 99, .floorPotIndex = -1, .wallPotIndex = 99, .itemGUID = guid}};
+    const RoomPlay play(PointerDevice::Mouse,
+                        {.scene = "Level_1_New", .progress = progress, .room = support::BuildPlayRoom});
     ASSERT_EQ(play.Plants().size(), 1U);
     const Plant& plant = *play.Plants()[0];
-    EXPECT_EQ(std::tuple(plant.GetVariantIndex(), plant.GetFloorPotIndex(), plant.GetWallPotIndex()), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(plant.GetVariantIndex(), plant.GetFloorPotIndex(), plant.GetWallPotIndex()),
+              std::tuple(0, 0, 0));
 }
 
 TEST(PotPicker, RepeatsNoPotWithinThreeDrawsAndEndsOnShortLists)
@@ -236,7 +246,11 @@ TEST(Floors, PlantsKeepTheirLevelsAndWallsWhicheverFloorIsShown)
         for (const auto& plant : play.Plants())
             found.emplace_back(plant->GetSunlight(), plant->IsWallPlant(), plant->entity().IsActive());
         const bool up = SwitchFloorButton::Instance->ShowsSecondFloor();
-        EXPECT_EQ(found, (decltype(found){{Sunlight::Middle, false, up}, {Sunlight::Middle, false, up}, {Sunlight::Low, true, up}, {Sunlight::High, false, !up}, {Sunlight::Low, true, !up}}));
+        EXPECT_EQ(found, (decltype(found){{Sunlight::Middle, false, up},
+                                          {Sunlight::Middle, false, up},
+                                          {Sunlight::Low, true, up},
+                                          {Sunlight::High, false, !up},
+                                          {Sunlight::Low, true, !up}}));
         TotalScoreCalculator::Instance->CalculateTotalScore();
         EXPECT_EQ(TotalScoreCalculator::Instance->totalScore, total);
     };

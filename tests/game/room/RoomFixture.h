@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/GameHost.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
+#include "support/GameHost.h"
 #include "support/PlayRoom.h"
 #include "support/SimulatedPlayer.h"
 
@@ -17,7 +17,8 @@ using support::Named;
 
 /// The whole game in the small test room, and a player.
 struct RoomPlay {
-    explicit RoomPlay(engine::PointerDevice device = engine::PointerDevice::Mouse, support::GameOptions options = {.scene = "Level_1_New", .room = support::BuildPlayRoom})
+    explicit RoomPlay(engine::PointerDevice device = engine::PointerDevice::Mouse,
+                      support::GameOptions options = {.scene = "Level_1_New", .room = support::BuildPlayRoom})
         : host(std::move(options)), player(host, device)
     {
     }

@@ -18,7 +18,8 @@ Storage StorageOf(Texture::Format format)
     switch (format) {
     case Texture::Format::Grey: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, GL_LINEAR};
     case Texture::Format::Float: return {GL_R32F, GL_RED, GL_FLOAT, GL_NEAREST};
-    case Texture::Format::DepthStencil: return {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_NEAREST};
+    case Texture::Format::DepthStencil:
+        return {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_NEAREST};
     case Texture::Format::Shadow: return {GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, GL_LINEAR};
     case Texture::Format::Rgba: break;
     }

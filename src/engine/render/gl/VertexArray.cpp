@@ -46,7 +46,8 @@ VertexArray::VertexArray(std::initializer_list<Attribute> layout) : array(NewArr
         const bool isFloat = attribute.type == Type::Float;
         const GLenum byteType = attribute.type == Type::Byte ? GL_UNSIGNED_BYTE : GL_BYTE;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.count, isFloat ? GL_FLOAT : byteType, !isFloat, stride, Offset(offset));
+        glVertexAttribPointer(location++, attribute.count, isFloat ? GL_FLOAT : byteType, !isFloat, stride,
+                              Offset(offset));
         offset += BytesOf(attribute);
     }
 }

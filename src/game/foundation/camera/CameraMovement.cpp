@@ -58,7 +58,8 @@ void CameraMovement::OnStart()
 {
     InputManager& input = *InputManager::Instance;
     input.OnCameraMove.Subscribe(this, [this](InputManager::OnCameraMoveEventArgs args) { Move(args.inputVector); });
-    input.OnCameraRotation.Subscribe(this, [this](InputManager::OnCameraRotationEventArgs args) { Turn(-args.rotationVector.x); });
+    input.OnCameraRotation.Subscribe(
+        this, [this](InputManager::OnCameraRotationEventArgs args) { Turn(-args.rotationVector.x); });
     input.OnMouseScroll.Subscribe(this, [this](InputManager::OnMouseScrollEventArgs args) {
         if (MayZoom(Layers::kUI))
             Zoom(args.mouseScrollDeltaY);
@@ -98,7 +99,8 @@ void CameraMovement::Zoom(float amount)
 {
     const CameraSettingsSO& limits = cameraSettings;
     followOffset.y = std::clamp(followOffset.y - amount, limits.followOffsetMinY, limits.followOffsetMaxY);
-    targetFieldOfView = std::clamp(targetFieldOfView - amount * kDegreesPerZoom, limits.fieldOfViewMin, limits.fieldOfViewMax);
+    targetFieldOfView =
+        std::clamp(targetFieldOfView - amount * kDegreesPerZoom, limits.fieldOfViewMin, limits.fieldOfViewMax);
 
     const float share = engine::Clamp01(Time::Delta() * kZoomRate);
     auto& lens = virtualCamera->entity().Get<engine::Camera>();

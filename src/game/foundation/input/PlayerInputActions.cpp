@@ -22,7 +22,8 @@ void PlayerInputActions::SetBindingMask(std::optional<engine::Scheme> scheme)
 
 std::vector<engine::InputAction*> PlayerInputActions::Actions()
 {
-    const std::initializer_list<engine::ActionMap*> maps{&Camera, &Player, &UI, &Journal, &ChoosePlant, &MainMenu, &Dialogs};
+    const std::initializer_list<engine::ActionMap*> maps{&Camera,      &Player,   &UI,     &Journal,
+                                                         &ChoosePlant, &MainMenu, &Dialogs};
     std::vector<engine::InputAction*> all;
     for (engine::ActionMap* map : maps)
         for (engine::InputAction* action : map->Actions())

@@ -20,7 +20,7 @@ void SoundManager::OnButtonClick()
 {
     Vibro();
     // The one effect that is not multiplied.
-    Play(audioClipsRefsSO.buttonClicked, 1/volumeMultiplier);
+    Play(audioClipsRefsSO.buttonClicked, 1 / volumeMultiplier);
 }
 
 void SoundManager::OnPlantPlaced()

@@ -19,9 +19,8 @@ void BuildingButtonsUI::OnStart()
 {
     ProgressManager& level = *ProgressManager::Instance;
     level.SpawnButtonOnPanel.Subscribe(this, &BuildingButtonsUI::SpawnButton);
-    level.OnPlantCreated.Subscribe(this, [this](const ProgressManager::OnPlantCreatedEventArgs& created) {
-        DeleteButtonFromPanel(created.GUID);
-    });
+    level.OnPlantCreated.Subscribe(
+        this, [this](const ProgressManager::OnPlantCreatedEventArgs& created) { DeleteButtonFromPanel(created.GUID); });
     level.OnLoadIsFinished.Subscribe(this, &BuildingButtonsUI::RebuildFromSave);
     InputManager& input = *InputManager::Instance;
     input.OnPlantScrollRight.Subscribe(this, [this] { NavigateButtons(1); });
@@ -70,7 +69,8 @@ void BuildingButtonsUI::NavigateButtons(int direction)
         return;
     for (const auto& button : plantButtonUIList)
         button->Deselect();
-    currentSelectedButtonIndex = currentSelectedButtonIndex ? (*currentSelectedButtonIndex + direction + count) % count : 0;
+    currentSelectedButtonIndex =
+        currentSelectedButtonIndex ? (*currentSelectedButtonIndex + direction + count) % count : 0;
     PlantButtonUI& selected = *plantButtonUIList[*currentSelectedButtonIndex];
     selected.Select();
     scrollRect->Reveal(selected.entity());

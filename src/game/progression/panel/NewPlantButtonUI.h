@@ -8,7 +8,7 @@ class Button;
 class InterfaceParticles;
 class Label;
 class Opacity;
-}
+} // namespace engine
 
 namespace game {
 

@@ -21,7 +21,8 @@ engine::Sprite GetSprite(const ObjectSO& plant, const std::string& guid)
 
 } // namespace
 
-PlantButtonUI& PlantButtonUI::Create(const Entity& plantButtonTemplate, const ObjectSO& objectSO, const std::string& GUID)
+PlantButtonUI& PlantButtonUI::Create(const Entity& plantButtonTemplate, const ObjectSO& objectSO,
+                                     const std::string& GUID)
 {
     Entity& tile = plantButtonTemplate.Spawn();
     auto& created = tile.Get<PlantButtonUI>();

@@ -5,7 +5,7 @@
 namespace engine {
 class Attractor;
 class Rect;
-}
+} // namespace engine
 
 namespace game {
 

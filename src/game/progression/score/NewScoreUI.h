@@ -8,7 +8,7 @@ namespace engine {
 class Label;
 class Opacity;
 class Panel;
-}
+} // namespace engine
 
 namespace game {
 

@@ -11,7 +11,7 @@ class InterfaceParticles;
 class Label;
 class Opacity;
 class Panel;
-}
+} // namespace engine
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Loader.h"
 #include "game/foundation/services/IAnalyticsService.h"
 #include "game/foundation/services/ITaskService.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/TotalScoreCalculator.h"
-#include "game/foundation/input/InputManager.h"
 
 #include <utility>
 

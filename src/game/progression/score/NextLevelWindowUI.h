@@ -5,7 +5,7 @@
 namespace engine {
 class Button;
 class Label;
-}
+} // namespace engine
 
 namespace game {
 

@@ -30,8 +30,14 @@ public:
     Event<> OnParticleHitTarget;
 
     /// A plant has gained, or lost, so many points. Report it in the frame in which the carry ends.
-    void SpawnParticlesAtPlant(Entity& plant, int particlesAmount) { particlesAtPlant.push_back({plant, particlesAmount}); }
-    void SpawnParticlesAtTarget(Entity& plant, int particlesAmount) { particlesAtTarget.push_back({plant, particlesAmount}); }
+    void SpawnParticlesAtPlant(Entity& plant, int particlesAmount)
+    {
+        particlesAtPlant.push_back({plant, particlesAmount});
+    }
+    void SpawnParticlesAtTarget(Entity& plant, int particlesAmount)
+    {
+        particlesAtTarget.push_back({plant, particlesAmount});
+    }
     /// Starts a wave of what this frame reports, before this call or after it.
     void SpawnParticles() { StartRoutine(SpawnParticlesWithDelays()); }
 

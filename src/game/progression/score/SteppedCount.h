@@ -15,7 +15,8 @@ public:
 
     int Value() const { return value; }
     /// Takes the place of any count that is running. The first step is taken at once.
-    void CountTo(int newTarget, std::function<void()> newOnArrived = [] {});
+    void CountTo(
+        int newTarget, std::function<void()> newOnArrived = [] {});
     /// Stops counting, and stands at this value.
     void Set(int newValue);
 

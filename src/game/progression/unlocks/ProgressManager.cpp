@@ -20,7 +20,8 @@ constexpr int kMostThresholdsCounted = 4;
 
 bool ProgressManager::IsAllPlantsSpawned() const
 {
-    return std::ranges::all_of(objectsOnLevelList, [](const auto& entry) { return entry.isUnlocked && entry.isSpawned; });
+    return std::ranges::all_of(objectsOnLevelList,
+                               [](const auto& entry) { return entry.isUnlocked && entry.isSpawned; });
 }
 
 int ProgressManager::GetNextScoreToUnlock()
@@ -109,7 +110,8 @@ void ProgressManager::OnCreate()
 void ProgressManager::OnStart()
 {
     PlantCreatingSystem::Instance->OnPlantCreated.Subscribe(
-        this, [this](const PlantCreatingSystem::OnPlantCreatedEventArgs& created) { OnPlantCreated.Raise({created.GUID}); });
+        this,
+        [this](const PlantCreatingSystem::OnPlantCreatedEventArgs& created) { OnPlantCreated.Raise({created.GUID}); });
     MovementSystem::Instance->OnCancelMoving.Subscribe(
         this, [this](const ObjectSO& plant, const std::string& guid) { SpawnButtonOnPanel.Raise(plant, guid); });
     // Every end of a carry, once the total has been recounted.

@@ -96,7 +96,9 @@ void BoxOnLevel::TakeItem()
     taken = item.Get<Carriable>();
     taken->StartMoving();
     MovementSystem::Instance->Await(*taken);
-    Animate(item).MoveTo(entity().Position() + engine::kUp * kRiseHeight, kRiseSeconds, engine::Ease::OutBack).Then([this] { MoveToCursor(); });
+    Animate(item)
+        .MoveTo(entity().Position() + engine::kUp * kRiseHeight, kRiseSeconds, engine::Ease::OutBack)
+        .Then([this] { MoveToCursor(); });
 
     if (++currentItemNumber == ItemCount()) {
         boxIsFinished = true;

@@ -11,7 +11,7 @@
 namespace engine {
 class Animator;
 class Outline;
-}
+} // namespace engine
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/room/carry/Carriable.h"
 
+#include "engine/input/Devices.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +11,6 @@
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MoveId.h"
 #include "game/room/carry/MovementSystem.h"
-#include "engine/input/Devices.h"
 
 namespace game {
 
@@ -18,8 +18,10 @@ namespace {
 
 using Verdict = PlacementCheck::Verdict;
 
-constexpr engine::Material kRefusedLook{.tint = engine::Color::Hex(0xf2695c, 0.55F), .twoSided = true, .castsShadow = false};
-constexpr engine::Material kIntoCanLook{.tint = engine::Color::Hex(0x8fe07a, 0.8F), .twoSided = true, .castsShadow = false};
+constexpr engine::Material kRefusedLook{
+    .tint = engine::Color::Hex(0xf2695c, 0.55F), .twoSided = true, .castsShadow = false};
+constexpr engine::Material kIntoCanLook{
+    .tint = engine::Color::Hex(0x8fe07a, 0.8F), .twoSided = true, .castsShadow = false};
 
 /// What has fallen out of the room is dropped in again from above.
 constexpr float kLowestHeight = -25;

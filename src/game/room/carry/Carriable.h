@@ -9,7 +9,7 @@ namespace engine {
 class Outline;
 class RigidBody;
 struct Material;
-}
+} // namespace engine
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/room/carry/CarryGizmo.h"
 
+#include "engine/input/Devices.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Rect.h"
-#include "engine/input/Devices.h"
 
 namespace game {
 
@@ -39,7 +39,8 @@ void CarryGizmo::Show(Vec2 foot, const Offer& offer)
     if (!offer.handles)
         return;
     const engine::Area area = rect.ScreenArea();
-    rect.SetScreenPosition(foot - glm::min(area.min, Vec2(0)) + glm::min(Vec2(engine::Screen::Size()) - area.max, Vec2(0)));
+    rect.SetScreenPosition(foot - glm::min(area.min, Vec2(0)) +
+                           glm::min(Vec2(engine::Screen::Size()) - area.max, Vec2(0)));
 
     for (const Ref<Entity>& handle : {move, rotate, remove, toggleOn, toggleOff, place})
         handle->Get<engine::Rect>().zoom = Covers(*handle, engine::Devices::Get().PointerPosition()) ? kHoverZoom : 1;

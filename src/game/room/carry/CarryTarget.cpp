@@ -66,7 +66,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
 {
     const Plant* plant = carried.Find<Plant>();
     const bool canHang = plant && plant->CanHang();
-    for (const engine::Hit& hit : Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock})) {
+    for (const engine::Hit& hit :
+         Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock})) {
         const Entity& other = hit.collider->entity();
         if (other.IsWithin(carried))
             continue;

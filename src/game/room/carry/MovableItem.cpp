@@ -13,16 +13,11 @@ namespace game {
 std::string MovableItem::PassThroughItem() const
 {
     switch (movingItemType) {
-    case MovingItemType::Misc:
-        return "Misc";
-    case MovingItemType::Bed:
-        return "Bed";
-    case MovingItemType::CatBowl:
-        return "CatBowl";
-    case MovingItemType::ScratchPost:
-        return "ScratchPost";
-    default:
-        return "Null";
+    case MovingItemType::Misc: return "Misc";
+    case MovingItemType::Bed: return "Bed";
+    case MovingItemType::CatBowl: return "CatBowl";
+    case MovingItemType::ScratchPost: return "ScratchPost";
+    default: return "Null";
     }
 }
 

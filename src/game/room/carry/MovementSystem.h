@@ -71,7 +71,8 @@ public:
     /// For the pets: the thing's kind at the pick-up, and "Exit" after a drop.
     Event<const std::string&> ItemPassthrough;
 
-    /// A new thing appears near the middle of the screen, and follows a mouse or a gamepad from there. Ignored while the system is busy with another.
+    /// A new thing appears near the middle of the screen, and follows a mouse or a gamepad from there. Ignored while
+    /// the system is busy with another.
     void StartMovingTransform(Entity& selected, bool isCreated, IMovable& movable);
     /// Picks up a thing that the pointer is holding down, so that a drag takes it along.
     void Grab(IMovable& movable);

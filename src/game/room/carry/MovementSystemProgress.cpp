@@ -13,7 +13,8 @@ namespace {
 
 MovableItems RecordOf(const IMovable& item, const MovementSystem::Pose& pose)
 {
-    return {item.MoveId, pose.position.x, pose.position.y, pose.position.z, pose.yaw, item.isWorkingItem, item.isWorking, item.secondProjectorOn, item.itemLevelNumber, item.itemGUID};
+    return {item.MoveId,        pose.position.x, pose.position.y,        pose.position.z,      pose.yaw,
+            item.isWorkingItem, item.isWorking,  item.secondProjectorOn, item.itemLevelNumber, item.itemGUID};
 }
 
 void Restore(IMovable& item, const MovableItems& record)
@@ -83,7 +84,8 @@ void MovementSystem::LoadProgress(const PlayerProgress& progress)
 
     const LevelProgress& level = progress.RunningLevel();
     for (const MovableItems& record : level.movableItems) {
-        const auto match = std::ranges::find_if(itemCollection, [&](const auto& movable) { return movable && movable->MoveId == record.ID; });
+        const auto match = std::ranges::find_if(
+            itemCollection, [&](const auto& movable) { return movable && movable->MoveId == record.ID; });
         if (match != itemCollection.end())
             Restore(**match, record);
     }

@@ -80,7 +80,8 @@ bool PlacementCheck::IsOnSurface(const Entity& thing)
         return true;
     support = nullptr;
     restPosition = thing.Position();
-    for (Collider* surface : Physics::Get().Overlap(Solid::Sphere(restPosition, constants.restRadius), Layers::kSurface)) {
+    for (Collider* surface :
+         Physics::Get().Overlap(Solid::Sphere(restPosition, constants.restRadius), Layers::kSurface)) {
         if (surface->entity().IsWithin(thing))
             continue;
         support = surface;

@@ -24,7 +24,9 @@ void TrashCanUI::OnStart()
 void TrashCanUI::Show()
 {
     arrow->SetActive(true);
-    bob = Animate(*arrow).LocalMoveYTo(yPosition + kBobHeight, kBobSeconds, engine::Ease::InOutSine).Repeat(engine::Loop::BackAndForth);
+    bob = Animate(*arrow)
+              .LocalMoveYTo(yPosition + kBobHeight, kBobSeconds, engine::Ease::InOutSine)
+              .Repeat(engine::Loop::BackAndForth);
 }
 
 void TrashCanUI::Hide()

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A carriable thing with a switch, and with zones of its own below it. Every zone of the room shows while it is carried.
+/// A carriable thing with a switch, and with zones of its own below it. Every zone of the room shows while it is
+/// carried.
 class Device : public Carriable {
 public:
     void StartMoving() override;

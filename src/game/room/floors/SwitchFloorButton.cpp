@@ -75,7 +75,8 @@ void SwitchFloorButton::ShowFloor()
     engine::Physics::Get().ReportContacts();
 
     cameraMove.Kill();
-    cameraMove = Animate(*CameraTarget).MoveTo(showSecondFloor ? CameraSecondFloorPosition : CameraFirstFloorPosition, kCameraSeconds);
+    cameraMove = Animate(*CameraTarget)
+                     .MoveTo(showSecondFloor ? CameraSecondFloorPosition : CameraFirstFloorPosition, kCameraSeconds);
 }
 
 void SwitchFloorButton::HideFloorButton()
@@ -89,7 +90,10 @@ void SwitchFloorButton::ShowFloorButton()
     showAnimation.Kill();
     scaleTransform->SetActive(true);
     scaleTransform->SetLocalScale(0);
-    showAnimation = Animate(*scaleTransform).ScaleTo(1.2F, 0.5F, Ease::OutExpo).ScaleTo(0.9F, 0.1F, Ease::InOutSine).ScaleTo(1, 0.1F, Ease::InOutSine);
+    showAnimation = Animate(*scaleTransform)
+                        .ScaleTo(1.2F, 0.5F, Ease::OutExpo)
+                        .ScaleTo(0.9F, 0.1F, Ease::InOutSine)
+                        .ScaleTo(1, 0.1F, Ease::InOutSine);
 }
 
 } // namespace game

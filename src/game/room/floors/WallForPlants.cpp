@@ -16,8 +16,10 @@ constexpr float kHoldSlack = 0.3F;
 
 const WallForPlants* WallForPlants::Holding(Vec3 foot)
 {
-    for (const auto* face : engine::Physics::Get().Overlap(engine::Solid::Sphere(foot, kPotDepth + kHoldSlack), Layers::kWall))
-        if (const auto* wall = face->entity().Find<WallForPlants>(); wall && glm::distance(wall->HangingPoint(foot), foot) < kHoldSlack)
+    for (const auto* face :
+         engine::Physics::Get().Overlap(engine::Solid::Sphere(foot, kPotDepth + kHoldSlack), Layers::kWall))
+        if (const auto* wall = face->entity().Find<WallForPlants>();
+            wall && glm::distance(wall->HangingPoint(foot), foot) < kHoldSlack)
             return wall;
     return nullptr;
 }

@@ -73,19 +73,12 @@ void AnimalAIClick::OnPointerClick(const engine::PointerEvent&)
         break;
     case kStanding:
     case kStrolling:
-    case kSniffing:
-        animator.SetTrigger("CaressIdle");
-        break;
+    case kSniffing: animator.SetTrigger("CaressIdle"); break;
     case kSitting:
     case kWatching:
-    case kGrooming:
-        animator.SetTrigger("CaressSit");
-        break;
-    case kLying:
-        animator.SetTrigger("CaressLie");
-        break;
-    default:
-        Log::Info("You should not be seeing this. Report this to the developers");
+    case kGrooming: animator.SetTrigger("CaressSit"); break;
+    case kLying: animator.SetTrigger("CaressLie"); break;
+    default: Log::Info("You should not be seeing this. Report this to the developers");
     }
 }
 
@@ -109,8 +102,8 @@ void AnimalAIClick::HeartPopUp()
 void AnimalAIClick::SetFakeModeNumber(engine::Animator& animator) const
 {
     if (Animal::IsSleepMode(CurrentModePlaying))
-        animator.SetInteger("CurrentFakeMode",
-                            CurrentModePlaying == Animal::kLastSleepMode ? Animal::kFirstSleepMode : CurrentModePlaying + 1);
+        animator.SetInteger("CurrentFakeMode", CurrentModePlaying == Animal::kLastSleepMode ? Animal::kFirstSleepMode
+                                                                                            : CurrentModePlaying + 1);
 }
 
 void AnimalAIClick::SetExitBool(bool state)

@@ -104,7 +104,8 @@ Entity* AnimalBrain::FindBelonging(const std::string& kind) const
         return nullptr;
     const IMovable* carried = MovementSystem::Instance ? MovementSystem::Instance->Carried() : nullptr;
     for (IMovable* item : engine::Scene::Get().Root().FindAllInChildren<IMovable>())
-        if (item != carried && item->PassThroughItem() == kind && std::abs(item->entity().Position().y - home.y) < kSameFloor)
+        if (item != carried && item->PassThroughItem() == kind &&
+            std::abs(item->entity().Position().y - home.y) < kSameFloor)
             return &item->entity();
     return nullptr;
 }

@@ -13,7 +13,8 @@ Entity& RaiseHeart(engine::Component& pet, const Entity& heartTemplate, float he
     return heart;
 }
 
-void RaiseFadingHeart(engine::Component& pet, const Entity& heartTemplate, float height, float seconds, engine::Ease ease)
+void RaiseFadingHeart(engine::Component& pet, const Entity& heartTemplate, float height, float seconds,
+                      engine::Ease ease)
 {
     pet.Animate(RaiseHeart(pet, heartTemplate, height, seconds, ease)).Wait(seconds / 2).FadeTo(0, seconds / 2);
 }

@@ -24,7 +24,7 @@ PetHabits Read(const Json& file)
         habits.states[state["id"].As<int>()] = {.wanders = state.Get("wanders", false),
                                                 .visits = state.Get<std::string>("visits", ""),
                                                 .climbsIn = state.Get("climbsIn", false),
-.mode = ReadId(state["mode"], habits.modes),
+                                                .mode = ReadId(state["mode"], habits.modes),
                                                 .facesPlayer = state.Get("facesPlayer", false),
                                                 .seconds = state["seconds"].As<engine::Vec2>()};
     for (const Json& state : file["states"].Items())

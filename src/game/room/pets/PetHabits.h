@@ -14,7 +14,7 @@ struct PetHabits {
         bool wanders = false;
         std::string visits; ///< The kind of item that it walks to, if any.
         bool climbsIn = false;
-        int mode = 0;       ///< Played once it is there.
+        int mode = 0; ///< Played once it is there.
         bool facesPlayer = false;
         engine::Vec2 seconds; ///< The least and the most that it then stays.
         std::vector<int> next;

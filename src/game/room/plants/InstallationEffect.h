@@ -2,7 +2,6 @@
 
 #include "game/foundation/EngineNames.h"
 
-
 namespace game {
 
 /// The burst at a plant's foot when it is set down: the particle systems below its entity.

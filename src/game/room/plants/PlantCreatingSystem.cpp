@@ -18,7 +18,8 @@ using Pots = std::vector<ModelTemplate>;
 
 PlantSize SizeOf(const ObjectSO& objectSO, int variantIndex)
 {
-    return static_cast<PlantSize>(objectSO.variantsList.empty() ? objectSO.size.x : objectSO.variantsList[variantIndex].size.x);
+    return static_cast<PlantSize>(objectSO.variantsList.empty() ? objectSO.size.x
+                                                                : objectSO.variantsList[variantIndex].size.x);
 }
 
 const Pots& FloorPots(PlantSize size)
@@ -45,15 +46,22 @@ Plant::Pot PotAt(const Pots& pots, int index)
 
 InfoForPlantConstructor RecordOf(Plant& plant, const MovementSystem::Pose& pose)
 {
-    return {pose.position.x, pose.position.y, pose.position.z, pose.yaw, plant.GetID(), engine::Int2(static_cast<int>(plant.plantSize)),
-            plant.GetHasVariant(), plant.GetVariantIndex(), plant.GetScore(), plant.GetFloorPotIndex(), plant.GetWallPotIndex(), plant.itemLevelNumber, plant.GetGUID()};
+    return {pose.position.x,         pose.position.y,
+            pose.position.z,         pose.yaw,
+            plant.GetID(),           engine::Int2(static_cast<int>(plant.plantSize)),
+            plant.GetHasVariant(),   plant.GetVariantIndex(),
+            plant.GetScore(),        plant.GetFloorPotIndex(),
+            plant.GetWallPotIndex(), plant.itemLevelNumber,
+            plant.GetGUID()};
 }
 
 /// The running room's records; null for a creative room that the progress does not know.
 auto* RecordsIn(auto& progress)
 {
     auto* creative = progress.CreativeModeProgresses.Find(engine::Scene::Get().Name());
-    return !progress.CreativeMode ? &progress.RunningLevel().infoForPlants : creative ? &creative->infoForPlants : nullptr;
+    return !progress.CreativeMode ? &progress.RunningLevel().infoForPlants
+           : creative             ? &creative->infoForPlants
+                                  : nullptr;
 }
 
 } // namespace
@@ -66,9 +74,12 @@ void PlantCreatingSystem::CreatePlant(const ObjectSO& objectSO, const std::strin
         return;
     const int variantIndex = static_cast<int>(skin - skins.begin());
     const PlantSize size = SizeOf(objectSO, variantIndex);
-    const auto draw = [this](const Pots& pots) { return PotAt(pots, pickers[&pots].Next(static_cast<int>(pots.size()))); };
+    const auto draw = [this](const Pots& pots) {
+        return PotAt(pots, pickers[&pots].Next(static_cast<int>(pots.size())));
+    };
     const Plant::Pot floorPot = draw(FloorPots(size));
-    Plant& plant = Plant::Create(objectSO, *plantTemplate, variantIndex, floorPot, draw(WallPots(size)), -1, *plantsParent);
+    Plant& plant =
+        Plant::Create(objectSO, *plantTemplate, variantIndex, floorPot, draw(WallPots(size)), -1, *plantsParent);
 
     OnPlantCreated.Raise({.GUID = guid});
     if (std::exchange(IsFirstObjectSelected, false))

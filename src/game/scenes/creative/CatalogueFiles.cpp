@@ -18,7 +18,10 @@ ItemsForCreativeModeSO ReadItem(const engine::Json& entry, int level)
     const auto category = entry["category"].As<std::string>();
     if (std::ranges::count(kCategories, category, &Category::name) == 0)
         entry["category"].Fail("no such category");
-    return {level, entry["guid"].As<std::string>(), category, ModelOf(entry).As<std::string>(),
+    return {level,
+            entry["guid"].As<std::string>(),
+            category,
+            ModelOf(entry).As<std::string>(),
             [entry](Entity& parent) -> Entity& {
                 Entity& item = AddThing(parent, entry, Vec3(0), 0);
                 entry.RejectUnreadKeys();

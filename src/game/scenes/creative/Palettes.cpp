@@ -86,9 +86,10 @@ void AddItemPalette(Widget hud, Widget panels)
                                  .Padding(16, 10)
                                  .Hidden();
         panel.AddText(Tr(std::string("Category.") + category.name), "strong");
-        const Widget shelf = panel.AddScrollColumn(kColumns * (kItemTile + kGap) + kScrollBar, kRowsInView * (kItemTile + kGap))
-                                 .Content()
-                                 .Grid(Vec2(kItemTile), kGap, kColumns);
+        const Widget shelf =
+            panel.AddScrollColumn(kColumns * (kItemTile + kGap) + kScrollBar, kRowsInView * (kItemTile + kGap))
+                .Content()
+                .Grid(Vec2(kItemTile), kGap, kColumns);
         for (const ItemsForCreativeModeSO* item : ItemsOf(category)) {
             Ref<Picture> picture;
             Ref<Entity> lock;
@@ -124,7 +125,8 @@ void AddPlantPalette(Widget hud, Widget panels)
     const Widget list = bar.AddScrollColumn(116, 580, 6).Content();
     Entity& rowTemplate = AddSkinRowTemplate(hud);
     for (const ObjectSO* plant : PlantsInOrder()) {
-        const Widget panel = panels.AddCard().Named("Skins").At(Anchor::TopLeft, 184, -128).Column(8).Padding(16).Hidden();
+        const Widget panel =
+            panels.AddCard().Named("Skins").At(Anchor::TopLeft, 184, -128).Column(8).Padding(16).Hidden();
         panel.AddText(Tr(plant->objectNameLocalization), "strong").MaxWidth(380).OneLine();
         const Widget button =
             list.AddCard("inset").Named(std::string(ToString(plant->objectName))).Size(100, 100).Clickable();

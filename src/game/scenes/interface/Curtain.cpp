@@ -37,7 +37,8 @@ Widget AddAct(Widget canvas, int act)
     column.AddPicture(Sprite::Art("art/acts/" + number + ".svg"), 940, 658);
     column.AddSpace(10);
     if (act <= Levels::kAddOn)
-        column.AddHeading(act == Levels::kAddOn ? Tr("Curtain.AddOn") : Tr("Curtain.Chapter", {std::to_string(act + 1)}))
+        column
+            .AddHeading(act == Levels::kAddOn ? Tr("Curtain.AddOn") : Tr("Curtain.Chapter", {std::to_string(act + 1)}))
             .Tint("terracotta");
     column.AddText(Tr("Act." + number), "display").MaxWidth(1200).Centered().OneLine();
     return screen;
@@ -47,7 +48,9 @@ Widget AddAct(Widget canvas, int act)
 Widget AddDrape(Widget canvas, Anchor side)
 {
     const Widget sheet = canvas.AddGroup("Drape").Fill().Alpha(1);
-    sheet.AddPicture(Sprite::Art(side == Anchor::Left ? "art/acts/drape_left.svg" : "art/acts/drape_right.svg"), 520, 1460)
+    sheet
+        .AddPicture(Sprite::Art(side == Anchor::Left ? "art/acts/drape_left.svg" : "art/acts/drape_right.svg"), 520,
+                    1460)
         .At(side);
     return sheet;
 }

@@ -18,7 +18,8 @@ NextLevelButtonUI& BuildNextLevelButton(Widget hud)
 {
     constexpr float kWidth = 270;
     constexpr float kHeight = 84;
-    const Widget place = hud.AddGroup("NextRoom").Size(kWidth, kHeight).At(Anchor::BottomRight, -kHudMargin, kHudMargin);
+    const Widget place =
+        hud.AddGroup("NextRoom").Size(kWidth, kHeight).At(Anchor::BottomRight, -kHudMargin, kHudMargin);
     auto& button = place.Add<NextLevelButtonUI>();
     button.activeButton = place.Clickable();
     button.activeButton->swells = false;

@@ -44,7 +44,9 @@ NextLevelWindowUI& BuildSummaryWindow(Widget canvas, NextLevelButtonUI& nextLeve
     Entity& tasksTile = *summary.tasksText->entity().Parent()->Parent();
     tasksTile.SetActive(!TasksOfLevel(level).tasks.empty());
 
-    const char* question = isLast ? "Summary.AskFinish" : level == Levels::kAddOn ? "Summary.AskReturn" : "Summary.AskNext";
+    const char* question = isLast                    ? "Summary.AskFinish"
+                           : level == Levels::kAddOn ? "Summary.AskReturn"
+                                                     : "Summary.AskNext";
     window.body.AddText(Tr(question)).MaxWidth(740).Centered();
     const Widget answers = window.body.AddRow(24);
     summary.noButton = answers.AddButton(Tr("Summary.Stay"), "secondary");

@@ -24,7 +24,8 @@ constexpr float kArrowGap = 0.7F;
 BigItemPickUpUI& AddHoldRing(Entity& item, Vec3 center)
 {
     constexpr float kSize = 112;
-    const auto ring = engine::Widget::WorldCanvas(item, "HoldRing").OnLayer(Layers::kDefault).Size(kSize, kSize).Hidden();
+    const auto ring =
+        engine::Widget::WorldCanvas(item, "HoldRing").OnLayer(Layers::kDefault).Size(kSize, kSize).Hidden();
     ring.entity().SetLocalPosition(center);
     ring.AddPanel("pill").Fill();
     ring.AddIcon("ring", kSize - 12).Tint("sand");
@@ -63,7 +64,13 @@ Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
 
     const auto arrow = engine::Widget::WorldCanvas(root, "Arrow").OnLayer(Layers::kDefault);
     arrow.entity().SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
-    arrow.AddPanel("badge").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf").AddIcon("arrow_down", 38).Tint("white");
+    arrow.AddPanel("badge")
+        .Size(60, 60)
+        .At(engine::Anchor::Center)
+        .Pivot(0.5F, 0)
+        .Tint("leaf")
+        .AddIcon("arrow_down", 38)
+        .Tint("white");
     root.Add<TrashCanUI>().arrow = arrow;
     return root;
 }

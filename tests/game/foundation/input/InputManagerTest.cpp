@@ -38,12 +38,18 @@ TEST_F(InputManagerTest, ThePauseStopsEveryButtonAndTheInterfaceOnlySome)
 {
     engine::Widget::ScreenCanvas(host.Root(), "hud").OnLayer(Layers::kUI).AddCard().Size(400, 400);
     const std::tuple<Key, Event<>&, bool> cases[] = {
-        {Key::Escape, input.OnEscape, true},         {Key::J, input.OnJournal, false},
-        {Key::N, input.OnNewPlant, false},           {Key::R, input.OnNextRoom, false},
-        {Key::PageUp, input.OnFloorUp, false},       {Key::PadDown, input.OnFloorDown, false},
-        {Key::PadWest, input.OnSelectPlant, false},  {Key::PadRight, input.OnPlantScrollRight, true},
-        {Key::PadLeft, input.OnPlantScrollLeft, true}, {Key::I, input.OnInfoPlant, true},
-        {Key::Space, input.OnSpace, true},           {Key::MouseLeft, input.OnInteract, true},
+        {Key::Escape, input.OnEscape, true},
+        {Key::J, input.OnJournal, false},
+        {Key::N, input.OnNewPlant, false},
+        {Key::R, input.OnNextRoom, false},
+        {Key::PageUp, input.OnFloorUp, false},
+        {Key::PadDown, input.OnFloorDown, false},
+        {Key::PadWest, input.OnSelectPlant, false},
+        {Key::PadRight, input.OnPlantScrollRight, true},
+        {Key::PadLeft, input.OnPlantScrollLeft, true},
+        {Key::I, input.OnInfoPlant, true},
+        {Key::Space, input.OnSpace, true},
+        {Key::MouseLeft, input.OnInteract, true},
         {Key::PadEast, input.OnInteractAlternate, true},
     };
     for (const auto& [key, event, worksOverInterface] : cases) {

@@ -96,8 +96,11 @@ TEST_F(SoundTest, TheTwoMutesAreSeparate)
 
 TEST_F(SoundTest, EachSceneOpensWithItsOwnTrack)
 {
-    for (const auto& [scene, track] : {std::pair{"Level_1_New", 1}, {"Level_10_CreativeMode", 10}, {"Level_DLC_Korvesa", 12},
-                                       {"Level_DLC_Korvesa_CreativeMode", 12}, {"Initial", 0}}) {
+    for (const auto& [scene, track] : {std::pair{"Level_1_New", 1},
+                                       {"Level_10_CreativeMode", 10},
+                                       {"Level_DLC_Korvesa", 12},
+                                       {"Level_DLC_Korvesa_CreativeMode", 12},
+                                       {"Initial", 0}}) {
         Load(scene);
         EXPECT_EQ(Last().name, Track(track).name) << scene;
     }

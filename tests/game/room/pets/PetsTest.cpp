@@ -111,8 +111,14 @@ TEST_F(PetsTest, AClickRaisesAHeartAndThePetsOwnVoice)
 
 TEST_F(PetsTest, TheCaressSuitsWhatThePetIsDoing)
 {
-    for (const auto& [state, caress] : {std::pair{40, "CaressIdle"}, {47, "CaressIdle"}, {50, "CaressIdle"}, {51, "CaressSit"},
-                                        {52, "CaressSit"}, {55, "CaressSit"}, {53, "CaressLie"}, {46, "Eat"}}) {
+    for (const auto& [state, caress] : {std::pair{40, "CaressIdle"},
+                                        {47, "CaressIdle"},
+                                        {50, "CaressIdle"},
+                                        {51, "CaressSit"},
+                                        {52, "CaressSit"},
+                                        {55, "CaressSit"},
+                                        {53, "CaressLie"},
+                                        {46, "Eat"}}) {
         PutIn(state);
         cat.OnPointerClick({});
         host.Wait(1);

@@ -36,10 +36,11 @@ void Furnish(Entity& root, int extraPlants)
 }
 
 /// One frame of the scene alone, at 1366x768. On a busy machine the fastest frame says more than the mean.
-void Frame(benchmark::State& state, int extraPlants, Motion motion)
+void Frame(benchmark::State& state, int extraPlants, Motion motion, bool live = false)
 {
     support::TestHost host(support::Drawing::On);
     Screen::Get().Resize({1366, 768});
+    Renderer::Get().SetLive(live);
     Entity& carried = host.Root().AddChild("Carried");
     if (extraPlants == kEmpty)
         host.Root().AddChild("Camera").Add<Camera>();
@@ -88,6 +89,7 @@ BENCHMARK_CAPTURE(Frame, Empty, kEmpty, Motion::CameraTurning)->Apply(InWallMill
 BENCHMARK_CAPTURE(Frame, RoomStill, 0, Motion::None)->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(Frame, RoomCarrying, 0, Motion::Carrying)->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(Frame, RoomCameraTurning, 0, Motion::CameraTurning)->Apply(InWallMilliseconds);
+BENCHMARK_CAPTURE(Frame, RoomCameraTurningAsInTheWindow, 0, Motion::CameraTurning, true)->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(Frame, HundredPlantsCarrying, 100, Motion::Carrying)->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(Frame, HundredPlantsCameraTurning, 100, Motion::CameraTurning)->Apply(InWallMilliseconds);
 BENCHMARK(PlantPicture)->Apply(InWallMilliseconds);

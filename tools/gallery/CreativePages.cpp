@@ -4,7 +4,6 @@
 #include "game/foundation/assets/Assets.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
-#include "game/room/floors/SwitchFloorButton.h"
 #include "game/scenes/creative/CatalogueFiles.h"
 #include "support/GameHost.h"
 #include "support/SimulatedPlayer.h"
@@ -12,23 +11,6 @@
 namespace {
 
 using namespace game;
-
-/// Every floor of every creative room as it starts: "preset-5-upstairs", "preset-5-ground".
-const gallery::Page kPresets("preset", [](const gallery::Album& album) {
-    for (int level = 0; level < Levels::kCount; ++level) {
-        const std::string name = "preset-" + std::to_string(level) + "-";
-        if (!album.WantsPage(name))
-            continue;
-        support::GameHost host({.scene = Levels::CreativeScene(level), .drawing = support::Drawing::On});
-        host.Wait(1);
-        if (SwitchFloorButton::Instance) {
-            album.Save(name + "upstairs", host.Screenshot());
-            SwitchFloorButton::Instance->SwitchFloorDown();
-            host.Wait(1);
-        }
-        album.Save(name + "ground", host.Screenshot());
-    }
-});
 
 /// The buttons' pictures, a sheet to a category, each captioned with its list.
 const gallery::Page kCatalogue("catalogue", [](const gallery::Album& album) {

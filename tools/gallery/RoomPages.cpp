@@ -7,13 +7,14 @@ namespace {
 
 using namespace game;
 
-/// Every floor of every story room as it starts: "room-5-upstairs", "room-5-ground".
-const gallery::Page kRooms("room", [](const gallery::Album& album) {
-    for (int level = 0; level <= Levels::kAddOn; ++level) {
-        const std::string name = "room-" + std::to_string(level) + "-";
+/// Every floor of every level's scene as it starts: "room-5-upstairs", "room-5-ground".
+void ShowFloors(const gallery::Album& album, const std::string& page, std::string (*sceneOf)(int level))
+{
+    for (int level = 0; level < Levels::kCount; ++level) {
+        const std::string name = page + "-" + std::to_string(level) + "-";
         if (!album.WantsPage(name))
             continue;
-        support::GameHost host({.scene = Levels::Scene(level), .drawing = support::Drawing::On});
+        support::GameHost host({.scene = sceneOf(level), .drawing = support::Drawing::On});
         host.Wait(1);
         if (SwitchFloorButton::Instance) {
             album.Save(name + "upstairs", host.Screenshot());
@@ -22,6 +23,9 @@ const gallery::Page kRooms("room", [](const gallery::Album& album) {
         }
         album.Save(name + "ground", host.Screenshot());
     }
-});
+}
+
+const gallery::Page kRooms("room", [](const auto& album) { ShowFloors(album, "room", Levels::Scene); });
+const gallery::Page kPresets("preset", [](const auto& album) { ShowFloors(album, "preset", Levels::CreativeScene); });
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/Carriable.h"
 #include "game/room/carry/TrashCanUI.h"
+#include "game/room/devices/Lamp.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
+#include "game/room/pets/AnimalAIClick.h"
 
 #include <map>
 
@@ -87,6 +89,27 @@ struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomP
         }
     }
 
+    void TurnSomething()
+    {
+        Entity& thing = *Shown<Lamp>().at(0);
+        const float yaw = thing.Euler().y;
+        ASSERT_TRUE(player.PickUp(thing) && player.Turn(60) && player.SetDown()) << thing.name;
+        EXPECT_NEAR(engine::DeltaAngle(yaw, thing.Euler().y), 60, 5);
+    }
+
+    /// The cat may have walked on by the time the press lands.
+    bool PetTheCat()
+    {
+        const Entity& cat = host.Root().FindInChildren<AnimalAIClick>()->entity();
+        for (int attempt = 0; attempt < 20 && host.Progress().ACH_Cat == 0; ++attempt) {
+            player.Click(cat);
+            if (MovementSystem::Instance->IsMoving())
+                player.SetDown();
+            host.Wait(2);
+        }
+        return host.Progress().ACH_Cat > 0;
+    }
+
     /// Everything about the room that a reload must give back.
     auto Snapshot() const
     {
@@ -110,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Carry, RealRooms,
 TEST_P(RealRooms, EverythingCanBeHandledAndAReloadGivesBackTheSameRoom)
 {
     host.Wait(1);
+    // The second room has a cat, and a floor lamp with space around it.
+    if (std::get<0>(GetParam()) == 1) {
+        EXPECT_TRUE(PetTheCat());
+        ASSERT_NO_FATAL_FAILURE(TurnSomething());
+    }
     ASSERT_NO_FATAL_FAILURE(PlayFloor());
     if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance) {
         ASSERT_TRUE(player.Click((floors->ShowsSecondFloor() ? floors->downButton : floors->upButton)->entity()));

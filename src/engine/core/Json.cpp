@@ -94,11 +94,6 @@ bool Json::IsNull() const
     return NodeOf(value).is_null();
 }
 
-bool Json::IsBool() const
-{
-    return NodeOf(value).is_boolean();
-}
-
 bool Json::IsNumber() const
 {
     return NodeOf(value).is_number();

@@ -28,7 +28,6 @@ public:
     static Json Parse(std::string_view text, std::string name);
 
     bool IsNull() const;
-    bool IsBool() const;
     bool IsNumber() const;
     bool IsString() const;
     bool IsArray() const;

@@ -47,11 +47,6 @@ Tween& Tween::MoveYTo(float y, float seconds, Ease ease)
     return Append(seconds, ease, Toward(&Transform::Position, &Transform::SetPosition, Vec3(y), kUp));
 }
 
-Tween& Tween::LocalMoveTo(Vec3 position, float seconds, Ease ease)
-{
-    return Append(seconds, ease, Toward(&Transform::LocalPosition, &Transform::SetLocalPosition, position, kAllAxes));
-}
-
 Tween& Tween::LocalMoveXTo(float x, float seconds, Ease ease)
 {
     return Append(seconds, ease, Toward(&Transform::LocalPosition, &Transform::SetLocalPosition, Vec3(x), kRight));
@@ -142,12 +137,6 @@ void Tween::CompleteAllOf(const Entity& target)
 {
     for (const auto& tween : TweensOf(target))
         tween->Complete();
-}
-
-void Tween::KillAll()
-{
-    for (const auto& tween : Scheduler::Get().Tweens())
-        tween->Stop();
 }
 
 Tween& Tween::Append(float seconds, Ease ease, Begin begin)

@@ -30,7 +30,6 @@ public:
 
     Tween& MoveTo(Vec3 position, float seconds, Ease ease = kDefaultEase);
     Tween& MoveYTo(float y, float seconds, Ease ease = kDefaultEase);
-    Tween& LocalMoveTo(Vec3 position, float seconds, Ease ease = kDefaultEase);
     Tween& LocalMoveXTo(float x, float seconds, Ease ease = kDefaultEase);
     Tween& LocalMoveYTo(float y, float seconds, Ease ease = kDefaultEase);
     Tween& ScaleTo(float scale, float seconds, Ease ease = kDefaultEase);
@@ -55,7 +54,6 @@ public:
 
     static void KillAllOf(const Entity& target);
     static void CompleteAllOf(const Entity& target);
-    static void KillAll();
 
 private:
     /// Called when a step's turn comes; returns what sets the value for a progress from 0 to 1.

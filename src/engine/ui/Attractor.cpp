@@ -9,10 +9,4 @@ void Attractor::Attach(InterfaceParticles& particles)
     particles.attractor = this;
 }
 
-void Attractor::Detach(InterfaceParticles& particles)
-{
-    if (particles.attractor.Get() == this)
-        particles.attractor = nullptr;
-}
-
 } // namespace engine

@@ -16,7 +16,6 @@ public:
     Event<> OnArrived;
 
     void Attach(InterfaceParticles& particles);
-    void Detach(InterfaceParticles& particles);
 };
 
 } // namespace engine

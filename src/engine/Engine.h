@@ -9,8 +9,9 @@ namespace gl {
 class Framebuffer;
 }
 
+/// What the host wants of the engine.
 struct EngineSettings {
-    std::uint64_t seed = 1;
+    std::uint64_t seed = 1; ///< Of the Dice.
     /// Needs an OpenGL 3.3 context that is current for the engine's whole life.
     bool drawing = false;
     bool speakers = false; ///< Opens the sound device.

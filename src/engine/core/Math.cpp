@@ -97,6 +97,7 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 {
     const float omega = 2 / std::max(smoothTime, 1e-4F);
     const float x = omega * deltaTime;
+    // A close fit to exp(-x), which keeps the step stable however long the frame.
     const float decay = 1 / (1 + x + 0.48F * x * x + 0.235F * x * x * x);
     const Vec3 offset = current - target;
     const Vec3 travel = (velocity + omega * offset) * deltaTime;

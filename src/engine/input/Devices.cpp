@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kStickDeadZone = 0.15F;
+/// Beyond this a stick counts as tilted all the way, as few reach their very edge.
 constexpr float kStickFullTilt = 0.925F;
 constexpr float kTriggerDeadZone = 0.05F;
 // Apart, so that an axis trembling at the edge makes one press.

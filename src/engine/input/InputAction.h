@@ -11,6 +11,7 @@ class Binding;
 /// Something that the player can do, whatever the device. It starts disabled, and a disabled action reads as idle.
 class InputAction final : public Object {
 public:
+    /// The bindings are not copied and must outlive the action; ActionMap keeps every file's for the whole process.
     explicit InputAction(const std::vector<Binding>& bindings) : bindings(bindings) {}
     InputAction(const InputAction&) = delete;
 

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
+/// A corner this near across the floor, in units, counts as reached.
 constexpr float kCornerReach = 0.15F;
+/// A hop passes this high above the middle of the straight way.
 constexpr float kHopHeight = 0.6F;
 
 float LevelDistance(Vec3 a, Vec3 b)

@@ -9,14 +9,17 @@
 namespace engine {
 namespace {
 
+/// The side of a cell of the field that the free floor is found in, in units.
 constexpr float kCell = 0.2F;
 /// The floor is laid at height 0, in a field this many cells high.
 constexpr int kFieldCells = 10;
 /// Free patches of fewer cells are dropped: a walker could stand there but not move.
 constexpr int kSmallestIsland = 25;
+/// How far the outline of a free patch may stray from the edge of its cells, in units.
 constexpr float kOutlineError = 1.1F;
 constexpr int kMostSearchNodes = 1024;
 constexpr int kLongestPath = 256;
+/// Half the box round a point in which the nearest place on the mesh is looked for, in units.
 constexpr float kSearchReach[] = {8, 2, 8};
 
 template <typename T>

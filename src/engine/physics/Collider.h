@@ -17,6 +17,7 @@ public:
 
     /// The shape is in the entity's space.
     explicit Collider(const Solid& shape, Kind kind = Body) : shape(shape), kind(kind) {}
+    /// A copy takes only the shape and the kind: it joins the queries when it is enabled, like any new collider.
     Collider(const Collider& other) : Component(other), shape(other.shape), kind(other.kind) {}
 
     bool IsTrigger() const { return kind == Trigger; }

@@ -10,6 +10,8 @@ namespace engine {
 
 Entity::~Entity()
 {
+    // References to the entity read as empty from here on. The children go first, then the components, newest first,
+    // so that a component's destructor still finds those that were added before it.
     Expire();
     children.clear();
     while (!components.empty())

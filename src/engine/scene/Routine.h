@@ -6,9 +6,9 @@
 namespace engine {
 
 /// A coroutine that goes on over several frames; Component::StartRoutine runs it. Inside one, `co_await` takes
-/// `Seconds(s)`, `NextFrame()` or another Routine. Pass its arguments by value: references outlive nothing. Make it a
-/// member function, not a capturing lambda, and never build a lambda or an aggregate inside a `co_await` expression,
-/// which g++ 12 destroys twice.
+/// `Seconds(s)`, `NextFrame()` or another Routine. Pass its arguments by value: what a reference names may be gone by
+/// the time the routine wakes. Make it a member function, not a capturing lambda, and never build a lambda or an
+/// aggregate inside a `co_await` expression, which g++ 12 destroys twice.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -13,13 +13,17 @@ namespace {
 
 /// In ems. Fixed, so that a line is as tall in Thai or Japanese as in English.
 constexpr float kLineHeight = 1.28F;
+/// An icon's side, and how far it reaches below the baseline, in ems.
 constexpr float kIconSize = 1.15F;
 constexpr float kIconDescent = 0.22F;
+/// Each try at fitting sets the text this much smaller than the last.
 constexpr float kShrinkStep = 0.94F;
 /// Below this, breaking a long word reads better than smaller letters.
 constexpr float kSmallestWholeWords = 0.55F;
 constexpr float kSmallestShrink = 0.1F;
+/// Reference units by which the text may outgrow its box, so that rounding never breaks a line that fits.
 constexpr float kSlack = 0.5F;
+/// A box at least this wide gives nothing to wrap to.
 constexpr float kWidestLine = 100000;
 
 int ToPango(float units)

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
+/// Per second: how quickly the look follows the state.
 constexpr float kEaseRate = 22;
+/// The most by which a control grows under the pointer, as a share of its size.
 constexpr float kMostSwell = 0.07F;
 /// In reference units, so that a large card swells by no more than a button does.
 constexpr float kSwellLength = 14;

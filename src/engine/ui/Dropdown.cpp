@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 
+/// High enough to lie over whatever window holds the drop-down.
 constexpr int kListOrder = 5000;
 constexpr float kOptionHeight = 56;
 constexpr float kTallestList = 500;

@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 
+/// Reference units within which two boxes count as one, so that no text is set again for a rounding error.
 constexpr float kSlack = 0.25F;
 
 /// Text may come from the web, so a sprite's name is never allowed to be a path.

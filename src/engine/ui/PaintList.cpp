@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+/// An image is halved while it is more than this many times as wide as it is drawn, so that it does not sparkle.
 constexpr float kHalvedFrom = 1.85F;
 constexpr int kMostCornerSegments = 20;
 

@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+/// Pixels made at one scale look soft once they are drawn this many times larger.
 constexpr float kBlurryFrom = 1.5F;
 /// Anything smaller is taken to be popping in, and is drawn at the size that it will reach.
 constexpr float kSmallestShare = 0.5F;

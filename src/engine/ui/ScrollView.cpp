@@ -11,8 +11,11 @@
 namespace engine {
 namespace {
 
+/// Reference units for each notch of the wheel.
 constexpr float kWheelStep = 110;
+/// Per second: how quickly a glide dies away.
 constexpr float kGlideRate = 12;
+// The thumb's, in reference units.
 constexpr float kShortestThumb = 40;
 constexpr float kThumbMargin = 16;
 constexpr float kThumbInset = 4;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A colour, given outright or by its name in the theme: cream, paper, sand, ink, muted, leaf, leafDark, mint, gold,
-/// goldDark, terracotta, berry, sky, plum, white.
+/// A colour, given outright or by its name among the "colors" of content/theme.json ("leaf", "ink"). An unknown name
+/// throws ContentError.
 struct Tone {
     Tone(Color color) : color(color) {}
     Tone(const char* name);

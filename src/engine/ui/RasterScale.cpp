@@ -2,7 +2,6 @@
 
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {

@@ -2,7 +2,8 @@
 
 #include "engine/input/IPointerListener.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Placement.h"
+
+#include <utility>
 
 namespace engine {
 

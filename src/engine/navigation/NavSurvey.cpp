@@ -15,11 +15,6 @@ constexpr float kLookSeconds = 0.5F;
 constexpr float kReach = 50;
 constexpr float kStepHeight = 0.25F;
 
-bool IsSame(const Solid& a, const Solid& b)
-{
-    return a.center == b.center && a.halfExtents == b.halfExtents && a.rotation == b.rotation && a.radius == b.radius;
-}
-
 } // namespace
 
 void NavSurvey::OnStart()
@@ -45,12 +40,12 @@ void NavSurvey::OnUpdate()
 void NavSurvey::Look()
 {
     NavMesh::Plan plan = Measure();
+    // Only what has stood still since the last look counts, so that a thing on its way across the room rebuilds
+    // nothing.
     const std::vector<Solid> seenBefore = std::exchange(lastSeen, plan.obstacles);
-    std::erase_if(plan.obstacles, [&](const Solid& solid) {
-        return std::ranges::none_of(seenBefore, [&](const Solid& before) { return IsSame(solid, before); });
-    });
-    const bool unchanged = std::ranges::equal(plan.ground, planned.ground, IsSame) &&
-                           std::ranges::equal(plan.obstacles, planned.obstacles, IsSame);
+    std::erase_if(plan.obstacles,
+                  [&](const Solid& solid) { return std::ranges::find(seenBefore, solid) == seenBefore.end(); });
+    const bool unchanged = plan.ground == planned.ground && plan.obstacles == planned.obstacles;
     if (unchanged || plan.ground.empty())
         return;
     planned = plan;

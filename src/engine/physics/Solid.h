@@ -24,6 +24,8 @@ struct Solid {
     Quat rotation;
     float radius = 0; ///< Zero for a box.
 
+    friend bool operator==(const Solid&, const Solid&) = default;
+
     Bounds GetBounds() const;
     bool Overlaps(const Solid& other) const;
     /// A ray that starts inside misses. On a box the point lies exactly on the face.

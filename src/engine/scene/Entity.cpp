@@ -179,7 +179,7 @@ void Entity::CollectComponents(Search search, std::vector<Component*>& found) co
     for (const auto& component : components)
         found.push_back(component.get());
     for (const auto& child : children)
-        if (child->activeSelf || search == Search::IncludeInactive)
+        if (child->IsSearched(search))
             child->CollectComponents(search, found);
 }
 

@@ -96,6 +96,7 @@ private:
     void ChildrenChanged();
     void RefreshActivation();
     void MarkActivation(std::vector<Component*>& affected);
+    bool IsSearched(Search search) const { return activeSelf || search == Search::IncludeInactive; }
     void CollectComponents(Search search, std::vector<Component*>& found) const;
     void ReserveCopies(CloneMap& map) const;
     std::unique_ptr<Entity> CopyTree(CloneMap& map) const;
@@ -166,7 +167,7 @@ T* Entity::FindInChildren(Search search) const
 {
     T* match = Find<T>();
     for (auto child = children.begin(); !match && child != children.end(); ++child)
-        if ((*child)->activeSelf || search == Search::IncludeInactive)
+        if ((*child)->IsSearched(search))
             match = (*child)->template FindInChildren<T>(search);
     return match;
 }

@@ -19,10 +19,15 @@ void RigidBody::SetFalling(bool on)
         return;
     falling = on;
     speed = 0;
-    OnEnable();
+    TellPhysicsIfFalling();
 }
 
 void RigidBody::OnEnable()
+{
+    TellPhysicsIfFalling();
+}
+
+void RigidBody::TellPhysicsIfFalling()
 {
     if (falling)
         Physics::Get().AddFalling(*this);

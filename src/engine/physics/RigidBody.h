@@ -22,6 +22,8 @@ private:
     friend class Physics;
 
     void OnEnable() override;
+    /// Physics moves only the bodies it has been told of, and forgets those that have landed or been disabled.
+    void TellPhysicsIfFalling();
     void Fall(float seconds);
 
     bool falling = false;

@@ -124,21 +124,9 @@ bool Devices::Apply(const PadAxisMoved& event)
 
 bool Devices::Apply(const FingerChanged& event)
 {
-    using Phase = FingerChanged::Phase;
     const auto finger = std::ranges::find(fingers, event.id, &Finger::id);
-    if (finger == fingers.end()) {
-        if (event.phase != Phase::Down)
-            return true;
-        if (fingers.empty()) {
-            if (!SetHeld(Key::Touch, true))
-                return false;
-            pointingFinger = event.id;
-            PointWith(PointerDevice::Touch, event.position);
-            pointerRests = true;
-        }
-        fingers.push_back({.id = event.id, .position = event.position});
-        return true;
-    }
+    if (finger == fingers.end())
+        return event.phase != FingerChanged::Phase::Down || PutFingerDown(event);
 
     const bool points = pointingFinger == event.id;
     if (points && pointerRests)
@@ -150,7 +138,7 @@ bool Devices::Apply(const FingerChanged& event)
         PointWith(PointerDevice::Touch, event.position);
         pointerDelta += moved;
     }
-    if (event.phase == Phase::Up) {
+    if (event.phase == FingerChanged::Phase::Up) {
         fingers.erase(finger);
         if (points) {
             SetHeld(Key::Touch, false);
@@ -169,6 +157,20 @@ bool Devices::Apply(const PadLost&)
         if (const auto key = static_cast<Key>(index); SchemeOf(key) == Scheme::Gamepad)
             inTime &= SetHeld(key, false);
     return inTime;
+}
+
+bool Devices::PutFingerDown(const FingerChanged& event)
+{
+    // The first finger down is the one that points, and presses.
+    if (fingers.empty()) {
+        if (!SetHeld(Key::Touch, true))
+            return false;
+        pointingFinger = event.id;
+        PointWith(PointerDevice::Touch, event.position);
+        pointerRests = true;
+    }
+    fingers.push_back({.id = event.id, .position = event.position});
+    return true;
 }
 
 bool Devices::SetHeld(Key key, bool held)

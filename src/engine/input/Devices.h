@@ -74,6 +74,7 @@ private:
     bool Apply(const PadAxisMoved& event);
     bool Apply(const FingerChanged& event);
     bool Apply(const PadLost& event);
+    bool PutFingerDown(const FingerChanged& event);
     bool SetHeld(Key key, bool held);
     bool FollowAxis(Key key, float pressure);
 

@@ -70,23 +70,27 @@ void Dropdown::OnPressed()
     const float room = (below ? onScreen.min.y : roomAbove) / Canvas::PixelsPerUnit() - 3 * kGap;
     const Widget card = root.AddCard().Pivot(0.5F, below ? 1 : 0).Column(0).Padding(0, 4);
     const Widget view = card.AddScrollColumn(own.Size().x, kFit, 2).MaxHeight(std::min(kTallestList, room));
-    for (int index = 0; index < static_cast<int>(options.size()); ++index) {
-        const Widget option = view.Content().AddCard("option").Named("Option" + std::to_string(index)).Row(8);
-        option.Size(0, kOptionHeight).Padding(18, 0).Tint(index == value ? "mint" : "cream").Clickable();
-        option.AddText(options[index], "strong").OneLine().Grow();
-        if (index == value)
-            option.AddIcon("tick", 28).Tint("leafDark");
-        option.Get<Button>().OnClick.Subscribe(this, [this, index] {
-            Close();
-            SetValue(index);
-        });
-    }
+    for (int index = 0; index < static_cast<int>(options.size()); ++index)
+        AddOption(view.Content(), index);
     const float gap = kGap * Canvas::PixelsPerUnit();
     card.Get<Rect>().SetScreenPosition({onScreen.Center().x, below ? onScreen.min.y - gap : onScreen.max.y + gap});
     if (value < view.Content().entity().ChildCount())
         view.Get<ScrollView>().CenterOn(view.Content().entity().Child(value));
     card.entity().SetLocalScale({1, 0.8F, 1});
     Animate(card.entity()).ScaleYTo(1, kOpeningSeconds);
+}
+
+void Dropdown::AddOption(const Widget& column, int index)
+{
+    const Widget option = column.AddCard("option").Named("Option" + std::to_string(index)).Row(8);
+    option.Size(0, kOptionHeight).Padding(18, 0).Tint(index == value ? "mint" : "cream").Clickable();
+    option.AddText(options[index], "strong").OneLine().Grow();
+    if (index == value)
+        option.AddIcon("tick", 28).Tint("leafDark");
+    option.Get<Button>().OnClick.Subscribe(this, [this, index] {
+        Close();
+        SetValue(index);
+    });
 }
 
 void Dropdown::ShowState(float)

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Label;
+class Widget;
 
 /// Shows the chosen one of its options; a click opens the list of them all, over everything else.
 class Dropdown final : public Control {
@@ -28,6 +29,7 @@ public:
 
 private:
     void OnPressed() override;
+    void AddOption(const Widget& column, int index);
     void ShowState(float share) override;
     void OnDisable() override;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/creative/ItemCreatingSystem.h"
 #include "game/foundation/input/InputManager.h"
+#include "game/foundation/translation/LocalizedLabel.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void ConfirmationWindowUI::YesButtonAction() const
 void ConfirmationWindowUI::Show(bool clear)
 {
     clearButton = clear;
+    question->SetKey(clear ? "Creative.Confirm.Clear" : "Creative.Confirm.Reset");
     entity().SetActive(true);
 }
 

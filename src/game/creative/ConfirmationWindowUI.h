@@ -11,11 +11,15 @@ class Button;
 
 namespace game {
 
-/// Asks before a creative room is cleared or reset. Yes carries out whichever was asked for last.
+class LocalizedLabel;
+
+/// Asks before a creative room is cleared or reset, in the words of whichever was asked for last, and Yes carries
+/// that out.
 class ConfirmationWindowUI final : public engine::Component {
 public:
     Ref<engine::Button> yesButton;
     Ref<engine::Button> noButton;
+    Ref<LocalizedLabel> question;
 
     void ShowClearItemsWindow() { Show(true); }
     void ShowRestartItemWindow() { Show(false); }

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
@@ -47,6 +48,14 @@ struct CreativePlay : RoomPlay {
     bool Click(const char* name) { return Click(*host.Root().FindDescendant(name)); }
     bool Confirm(const char* button) { return Click(button) && Click(*Window().FindDescendant("Yes")); }
     Entity& Window() const { return *host.Root().FindDescendant("ConfirmReset"); }
+    /// Everything the confirmation window says.
+    std::string Asked() const
+    {
+        std::string words;
+        for (const engine::Label* label : Window().FindAllInChildren<engine::Label>())
+            words += label->text + "\n";
+        return words;
+    }
 
     /// What the open panels show.
     template <typename T>
@@ -227,7 +236,12 @@ TEST_F(Creative, OnlyYesChangesTheRoomAndWhatIsCarriedGoesWithTheRest)
 {
     host.Wait(1);
     const auto preset = Room();
-    ASSERT_TRUE(Click("ClearRoom") && Click(*Window().FindDescendant("No")) && Click("ClearRoom"));
+    ASSERT_TRUE(Click("ClearRoom"));
+    const std::string clearing = Asked();
+    ASSERT_TRUE(Click(*Window().FindDescendant("No")) && Click("ResetRoom"));
+    EXPECT_NE(Asked(), clearing);
+    ASSERT_TRUE(Click(*Window().FindDescendant("No")) && Click("ClearRoom"));
+    EXPECT_EQ(Asked(), clearing);
     host.input.Press(engine::Key::Escape);
     host.Wait(1);
     EXPECT_FALSE(Window().IsActive());

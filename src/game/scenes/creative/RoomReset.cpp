@@ -14,7 +14,7 @@ Entity& BuildRoomReset(Widget windows, Widget buttons)
     const ModalWindow window = windows.AddWindow("ConfirmReset", Tr("Creative.Confirm.Title"));
     window.close.Hidden();
     auto& confirmation = window.root.Add<ConfirmationWindowUI>();
-    window.body.AddText(Tr("Creative.Confirm")).Centered();
+    confirmation.question = window.body.AddText(Tr("Creative.Confirm.Clear")).Centered();
     const Widget answers = window.body.AddRow(24, Align::Center);
     confirmation.noButton = answers.AddButton(Tr("Menu.No"), "secondary").Named("No").MinSize(200, 0);
     confirmation.yesButton = answers.AddButton(Tr("Menu.Yes"), "danger").Named("Yes").MinSize(200, 0);

@@ -37,12 +37,18 @@ void PaintBorder(PaintList& list, const PanelStyle& style, const Area& area, flo
 
 void Panel::Paint(PaintList& list, Vec2 size)
 {
-    Area area{Vec2(0), {size.x * Clamp01(fill), size.y}};
-    if (area.IsEmpty())
+    const float shown = size.x * Clamp01(fill);
+    Area area{Vec2(0), size};
+    if (area.IsEmpty() || shown <= 0)
         return;
-    // A bar that is shorter than its round ends stays inside the left one.
-    const float tuck = std::max(std::min({style.radius, size.x / 2, size.y / 2}) - area.max.x / 2, 0.0F);
-    area = {{0, tuck}, {area.max.x, size.y - tuck}};
+    // A bar is the whole shape cut off on the right, so that its first sliver is already as tall as the bar, with the
+    // rounded end of a bar rather than a dot. The cut is square to the screen; the shadow's reach stays in on the left.
+    const Area before = list.brush.clip;
+    if (shown < size.x) {
+        const float reach = style.shadowBlur + style.shadowDrop + size.y;
+        const Area kept{-Vec2(reach), {shown, size.y + reach}};
+        list.brush.clip = before.Within(list.brush.toScreen.Apply(kept));
+    }
     if (style.radius == 0 && std::min(size.x, size.y) * list.brush.toScreen.Scale() > 4) {
         // Square panels meet the screen's edge and each other without a seam.
         area = {area.min + list.SnapOffset(area.min), area.max + list.SnapOffset(area.max)};
@@ -60,6 +66,7 @@ void Panel::Paint(PaintList& list, Vec2 size)
     list.Fill({face, style.radius, color, color * style.gradient});
     if (style.borderWidth > 0)
         PaintBorder(list, style, area, color.a);
+    list.brush.clip = before;
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class Panel final : public Visual {
 public:
     PanelStyle style;
-    /// The share of the width that is drawn, from the left: a bar.
+    /// The share of the width that shows, from the left: a bar, which is the whole shape cut off on the right.
     float fill = 1;
 
     void Paint(PaintList& list, Vec2 size) override;

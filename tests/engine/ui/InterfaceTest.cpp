@@ -9,6 +9,7 @@
 #include "engine/ui/InterfaceParticles.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PaintList.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -227,6 +228,35 @@ TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
     Interface::Get().Record(list);
     Interface::Get().Record(list);
     EXPECT_EQ(asked, 1);
+}
+
+/// What the list shows on the screen: the bounds of its triangles, each batch cut to its clip.
+Area Shown(const PaintList& list)
+{
+    Area shown{Vec2(1e9F), Vec2(-1e9F)};
+    for (const PaintList::Batch& batch : list.Batches())
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const PaintList::Vertex& vertex = list.Vertices()[list.Indices()[i]];
+            if (vertex.color.a < 0.5F)
+                continue;
+            const Vec2 point = glm::clamp(vertex.position, batch.clip.min, batch.clip.max);
+            shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
+        }
+    return shown;
+}
+
+TEST_F(InterfaceTest, ABarIsItsWholeRoundedShapeCutOffSoThatItsFirstSliverIsFullHeight)
+{
+    const Widget bar = canvas.AddPanel("bar").Size(300, 80).At(Anchor::BottomLeft);
+    const Area whole = AreaOf(bar);
+    for (const float fill : {0.02F, 0.3F, 1.0F}) {
+        bar.Get<Panel>().fill = fill;
+        PaintList list;
+        Interface::Get().Record(list);
+        const Area shown = Shown(list);
+        EXPECT_NEAR(shown.Size().x, whole.Size().x * fill, 1.5F) << fill;
+        EXPECT_NEAR(shown.Size().y, whole.Size().y, 1.5F) << fill;
+    }
 }
 
 TEST(Icons, EveryOneDrawsSomething)

@@ -80,7 +80,7 @@ float SignedAngle(Vec2 from, Vec2 to)
 {
     if (glm::length(from) * glm::length(to) < 1e-15F)
         return 0;
-    return glm::degrees(std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)));
+    return glm::degrees(std::atan2(Cross(from, to), glm::dot(from, to)));
 }
 
 Vec2 NormalizedOrZero(Vec2 vector)

@@ -47,6 +47,12 @@ float WrapDegrees(float degrees);
 float DeltaAngle(float from, float to);
 /// The turn from `from` to `to` in [-180, 180], positive anticlockwise; 0 when either has no length.
 float SignedAngle(Vec2 from, Vec2 to);
+/// The z of the cross product of two vectors of the xy plane: positive when `b` lies anticlockwise of `a`, and twice
+/// the area of the triangle that they span.
+inline float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 /// Unit length, or zero for a vector too short to have a direction.
 Vec2 NormalizedOrZero(Vec2 vector);

@@ -43,11 +43,6 @@ Vec2 OnCircle(float turns)
     return {std::cos(2 * kPi * turns), std::sin(2 * kPi * turns)};
 }
 
-float Cross(Vec2 a, Vec2 b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 /// The normal on the right of the way from one point to the next.
 Vec2 EdgeNormal(Vec2 from, Vec2 to)
 {

@@ -3,14 +3,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-float Cross(Vec2 a, Vec2 b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
-} // namespace
 
 Placement Placement::Posed(Vec2 position, float radians, Vec2 scale)
 {

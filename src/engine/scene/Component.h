@@ -16,7 +16,8 @@ class Tween;
 /// first update), disabled, destroyed. The subscriptions, routines, timers and tweens that it owns end with it.
 ///
 /// Cloning an entity copy-constructs its components and gives the copies a life of their own, from the beginning.
-/// Component must be the first base class.
+/// Component must be the first base class: a copy's own Object has to be the first one made, as that takes the id
+/// that the clone set aside for it.
 class Component : public Object {
 public:
     Component() = default;

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A half-line in world space.
 struct Ray {
     Vec3 origin;
     Vec3 direction; ///< Unit length.

@@ -17,6 +17,7 @@ struct ModelVolume {
     Quat rotation;
 };
 
+/// One mesh of a part, and how it is drawn.
 struct ModelPiece {
     std::shared_ptr<const Mesh> mesh;
     Material material;

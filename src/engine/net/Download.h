@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// A transfer that takes longer, or brings more bytes, fails.
 struct DownloadLimits {
     std::chrono::milliseconds time = std::chrono::seconds(20);
     std::size_t bytes = 8 << 20;

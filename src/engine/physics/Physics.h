@@ -9,6 +9,7 @@ namespace engine {
 
 class RigidBody;
 
+/// Where a query first touches a collider, and which.
 struct Hit : Touch {
     Collider* collider = nullptr;
 };

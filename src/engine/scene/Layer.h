@@ -8,6 +8,7 @@ namespace engine {
 /// One of 32 groups that queries and contacts filter by. The game gives them their meanings; 0 is the default.
 enum class Layer : std::uint8_t {};
 
+/// A set of layers. One layer, or a braced list of them, makes a mask.
 class LayerMask {
 public:
     constexpr LayerMask() = default;

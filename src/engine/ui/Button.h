@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// Raises OnClick when it is clicked or Pressed, provided that it is interactable.
 class Button final : public Control {
 public:
     Event<> OnClick;

@@ -8,6 +8,7 @@ namespace engine {
 /// Start is the left or the top.
 enum class Align { Start, Center, End, Stretch };
 
+/// Room kept inside an element's edges, in reference units.
 struct Insets {
     float left = 0;
     float top = 0;

@@ -26,7 +26,11 @@ const gallery::Page kCarry("carry", [](const gallery::Album& album) {
 
     for (const auto& [name, place] : {std::pair(PlantName::SpiderPlant, Vec3(5, 4, 10)),
                                       {PlantName::Cactus, {-6, support::kTableTop, 5}},
-                                      {PlantName::Monstera, {10, 0, 7}}}) {
+                                      {PlantName::Monstera, {10, 0, 7}},
+                                      // Neighbours, whose badges would cover each other.
+                                      {PlantName::Succulent, {2, 0, 3}},
+                                      {PlantName::Fern, {3.2F, 0, 3.4F}},
+                                      {PlantName::Basil, {2.4F, 0, 4.6F}}}) {
         TakePlant(name);
         player.CarryTo(place);
         player.SetDown();

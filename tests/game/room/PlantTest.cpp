@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/PlantNeeds.h"
@@ -151,6 +153,46 @@ TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
         ASSERT_TRUE(player.Click(Named("PlantInfoButton")));
         EXPECT_EQ(widget.IsShowing(), shown);
     }
+}
+
+TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherAndStillAsTheCameraTurns)
+{
+    std::vector<Ref<Entity>> pills;
+    for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
+        pills.emplace_back(PlacePlant(place, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill);
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    Entity& rig = CameraMovement::Instance->entity();
+    const float yaw = rig.Euler().y;
+    const auto lifts = [&] {
+        std::vector<float> lift;
+        for (const Ref<Entity>& pill : pills)
+            lift.push_back(pill->LocalPosition().y);
+        return lift;
+    };
+    const auto expectApart = [&] {
+        std::vector<engine::Area> areas;
+        for (const Ref<Entity>& pill : pills)
+            areas.push_back(pill->Get<engine::Rect>().ScreenArea());
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b)
+                EXPECT_TRUE(areas[a].Within(areas[b]).IsEmpty()) << a << " and " << b << " at " << rig.Euler().y;
+    };
+
+    host.Wait(1);
+    expectApart();
+    const std::vector<float> settled = lifts();
+    EXPECT_GT(std::ranges::max(settled), 0) << "some badge had to be lifted";
+    EXPECT_EQ(settled.back(), 0) << "a lone badge stays where it is";
+    host.Wait(1);
+    EXPECT_EQ(lifts(), settled);
+
+    for (const float turn : {25.0F, 0.0F}) {
+        rig.SetEuler({0, yaw + turn, 0});
+        host.Wait(1);
+        expectApart();
+    }
+    for (std::size_t i = 0; i < settled.size(); ++i)
+        EXPECT_NEAR(lifts()[i], settled[i], 0.5F) << "the badges took their places back, in the same order";
 }
 
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)

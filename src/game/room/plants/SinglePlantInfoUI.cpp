@@ -7,6 +7,7 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantBadges.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
@@ -42,6 +43,8 @@ void SinglePlantInfoUI::ShowPlantInfo()
 {
     showing = true;
     icons->SetActive(true);
+    if (PlantBadges::Instance)
+        PlantBadges::Instance->Show(*this);
 }
 
 void SinglePlantInfoUI::HidePlantInfo()
@@ -58,11 +61,16 @@ void SinglePlantInfoUI::OnLateUpdate()
 {
     if (!showing)
         return;
-    icons->SetLocalPosition(engine::kUp * (plant->Height() + kGapAbovePlant));
+    icons->SetPosition(Anchor());
     scoreText->text = std::to_string(plant->GetScore());
     Light(sunlight, plant->GetSunlight() == plant->objectSO->sunlight);
     Light(humidity, plant->GetHumidity() == plant->objectSO->humidity);
     Light(star, plant->PlantHasBonusStar());
+}
+
+Vec3 SinglePlantInfoUI::Anchor() const
+{
+    return plant->entity().Position() + engine::kUp * (plant->Height() + kGapAbovePlant);
 }
 
 void SinglePlantInfoUI::Light(const Slot& slot, bool lit)

@@ -23,10 +23,14 @@ public:
     Ref<Plant> plant;
     /// All that is drawn.
     Ref<Entity> icons;
+    /// The badge itself, which PlantBadges lifts clear of its neighbours'.
+    Ref<Entity> pill;
     Ref<engine::Label> scoreText;
     Slot sunlight, humidity, star;
 
     bool IsShowing() const { return showing; }
+    /// The point in the scene above the plant's top where the badge floats.
+    Vec3 Anchor() const;
 
 private:
     void OnCreate() override;

@@ -1,4 +1,5 @@
 #include "engine/model/Models.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
@@ -245,6 +247,38 @@ TEST_F(Carry, BooksGoOnAndComeOffTheBoardsOfFixedAndCarriableShelves)
             const Vec3 nearTheEdge = board.center + board.halfExtents * Vec3(0, 1, -0.4F);
             ASSERT_TRUE(player.Move(Named("Vase"), Named(shelf).ToWorld(nearTheEdge))) << shelf << ' ' << nearTheEdge.y;
         }
+    }
+}
+
+TEST_F(Carry, AThingTooTallForTheRoomUnderABoardStandsOnTheBoardInstead)
+{
+    const engine::Model& model = engine::Models::Get("workbench w=6 d=3");
+    {
+        const engine::Scene::Wiring wiring;
+        AddFurniture(Named("Map"), {"Bench", model, {3, 0, 1.5F}});
+    }
+    const engine::Solid top = VolumesOf(model, "body").at(0);
+    const float underTop = Named("Bench").ToWorld(top.center - top.halfExtents).y;
+    const float topSurface = Named("Bench").ToWorld(VolumesOf(model, "surface").at(0).center).y;
+    for (const auto& [name, fitsUnder] : {std::pair("Vase", true), {"Lamp", false}}) {
+        ASSERT_TRUE(player.PickUp(Named(name)));
+        const Entity& carried = Hand().Carried()->entity();
+        const float height = carried.Get<engine::Collider>().WorldBounds().Size().y;
+        const Vec3 front = Named("Bench").ToWorld(top.center - top.halfExtents);
+        int under = 0;
+        // Every point of the bench's front as the camera sees it, and a little round it.
+        for (float x = front.x - 0.5F; x <= front.x + top.halfExtents.x * 2 + 0.5F; x += 0.25F)
+            for (float y = 0; y <= topSurface + 0.5F; y += 0.25F) {
+                const Vec3 pixel = engine::Camera::Main->WorldToScreen({x, y, front.z});
+                const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(Vec2(pixel)), carried);
+                if (!target || target->foot.y < 0.1F || target->foot.y > topSurface + 0.1F)
+                    continue;
+                under += target->foot.y < underTop;
+                EXPECT_TRUE(target->foot.y + height <= underTop || target->foot.y >= topSurface - 0.01F)
+                    << name << " stands at " << target->foot.y << " and reaches into the top at " << underTop;
+            }
+        EXPECT_EQ(under > 0, fitsUnder) << name << " of height " << height;
+        ASSERT_TRUE(player.SetDown());
     }
 }
 

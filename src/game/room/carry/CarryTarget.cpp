@@ -10,6 +10,8 @@
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -23,6 +25,11 @@ constexpr float kHoverDistance = 5;
 /// What is held over a can or a box dips into it by this much.
 constexpr float kDip = 0.1F;
 
+bool OfOnePiece(const engine::Collider& a, const engine::Collider& b)
+{
+    return a.entity().Parent() == b.entity().Parent();
+}
+
 /// A board's edge stands for its top.
 Vec3 OnTop(const engine::Hit& hit)
 {
@@ -34,7 +41,7 @@ Vec3 OnTop(const engine::Hit& hit)
 }
 
 /// The back of a bookcase stands for the board below it, which is too narrow a strip on the screen to aim at.
-std::optional<Vec3> OnBoardBelow(const engine::Hit& back, const Entity& carried)
+std::optional<engine::Hit> BoardBelow(const engine::Hit& back, const Entity& carried)
 {
     constexpr float kGap = 0.05F;
     constexpr float kCompartmentHeight = 2.2F;
@@ -43,9 +50,43 @@ std::optional<Vec3> OnBoardBelow(const engine::Hit& back, const Entity& carried)
     const float halfDepth = glm::dot(glm::abs(back.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
     const Vec3 before = back.point + back.normal * (halfDepth + kGap);
     const auto board = Physics::Get().Raycast({before, -engine::kUp}, kCompartmentHeight, Layers::kSurface);
-    if (!board || board->collider->entity().Parent() != back.collider->entity().Parent())
+    if (!board || !OfOnePiece(*board->collider, *back.collider))
         return std::nullopt;
-    return board->point;
+    return board;
+}
+
+/// From its foot to its top.
+float HeightOf(const Entity& carried)
+{
+    if (const Plant* plant = carried.Find<Plant>())
+        return plant->Height();
+    return carried.Get<engine::Collider>().WorldBounds().Size().y;
+}
+
+/// A thing too tall for the room under the next board of the same piece, as on a workbench's lower shelf, stands on
+/// that board instead, rather than show through it.
+Vec3 ClearOfBoardsAbove(Vec3 foot, const engine::Collider& board, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    /// Beyond the thing's top, as far as a board's top may lie above what blocks under it.
+    constexpr float kBoardDepth = 1;
+    constexpr int kMostBoards = 8;
+    const float height = HeightOf(carried);
+    const Vec3 footprint = carried.Get<engine::Collider>().WorldBounds().Size() * Vec3(0.5F, 0, 0.5F);
+    for (int boards = 0; boards < kMostBoards; ++boards) {
+        const auto hits = Physics::Get().Cast(engine::Solid::Box(foot + engine::kUp * kGap, footprint), engine::kUp,
+                                              height - kGap, Layers::kObstacles);
+        if (std::ranges::none_of(hits, [&](const engine::Hit& hit) { return OfOnePiece(*hit.collider, board); }))
+            break;
+        const auto next =
+            Physics::Get().RaycastAll({foot + engine::kUp * kGap, engine::kUp}, height + kBoardDepth, Layers::kSurface);
+        const auto above =
+            std::ranges::find_if(next, [&](const engine::Hit& hit) { return OfOnePiece(*hit.collider, board); });
+        if (above == next.end())
+            break;
+        foot.y = above->collider->WorldBounds().max.y;
+    }
+    return foot;
 }
 
 std::optional<CarryTarget> InTheAir(const Ray& ray)
@@ -72,10 +113,10 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
         if (other.IsWithin(carried))
             continue;
         if (other.layer == Layers::kSurface)
-            return CarryTarget{OnTop(hit)};
+            return CarryTarget{ClearOfBoardsAbove(OnTop(hit), *hit.collider, carried)};
         if (other.layer == Layers::kBlock)
-            if (const auto foot = OnBoardBelow(hit, carried))
-                return CarryTarget{*foot};
+            if (const auto board = BoardBelow(hit, carried))
+                return CarryTarget{ClearOfBoardsAbove(board->point, *board->collider, carried)};
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
         if ((carried.tag == Tags::kTrash && other.Find<TrashCanUI>()) || other.Find<BoxOnLevel>()) {

@@ -7,12 +7,8 @@ namespace engine {
 
 Audio::Audio(bool wantsSpeakers)
 {
-    try {
-        if (wantsSpeakers)
-            speakers = std::make_unique<Speakers>();
-    } catch (const std::runtime_error& error) {
-        Log::Warning(std::string("No sound device, so the game is silent: ") + error.what());
-    }
+    if (wantsSpeakers)
+        opening = std::async(std::launch::async, [] { return std::make_unique<Speakers>(); });
 }
 
 Audio::~Audio() = default;
@@ -20,20 +16,50 @@ Audio::~Audio() = default;
 void Audio::PlayOnce(const AudioClip& clip, float volume)
 {
     OnPlayed.Raise(clip, volume);
-    if (speakers && clip.recipe && volume > 0)
+    if (!clip.recipe || volume <= 0)
+        return;
+    if (speakers)
         speakers->PlayOnce(clip.recipe, volume);
+    else if (opening.valid())
+        waitingEffects.push_back({clip.recipe, volume});
 }
 
 std::weak_ptr<Voice> Audio::Start(const AudioClip& clip, float volume)
 {
     OnPlayed.Raise(clip, volume);
-    return speakers ? speakers->Start(clip, volume) : std::weak_ptr<Voice>();
+    if (!speakers && !opening.valid())
+        return {};
+    auto voice = std::make_shared<Voice>(clip, volume);
+    if (speakers)
+        speakers->Keep(voice);
+    else
+        waitingVoices.push_back(voice);
+    return voice;
 }
 
 void Audio::Update()
 {
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeSpeakers();
     if (speakers)
         speakers->Update();
+}
+
+void Audio::TakeSpeakers()
+{
+    try {
+        speakers = opening.get();
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("No sound device, so the game is silent: ") + error.what());
+    }
+    if (speakers) {
+        for (const Effect& effect : waitingEffects)
+            speakers->PlayOnce(effect.recipe, effect.volume);
+        for (auto& voice : waitingVoices)
+            speakers->Keep(std::move(voice));
+    }
+    waitingEffects.clear();
+    waitingVoices.clear();
 }
 
 } // namespace engine

@@ -4,12 +4,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subsystem.h"
 
+#include <future>
+
 namespace engine {
 
 class Speakers;
 class Voice;
 
 /// Where every AudioSource's sound goes. Without speakers nothing is synthesised, and only OnPlayed tells of it.
+/// The sound device is opened on a thread of its own, as finding that there is none can take a tenth of a second;
+/// what is played meanwhile waits for it.
 class Audio : public Subsystem<Audio> {
 public:
     /// Wanting speakers where there are none costs one warning.
@@ -26,7 +30,18 @@ public:
     Event<const AudioClip&, float> OnPlayed;
 
 private:
+    struct Effect {
+        std::shared_ptr<const SoundRecipe> recipe;
+        float volume = 0;
+    };
+
+    /// Once the device has opened, or failed to: hands the speakers what is waiting, or lets it go.
+    void TakeSpeakers();
+
     std::unique_ptr<Speakers> speakers;
+    std::future<std::unique_ptr<Speakers>> opening;
+    std::vector<Effect> waitingEffects;
+    std::vector<std::shared_ptr<Voice>> waitingVoices;
 };
 
 } // namespace engine

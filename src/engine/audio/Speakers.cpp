@@ -97,11 +97,10 @@ void Speakers::PlayOnce(const std::shared_ptr<const SoundRecipe>& recipe, float 
         effect.synthesis = std::async(std::launch::async, SynthesiseStereo, recipe);
 }
 
-std::weak_ptr<Voice> Speakers::Start(const AudioClip& clip, float volume)
+void Speakers::Keep(std::shared_ptr<Voice> voice)
 {
-    auto voice = std::make_shared<Voice>(clip, volume);
     const std::scoped_lock lock(voicesLock);
-    return voices.emplace_back(std::move(voice));
+    voices.push_back(std::move(voice));
 }
 
 void Speakers::Update()

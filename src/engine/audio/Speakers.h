@@ -20,9 +20,9 @@ public:
 
     /// A recipe is synthesised when first played, which delays that one time by a frame or so.
     void PlayOnce(const std::shared_ptr<const SoundRecipe>& recipe, float volume);
-    /// The speakers keep the voice until it has ended.
-    std::weak_ptr<Voice> Start(const AudioClip& clip, float volume);
-    /// Once a frame: plays the effects that have become ready and frees the voices that have ended.
+    /// Starts the voice, and keeps it until it has ended.
+    void Keep(std::shared_ptr<Voice> voice);
+    /// Once a frame: plays the effects that have become ready, and frees one voice that has ended.
     void Update();
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SampleRate.h"
@@ -125,12 +126,14 @@ TEST(Voice, LoopsAtItsVolumeUntilItHasFadedOut)
     EXPECT_TRUE(voice.HasEnded());
 }
 
+// The device opens on a thread of its own; music begun before that is handed over, not lost.
 TEST(Audio, PlaysOnADeviceAndWarnsOnceWithoutOne)
 {
-    for (const auto& [driver, warnings] : {std::pair{"dummy", 0U}, {"none", 1U}}) {
+    for (const auto& [driver, hasDevice] : {std::pair{"dummy", true}, {"none", false}}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         const support::LogRecorder log;
         Engine engine({.speakers = true});
+        const std::weak_ptr<Voice> music = Audio::Get().Start(AudioClip::FromScore("first_light"), 1);
         auto& source = Scene::Get().Root().AddChild("source").Add<AudioSource>();
         source.Play(AudioClip::FromScore("first_light"));
         const AudioClip hum = Hum();
@@ -139,7 +142,8 @@ TEST(Audio, PlaysOnADeviceAndWarnsOnceWithoutOne)
             engine.Step(0.02F);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_EQ(log.warnings.size(), warnings) << driver;
+        EXPECT_EQ(log.warnings.size(), hasDevice ? 0U : 1U) << driver;
+        EXPECT_EQ(music.expired(), !hasDevice) << driver;
     }
     unsetenv("SDL_AUDIODRIVER");
 }

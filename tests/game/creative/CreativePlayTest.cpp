@@ -1,12 +1,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/ItemCreatingSystem.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/save/ProgressJson.h"
 #include "game/foundation/services/AllServices.h"
@@ -205,6 +209,29 @@ TEST_P(CreativeRooms, CanBeFurnishedLeftClearedAndResetWithoutTouchingTheStory)
 
     ASSERT_NO_FATAL_FAILURE(LeaveForTheStory());
     EXPECT_EQ(Story(), story);
+}
+
+TEST_P(CreativeRooms, TheFrontOfTheFloorShowsAboveTheOpenDrawerAndTheViewComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterFromTheMenu());
+    const engine::Camera& camera = *engine::Camera::Main;
+    const Vec3 looking = camera.entity().Position();
+    // The floor a little above the bottom middle of the screen.
+    const float floor = CameraMovement::Instance->entity().Position().y;
+    const Vec3 front = camera.ScreenPointToRay({engine::Screen::Width() / 2.0F, 20}).AtHeight(floor);
+
+    ASSERT_TRUE(Click("Seating"));
+    host.Wait(1);
+    const Entity& drawer = *host.Root().FindDescendant("SeatingPanel");
+    const float drawerTop = drawer.Get<engine::Rect>().ScreenArea().max.y;
+    const Vec3 shown = camera.WorldToScreen(front);
+    EXPECT_GT(shown.y, drawerTop);
+    EXPECT_LT(shown.y, engine::Screen::Height());
+    EXPECT_TRUE(engine::Interface::Get().Raycast(Vec2(shown)).empty()) << "nothing covers it";
+
+    ASSERT_TRUE(Click("Seating"));
+    host.Wait(1.5F);
+    EXPECT_LT(glm::distance(camera.entity().Position(), looking), 0.01F);
 }
 
 struct Creative : testing::Test, CreativePlay {

@@ -22,7 +22,7 @@ void FollowCamera::OnLateUpdate()
 
 void FollowCamera::Approach(float share)
 {
-    const Vec3 wantedFocus = target->Position();
+    const Vec3 wantedFocus = target->Position() + lead;
     const float wantedYaw = target->Euler().y;
     const float turn = engine::DeltaAngle(yaw, wantedYaw);
     focus = glm::distance(focus, wantedFocus) < kCloseEnough ? wantedFocus : glm::mix(focus, wantedFocus, share);

@@ -12,6 +12,9 @@ public:
     Vec3 followOffset{0};
     /// Roughly the seconds by which the camera trails the target's moves and turns; 0 follows rigidly.
     float damping = 0;
+    /// In world axes, from the target to the point looked at, beyond the limits of the target's moves: room made on
+    /// the screen for a panel.
+    Vec3 lead{0};
 
 private:
     void OnCreate() override;

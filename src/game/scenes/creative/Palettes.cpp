@@ -3,6 +3,7 @@
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/CreativeModeButtonsUI.h"
+#include "game/creative/DrawerFraming.h"
 #include "game/creative/HideWhileCarrying.h"
 #include "game/creative/PlantCategoryItem.h"
 #include "game/foundation/assets/Assets.h"
@@ -78,6 +79,7 @@ void AddItemPalette(Widget hud, Widget panels)
 
     const Widget bar = hud.AddCard("pill").Named("ItemPalette").At(Anchor::Bottom, 0, 28).Row(10).Padding(14, 10);
     auto& palette = bar.Add<CreativeModeButtonsUI>();
+    bar.Add<DrawerFraming>().palette = palette;
     for (const Category& category : kCategories) {
         const Widget panel = panels.AddCard()
                                  .Named(std::string(category.name) + "Panel")

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+class CreativeModeButtonsUI;
+
+/// Keeps the front of a creative room in sight above the item palette's open drawer: while a category is open, the
+/// camera looks that much further toward the player, so that what was at the bottom of the screen shows just above the
+/// drawer, and it glides back when the drawer closes. A drawer that only steps aside while something is carried keeps
+/// the view where it is.
+class DrawerFraming final : public engine::Component {
+public:
+    Ref<CreativeModeButtonsUI> palette;
+
+private:
+    void OnLateUpdate() override;
+
+    Vec3 lead{0};
+};
+
+} // namespace game

@@ -13,6 +13,19 @@ namespace {
 constexpr int kX = 0;
 constexpr int kY = 1;
 
+/// The children that a layout places: those that are switched on and do not float.
+std::vector<Rect*> ChildrenInLine(const Rect& parent)
+{
+    std::vector<Rect*> children;
+    for (int i = 0; i < parent.entity().ChildCount(); ++i) {
+        const Entity& child = parent.entity().Child(i);
+        Rect* rect = child.Find<Rect>();
+        if (rect && !rect->floating && child.IsActiveSelf())
+            children.push_back(rect);
+    }
+    return children;
+}
+
 bool Fits(const Rect& rect, int axis)
 {
     return axis == kX ? rect.fitWidth : rect.fitHeight;
@@ -140,18 +153,6 @@ float Width(const Rect& rect, float span)
 float Height(const Rect& rect, float width, float span)
 {
     return Limited(rect, kY, rect.fitHeight ? ContentHeight(rect, width) : span + rect.size.y);
-}
-
-std::vector<Rect*> ChildrenInLine(const Rect& parent, const Rect* also)
-{
-    std::vector<Rect*> children;
-    for (int i = 0; i < parent.entity().ChildCount(); ++i) {
-        const Entity& child = parent.entity().Child(i);
-        Rect* rect = child.Find<Rect>();
-        if (rect && !rect->floating && (child.IsActiveSelf() || rect == also))
-            children.push_back(rect);
-    }
-    return children;
 }
 
 std::vector<Vec2> Share(const Layout& layout, const std::vector<Rect*>& children, Vec2 room)

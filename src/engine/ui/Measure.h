@@ -16,8 +16,6 @@ namespace Measure {
 float Width(const Rect& rect, float span = 0);
 float Height(const Rect& rect, float width, float span = 0);
 
-/// The children that a layout places: those that are active (or are `also`) and do not float.
-std::vector<Rect*> ChildrenInLine(const Rect& parent, const Rect* also = nullptr);
 /// The sizes of a row's or a column's children in that much room.
 std::vector<Vec2> Share(const Layout& layout, const std::vector<Rect*>& children, Vec2 room);
 int GridColumns(const Layout& layout, float roomWidth);

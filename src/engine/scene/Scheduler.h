@@ -15,9 +15,12 @@ class Scheduler : public Subsystem<Scheduler> {
 public:
     /// Runs the routine at once, up to its first wait.
     JobHandle StartRoutine(const Object& owner, Routine routine);
+    /// Calls `action` after so much game time, unless the owner is gone by then.
     JobHandle StartTimer(const Object& owner, float seconds, std::function<void()> action);
+    /// The tween plays from the next Advance; Tween makes and adds its own.
     void AddTween(std::shared_ptr<Job> tween) { tweens.push_back(std::move(tween)); }
 
+    /// Timers and tweens go on.
     void StopRoutines(const Object& owner);
     const std::vector<std::shared_ptr<Job>>& Tweens() const { return tweens; }
 

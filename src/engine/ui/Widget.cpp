@@ -19,6 +19,8 @@ void SetLength(Rect& rect, int axis, float length)
     rect.anchorMin[axis] = rect.anchorMax[axis] = glm::mix(rect.anchorMin, rect.anchorMax, rect.pivot)[axis];
 }
 
+/// Gives the element a layout of that kind. On the first, a side that has no length of its own starts to fit the
+/// children.
 Layout& LayOut(Entity& entity, Layout::Kind kind, float spacing)
 {
     Rect& rect = entity.Get<Rect>();

@@ -137,6 +137,15 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
         {"ghost", [&] { block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kRed.WithAlpha(0.5F)}; }},
         {"mist", [&] { other.Add<ParticleSystem>(ParticleStyle::Mist()).Play(), host.Wait(2); }},
         {"mist drifts", [&] { host.Wait(0.5F); }},
+        {"lamp of its own",
+         [&] {
+             host.Root().AddChild("lamp").SetPosition({5, 2, -3});
+             host.Root().FindDescendant("lamp")->Add<Light>();
+         }},
+        {"lamp alone drifts",
+         [&] {
+             host.Root().FindDescendant("lamp")->SetPosition({4, 2.5F, -2});
+         }},
         {"new mesh",
          [&] {
              other.Get<MeshRenderer>().mesh = Block({1, 3, 1});

@@ -13,6 +13,7 @@ constexpr float kLowestSun = 0.05F;
 
 Damage::Damage(DrawKit& kit, const DrawList& list, const View& view, float bleed, float penumbra)
     : surfaces(view.size),
+      contact(view.size),
       shading(view.size),
       occupied(view.size),
       kit(kit),
@@ -36,8 +37,10 @@ void Damage::Add(const Changes& changes)
     for (const DrawList::Item& item : differing.items) {
         const Bounds box = kit.BoundsOf(item);
         shading.Add(AreaOf(box).Grown(bleed));
-        if (!item.IsSeeThrough())
+        if (!item.IsSeeThrough()) {
             surfaces.Add(AreaOf(box).Grown(1));
+            contact.Add(AreaOf(box).Grown(bleed));
+        }
         if (item.CastsShadow())
             shading.Add(ShadowOf(box).Grown(kSmoothingReach));
     }

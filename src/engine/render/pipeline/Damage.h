@@ -21,7 +21,8 @@ public:
     PixelArea ShadowOf(const Bounds& box) const;
 
     TileMask surfaces; ///< Where other solid things may be in front now.
-    TileMask shading;  ///< Where the colour may have changed; it includes `surfaces`.
+    TileMask contact;  ///< Where the contact shade may have changed, which only solid things cast.
+    TileMask shading;  ///< Where the colour may have changed; it includes the two above.
     TileMask occupied; ///< Where there is more than background, changed or not.
     Bounds scene;
 

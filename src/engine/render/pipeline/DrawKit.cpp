@@ -103,6 +103,14 @@ void DrawKit::ClearDepth(const TileMask& tiles)
     glDepthFunc(GL_LESS);
 }
 
+void DrawKit::Scissor(const PixelArea& area)
+{
+    const Int2 min(glm::floor(area.min));
+    const Int2 size = glm::max(Int2(glm::ceil(area.max)) - min, Int2(0));
+    glScissor(min.x, min.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+}
+
 void DrawKit::Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing)
 {
     std::vector<SpriteVertex> vertices;

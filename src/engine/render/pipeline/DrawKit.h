@@ -25,6 +25,9 @@ public:
     void Cover(const TileMask& tiles) { Cover(tiles.Areas(), tiles.Size()); }
     /// Sets the depth of the tiles to the far plane, and leaves the usual depth test on.
     void ClearDepth(const TileMask& tiles);
+    /// Keeps what is drawn to the whole pixels that the area touches, until the scissor test is turned off. The
+    /// software driver then sorts no triangle into the tiles beyond.
+    void Scissor(const PixelArea& area);
     /// Draws them in the order given, facing a camera with this rotation.
     void Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing);
 

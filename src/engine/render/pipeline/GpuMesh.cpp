@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kIndicesPerRun = 3 * 128;
+/// Merged meshes spread over a room, so a short run keeps a small change from drawing much of the rest again.
+constexpr int kIndicesPerRun = 3 * 32;
 
 struct PackedVertex {
     Vec3 position;

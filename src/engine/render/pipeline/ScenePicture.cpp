@@ -125,15 +125,18 @@ void ScenePicture::Update(DrawList newList, View newView)
 
     Damage damage(kit, list, view, kLongestOcclusionReach * float(size.y) + kFilterReach, shadows.Penumbra());
     damage.Add(changes);
-    if (newlySeen)
+    if (newlySeen) {
         damage.surfaces.Fill();
+        damage.contact.Fill();
+    }
     if (newlySeen || newlyLit || shadowsShifted)
         damage.shading.Fill();
     if (damage.shading.IsEmpty())
         return;
 
     DrawSurfaces(damage.surfaces);
-    DrawOcclusion(damage.shading.Within(damage.occupied));
+    // Lamps and sprites change the light but not the shapes, so a flickering fire costs no contact shade.
+    DrawOcclusion(damage.contact.Within(damage.occupied));
 
     // These two mark their tiles in the stencil, and what is blended on top keeps to the marks.
     lightPass.Bind();
@@ -199,12 +202,14 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
     // Triangles that stray beyond the cleared tiles meet their own depth there, and change nothing.
     surfacePass.Bind();
     kit.ClearDepth(tiles);
+    kit.Scissor(tiles.Extent());
     const gl::Program& program = kit.Use(Shader::Surface);
     const Mat4 toClip = view.Matrix();
     for (const bool twoSided : {true, false})
         for (const DrawList::Item& item : list.items)
             if (!item.IsSeeThrough() && item.material.twoSided == twoSided)
                 kit.Draw(program, item, toClip, tiles);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePicture::DrawOcclusion(const TileMask& tiles)

@@ -37,9 +37,10 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
 
     surface.framebuffer.Bind();
     kit.ClearDepth(stale);
-    // Lookups beyond the map read its edge, where nothing may cast a shadow.
-    glScissor(1, 1, size.x - 2, size.y - 2);
-    glEnable(GL_SCISSOR_TEST);
+    // Only the stale part is drawn, never the edge: lookups beyond the map read it, and nothing may cast a shadow
+    // there.
+    const PixelArea stained = stale.Extent();
+    kit.Scissor({glm::max(stained.min, Vec2(1)), glm::min(stained.max, Vec2(size - 1))});
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(supersampled ? 2.5F : 1.5F, 4);
     const gl::Program& program = kit.Use(Shader::Caster);

@@ -61,6 +61,14 @@ bool TileMask::Touches(const PixelArea& area) const
     return false;
 }
 
+PixelArea TileMask::Extent() const
+{
+    PixelArea extent;
+    for (const PixelArea& area : Areas())
+        extent = extent.With(area);
+    return extent;
+}
+
 void TileMask::Add(const PixelArea& area)
 {
     const Span span = SpanOf(area);

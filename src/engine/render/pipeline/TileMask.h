@@ -29,6 +29,8 @@ public:
     bool IsEmpty() const;
     bool IsFull() const;
     bool Touches(const PixelArea& area) const;
+    /// The smallest area that covers every tile; empty if there are none.
+    PixelArea Extent() const;
 
     void Add(const PixelArea& area);
     void Fill() { Add({Vec2(0), Vec2(size)}); }

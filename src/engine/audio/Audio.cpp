@@ -3,12 +3,20 @@
 #include "engine/audio/Speakers.h"
 #include "engine/core/Log.h"
 
+#include <SDL.h>
+
 namespace engine {
 
 Audio::Audio(bool wantsSpeakers)
 {
     if (wantsSpeakers)
-        opening = std::async(std::launch::async, [] { return std::make_unique<Speakers>(); });
+        opening = std::async(std::launch::async, [] {
+            // SDL keeps the last error of every thread that had one, and frees it only when asked, as this thread ends.
+            const struct ForgetErrors {
+                ~ForgetErrors() { SDL_TLSCleanup(); }
+            } forget;
+            return std::make_unique<Speakers>();
+        });
 }
 
 Audio::~Audio() = default;

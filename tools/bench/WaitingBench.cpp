@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/Loader.h"
+#include "game/foundation/levels/LoadingCurtain.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "support/PlayRoom.h"
 
@@ -50,19 +51,26 @@ void Open(int room)
         loader.LoadNextScene();
 }
 
-/// The longest frame of each load: at most 300 ms.
+/// The longest frame of each load, behind the still cover: at most 300 ms. Then, as "ROOM moving", the longest frame
+/// while the curtain moves: at most 50 ms.
 void LoadEveryRoom(benchmark::State& state)
 {
-    constexpr int kFrames = 8;
     support::GameHost host({.scene = Levels::Scene(1), .drawing = Drawing::On});
     bench::DrawAsInWindow();
     host.Draw();
+    const LoadingCurtain& curtain = *LoadingCurtain::Instance;
     for ([[maybe_unused]] auto _ : state)
         for (int room = 0; room < 2 * Levels::kCount; ++room) {
             Open(room);
-            const double longest = LongestFrame(host, kFrames);
-            state.counters[host.SceneName()] = longest;
-            host.WaitForCurtain();
+            double covered = 0;
+            double moving = 0;
+            while (curtain.IsShown()) {
+                const double frame = bench::FrameMilliseconds(host);
+                double& longest = curtain.StartLoadCurtain->entity().IsActive() ? covered : moving;
+                longest = std::max(longest, frame);
+            }
+            state.counters[host.SceneName()] = covered;
+            state.counters[host.SceneName() + " moving"] = moving;
         }
 }
 BENCHMARK(LoadEveryRoom)->Apply(bench::Once);

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/pipeline/ScenePicture.h"
@@ -90,6 +91,9 @@ void Renderer::DrawScene(const gl::Framebuffer& target)
     view.size = target.Size();
 
     ScenePicture& picture = PictureFor(view);
+    // The interface is recorded first, so the stills of this frame have been made.
+    if (&picture == screen.get() && lastStillFrame != Time::Frame())
+        lastCompleteFrame = Time::Frame();
     picture.Update(std::move(list), view);
     picture.Show(target);
     kit->ForgetUnusedMeshes();
@@ -119,6 +123,7 @@ ScenePicture& Renderer::PictureFor(const View& view)
 Image Renderer::DrawStill(DrawList list, const View& view)
 {
     const Int2 size = view.size;
+    lastStillFrame = Time::Frame();
     if (!IsDrawing())
         return {size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y)};
     if (!still || still->ShownSize() != size) {

@@ -5,6 +5,7 @@
 #include "engine/render/View.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,10 @@ public:
     /// Whether a still that can wait may be made in this frame. The first to ask always may.
     bool HasTimeForStill();
 
+    /// The last frame that was drawn complete: the scene's whole picture rather than a draft, and no still made, so
+    /// none is likely to be waiting; 0 before any. The frames before it are the dearest after a new scene or window.
+    std::uint64_t LastCompleteFrame() const { return lastCompleteFrame; }
+
     /// What is shown on and below an entity.
     static DrawList Collect(const Entity& root);
 
@@ -50,6 +55,8 @@ private:
     std::unique_ptr<ScenePicture> still; ///< Kept while every frame has one, as they come in runs of one size.
     std::optional<std::chrono::steady_clock::time_point> firstStillOfFrame;
     View lastView;
+    std::uint64_t lastStillFrame = 0;
+    std::uint64_t lastCompleteFrame = 0;
     int draftFramesLeft = 0;
     bool live = false;
     bool software = false;

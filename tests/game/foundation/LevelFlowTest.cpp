@@ -233,6 +233,31 @@ TEST(Curtain, ANewLoadCancelsTheRunningSequence)
     }
 }
 
+TEST(Curtain, TheDrapesWaitBehindTheCoverUntilTheRoomHasBeenDrawnWhole)
+{
+    support::GameOptions options = Playing("Level_3_New");
+    options.drawing = support::Drawing::On;
+    // Its start draws no frame, as a hidden window would not, and the curtain has gone all the same.
+    GameHost host(options);
+    const LoadingCurtain& curtain = *LoadingCurtain::Instance;
+    const auto drapeAt = [&] { return curtain.FinishLoadCurtain->entity().LocalPosition().x; };
+
+    TheLoader().StartLevelOver();
+    host.WaitForRoom();
+    const float away = drapeAt();
+    host.Step(5);
+    EXPECT_EQ(drapeAt(), away);
+    EXPECT_TRUE(curtain.StartLoadCurtain->entity().IsActive());
+
+    for (int frame = 0; frame < 5 && curtain.StartLoadCurtain->entity().IsActive(); ++frame) {
+        host.Draw();
+        host.Step();
+    }
+    EXPECT_FALSE(curtain.StartLoadCurtain->entity().IsActive());
+    EXPECT_LT(drapeAt(), away);
+    host.WaitForCurtain();
+}
+
 TEST(Coins, SpendingAHundredEarnsTheAchievement)
 {
     GameHost host(Playing("Level_3_New"));

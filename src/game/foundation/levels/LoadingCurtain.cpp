@@ -1,6 +1,8 @@
 #include "game/foundation/levels/LoadingCurtain.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/input/InputManager.h"
@@ -14,6 +16,8 @@
 namespace game {
 namespace {
 
+/// The still cover waits no longer than this for the room to be drawn whole, which a hidden window never does.
+constexpr float kMostCoverSeconds = 1;
 constexpr float kSlideSeconds = 0.33F;
 constexpr float kPauseSeconds = 0.1F;
 constexpr float kZoom = 1.04F;
@@ -46,19 +50,35 @@ void LoadingCurtain::Hide()
         FinishLoadCurtain->entity().SetActive(false);
         FinishLoadCurtain2->entity().SetActive(false);
     }
+    // Under the still cover, so that its pictures and words are made while nothing moves.
     ActDrops[currentAct]->entity().SetActive(true);
-    StartLoadCurtain->entity().SetActive(false);
-
-    Animate(FinishLoadCurtain2->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine);
-    Animate(FinishLoadCurtain->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine).Then([this] {
-        StartRoutine(WaitForDrop());
-    });
+    StartRoutine(SlideWhenDrawn());
 }
 
 void LoadingCurtain::OnCreate()
 {
     Instance = this;
     PutAway();
+}
+
+engine::Routine LoadingCurtain::SlideWhenDrawn()
+{
+    // The frames after a load are the dearest: the room's first whole picture and its shadows, the first drawing of
+    // the act's picture and of the room's windows, and the pictures of its plants. The drapes start once they are
+    // over, so that no frame of the slide stalls.
+    const engine::Renderer& renderer = engine::Renderer::Get();
+    const std::uint64_t loaded = engine::Time::Frame();
+    for (float waited = 0; renderer.IsDrawing() && renderer.LastCompleteFrame() < loaded && waited < kMostCoverSeconds;
+         waited += engine::Time::Delta())
+        co_await engine::NextFrame();
+    // The frame that follows such a picture is as long as it was, and would carry the drapes most of the way at once.
+    co_await engine::NextFrame();
+
+    StartLoadCurtain->entity().SetActive(false);
+    Animate(FinishLoadCurtain2->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine);
+    Animate(FinishLoadCurtain->entity()).LocalMoveXTo(0, kSlideSeconds, engine::Ease::InOutSine).Then([this] {
+        StartRoutine(WaitForDrop());
+    });
 }
 
 engine::Routine LoadingCurtain::WaitForDrop()

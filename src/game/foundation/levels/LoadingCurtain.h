@@ -20,7 +20,7 @@ public:
 
     /// Before the load. It cancels a sequence that is still running.
     void Show(const std::string& scene);
-    /// Once the room is ready: plays the sequence, which takes about three seconds.
+    /// Once the room is ready: plays the sequence, which takes about three seconds once the room has been drawn whole.
     void Hide();
     /// From Show until the sequence is over.
     bool IsShown() const { return shown; }
@@ -28,6 +28,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// Slides the drapes in once the room has been drawn whole behind the still cover.
+    engine::Routine SlideWhenDrawn();
     engine::Routine WaitForDrop();
     engine::Routine HideActDrop();
     /// Stops everything, and leaves the panels hidden and ready for the next time.

@@ -37,7 +37,7 @@ void Picture::Paint(PaintList& list, Vec2 size)
     if (fit != Fit::Stretch)
         drawn = natural * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
 
-    const float scale = rasterScale.Follow(list.brush.toScreen.Scale());
+    const float scale = rasterScale.Follow(list.brush.toScreen.Scale(), sharpenAtRest);
     const Vec2 pixelSize = glm::max(glm::round(drawn * scale), Vec2(1));
     pixels = sprite.Pixels(Int2(pixelSize));
     drawn = pixelSize / scale;

@@ -23,6 +23,9 @@ public:
     Sweep sweep = Sweep::Horizontal;
     /// Rounds the corners of a picture that is filled whole.
     float radius = 0;
+    /// Whether vector art that a zoom leaves a little larger or smaller is drawn again, sharp, once it holds still. For
+    /// a large picture that takes a good part of a frame, which art that only zooms on its way out can do without.
+    bool sharpenAtRest = true;
 
     void Paint(PaintList& list, Vec2 size) override;
 

@@ -14,14 +14,14 @@ constexpr float kSmallestShare = 0.5F;
 
 } // namespace
 
-float RasterScale::Follow(float drawn)
+float RasterScale::Follow(float drawn, bool sharpenAtRest)
 {
     const float usual = Canvas::PixelsPerUnit();
     const bool still = std::abs(drawn - previous) < drawn * 1e-5F;
     previous = drawn;
     if (chosen == 0 || drawn > chosen * kBlurryFrom)
         chosen = drawn < usual * kBlurryFrom ? usual : drawn;
-    else if (still && !Matches(drawn))
+    else if (sharpenAtRest && still && !Matches(drawn))
         chosen = drawn < usual * kSmallestShare ? usual * kSmallestShare : drawn;
     return chosen;
 }

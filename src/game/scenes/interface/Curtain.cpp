@@ -1,6 +1,7 @@
 #include "game/scenes/interface/Curtain.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Picture.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/LoadingCurtain.h"
@@ -48,10 +49,13 @@ Widget AddAct(Widget canvas, int act)
 Widget AddDrape(Widget canvas, Anchor side)
 {
     const Widget sheet = canvas.AddGroup("Drape").Fill().Alpha(1);
-    sheet
-        .AddPicture(Sprite::Art(side == Anchor::Left ? "art/acts/drape_left.svg" : "art/acts/drape_right.svg"), 520,
-                    1460)
-        .At(side);
+    const Widget drape =
+        sheet
+            .AddPicture(Sprite::Art(side == Anchor::Left ? "art/acts/drape_left.svg" : "art/acts/drape_right.svg"), 520,
+                        1460)
+            .At(side);
+    // The drapes fade out as soon as their zoom ends; drawing them again, sharp, would stall the fade's first frame.
+    drape.Get<engine::Picture>().sharpenAtRest = false;
     return sheet;
 }
 

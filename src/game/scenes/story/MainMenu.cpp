@@ -67,10 +67,11 @@ MainMenuUI& BuildMainMenu(Widget canvas)
     panel.AddPicture(Sprite::Art("art/acts/12.svg"), 250, 175);
     panel.AddText(Tr("Game.Title"), "display").Tint("leafDark").MaxWidth(kPanelWidth - 80).OneLine();
     AddEntries(panel, menu);
+    // No fixed widths: where both words do not fit, the row squeezes the longer one first, so a long word for
+    // Settings does not make a short one for Quit shrink too.
     const Widget tools = panel.AddRow(16);
-    menu.settingsButton =
-        tools.AddButton(Tr("Menu.Settings"), "secondary", "settings").Named("Menu.Settings").MaxWidth(280);
-    menu.quitButton = tools.AddButton(Tr("Menu.Quit"), "secondary", "exit").Named("Menu.Quit").MaxWidth(220);
+    menu.settingsButton = tools.AddButton(Tr("Menu.Settings"), "secondary", "settings").Named("Menu.Settings");
+    menu.quitButton = tools.AddButton(Tr("Menu.Quit"), "secondary", "exit").Named("Menu.Quit");
     menu.version = panel.AddText("", "muted").FontSize(18);
 
     menu.closeMainMenuButton = root.AddIconButton("close").Named("Menu.Close").At(Anchor::TopRight, -32, -28);

@@ -21,6 +21,8 @@ struct ModelVolume {
 struct ModelPiece {
     std::shared_ptr<const Mesh> mesh;
     Material material;
+    /// The same with fewer triangles, for drafts; null where there are none to spare.
+    std::shared_ptr<const Mesh> coarse;
 };
 
 /// A built recipe: a tree of named parts, each of which becomes a scene object. Shapes that share a part and a

@@ -11,6 +11,8 @@ namespace {
 
 /// Even a sheet of paper can be clicked.
 constexpr float kThinnestBody = 0.05F;
+/// A coarse copy that saves less than this share of the triangles is not worth its memory.
+constexpr float kLeastSaving = 0.1F;
 
 Model BuildWithBody(const Json& reference)
 {
@@ -86,6 +88,12 @@ std::vector<std::string> Names()
 const std::string& FamilyOf(const std::string& name)
 {
     return RecipeBook::Get().entries.at(name).family;
+}
+
+std::shared_ptr<const Mesh> CoarseCopy(const Mesh& fine, const Mesh& coarse)
+{
+    const bool saves = float(coarse.indices.size()) < float(fine.indices.size()) * (1 - kLeastSaving);
+    return saves ? std::make_shared<const Mesh>(coarse) : nullptr;
 }
 
 Bounds BoundsOf(const Model& model)

@@ -30,6 +30,9 @@ std::vector<std::string> Names();
 /// The name of the file that holds the model: "pots".
 const std::string& FamilyOf(const std::string& name);
 
+/// What to keep as the coarse copy of `fine`: null unless it saves a good share of the triangles.
+std::shared_ptr<const Mesh> CoarseCopy(const Mesh& fine, const Mesh& coarse);
+
 /// The box around all the meshes, in the model's own space.
 Bounds BoundsOf(const Model& model);
 /// The first part of that name at any depth, or null.

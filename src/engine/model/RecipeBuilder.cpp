@@ -1,5 +1,6 @@
 #include "engine/model/RecipeBuilder.h"
 
+#include "engine/model/Models.h"
 #include "engine/model/RecipeBook.h"
 #include "engine/model/RecipeLine.h"
 #include "engine/model/RecipeShapes.h"
@@ -19,6 +20,8 @@ constexpr float kGlassAlpha = 0.3F;
 /// The share of a round top's width that its square surface takes.
 constexpr float kRoundSurface = 0.84F;
 constexpr std::array kRoles{"body", "surface", "block"};
+/// Drafts are drawn small and only while the camera moves.
+constexpr float kCoarseDetail = 0.5F;
 
 struct Copy {
     Mat4 matrix{1};
@@ -112,8 +115,8 @@ Model RecipeBuilder::Build(const Json& recipe)
 
 Model RecipeBuilder::Draft::Finish()
 {
-    for (const auto& [material, mesh] : meshes)
-        model.pieces.push_back({std::make_shared<const Mesh>(mesh), material}); // A copy has no spare capacity.
+    for (const auto& [material, mesh, coarse] : meshes) // A copy has no spare capacity.
+        model.pieces.push_back({std::make_shared<const Mesh>(mesh), material, Models::CoarseCopy(mesh, coarse)});
     return std::move(model);
 }
 
@@ -224,7 +227,17 @@ void RecipeBuilder::Include(const RecipeLine& line, const RecipeScope& scope, co
 
 void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, const Target& target)
 {
+    const Random before = random;
     const Mesh shape = MakeShape(line, scope);
+    std::optional<Mesh> coarseShape;
+    if (HasCoarserForm(line)) {
+        // It draws the same numbers, so that its colours match.
+        const Random after = std::exchange(random, before);
+        RecipeLine coarseLine = line;
+        coarseLine.detail = kCoarseDetail;
+        coarseShape = MakeShape(coarseLine, scope);
+        random = after;
+    }
     for (const std::string role : kRoles)
         if (line.Has(role)) {
             Bounds box = shape.GetBounds();
@@ -236,17 +249,24 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
     Material material{.twoSided = line.Has("both") || line.kind == "leaf" || line.kind == "cloth"};
     Mesh placed;
     placed.Append(shape, target.matrix);
-    if (line.Has("glow"))
+    Mesh coarse;
+    coarse.Append(coarseShape.value_or(shape), target.matrix);
+    if (line.Has("glow")) {
         material.emission = 1;
-    else
+    } else {
         ShadeFoot(placed);
+        ShadeFoot(coarse);
+    }
     if (line.Has("glass"))
         material.tint.a = kGlassAlpha;
     material.castsShadow = !line.Has("glow") && !line.Has("glass");
 
     auto& meshes = target.draft->meshes;
-    const auto found = std::ranges::find(meshes, material, &std::pair<Material, Mesh>::first);
-    (found != meshes.end() ? *found : meshes.emplace_back(material, Mesh())).second.Append(placed);
+    auto found = std::ranges::find(meshes, material, &Merged::material);
+    if (found == meshes.end())
+        found = meshes.insert(found, {material});
+    found->mesh.Append(placed);
+    found->coarse.Append(coarse);
 }
 
 void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target& target)

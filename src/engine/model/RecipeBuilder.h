@@ -15,10 +15,16 @@ public:
     static Model Build(const Json& recipe);
 
 private:
+    /// The shapes of one material, and the same with fewer sides.
+    struct Merged {
+        Material material;
+        Mesh mesh;
+        Mesh coarse;
+    };
     /// A part whose meshes are still growing.
     struct Draft {
         Model model;
-        std::vector<std::pair<Material, Mesh>> meshes;
+        std::vector<Merged> meshes;
 
         Model Finish();
     };
@@ -37,7 +43,7 @@ private:
     void AddChildren(const std::vector<Json>& children, RecipeScope scope, const Target& target);
     void AddPart(const RecipeLine& line, const std::vector<Json>& children, const RecipeScope& scope, Target target);
     void Include(const RecipeLine& line, const RecipeScope& scope, const Target& target);
-    static void AddShape(const RecipeLine& line, const RecipeScope& scope, const Target& target);
+    void AddShape(const RecipeLine& line, const RecipeScope& scope, const Target& target);
     static void AddVolume(const std::string& role, Bounds box, const Target& target);
 
     Random random{1};

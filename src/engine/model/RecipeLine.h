@@ -19,6 +19,9 @@ public:
     std::vector<std::string> arguments;
     std::string color;                                         ///< Empty when the line names none.
     std::vector<std::pair<std::string, std::string>> settings; ///< The "name=value" words.
+    /// Below 1 in a coarse copy of the line: round shapes get about that share of the sides that they would have, and
+    /// boxes lose their rounded edges.
+    float detail = 1;
 
     static bool IsOption(std::string_view word);
     bool Has(std::string_view option) const;

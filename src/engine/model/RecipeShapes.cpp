@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace engine {
 namespace {
@@ -29,10 +30,13 @@ int Count(Line line, std::string_view option, float fallback, int least)
     return std::max(least, static_cast<int>(line.Number(option, fallback)));
 }
 
-/// Bigger things get more sides, so that all outlines look equally round.
+/// Bigger things get more sides, so that all outlines look equally round. A coarse copy has fewer, but keeps a count
+/// of eight or less as it is, as that is a shape of its own: a hexagonal pot stays hexagonal.
 int Sides(Line line, float radius)
 {
-    return Count(line, "sides", 2 * std::round(std::min(2.0F + 9.5F * std::sqrt(radius), 20.0F)), 3);
+    constexpr int kFewestCoarseSides = 8;
+    const int fine = Count(line, "sides", 2 * std::round(std::min(2.0F + 9.5F * std::sqrt(radius), 20.0F)), 3);
+    return fine <= kFewestCoarseSides ? fine : std::max(kFewestCoarseSides, int(std::round(float(fine) * line.detail)));
 }
 
 Mesh Moved(const Mesh& mesh, Vec3 offset, Quat rotation = Quat())
@@ -75,7 +79,8 @@ Mesh Box(Line line)
 {
     const Vec3 size = Size(line, 3, 3);
     const float thinnest = std::min({size.x, size.y, size.z});
-    return Shapes::RoundedBox(size, line.Number("round", thinnest < 0.1F ? 0 : std::min(0.06F, thinnest / 4)));
+    const float round = line.Number("round", thinnest < 0.1F ? 0 : std::min(0.06F, thinnest / 4));
+    return Shapes::RoundedBox(size, line.detail < 1 ? 0 : round);
 }
 
 Mesh Slab(Line line)
@@ -243,6 +248,13 @@ void Finish(Mesh& mesh, Line line, Scope scope)
 }
 
 } // namespace
+
+bool HasCoarserForm(const RecipeLine& line)
+{
+    static const std::set<std::string_view> kRound{"cyl", "cone", "ball", "torus", "tube", "disc", "lathe"};
+    // A coarse box has sharp edges.
+    return line.kind == "box" || kRound.contains(line.kind);
+}
 
 bool IsShapeKind(std::string_view kind)
 {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -321,9 +322,18 @@ Mesh Cloth(Vec3 size, int pleats, float tie)
 Mesh Faceted(const Mesh& mesh)
 {
     Mesh faceted;
-    for (const std::uint32_t index : mesh.indices) {
-        faceted.indices.push_back(NextIndex(faceted));
-        faceted.vertices.push_back(mesh.vertices[index]);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array corners{&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                 &mesh.vertices[mesh.indices[i + 2]]};
+        // A sharp box is a rounded one whose corners have shrunk to points, and those faces would only cost.
+        const Vec3 face =
+            glm::cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position);
+        if (glm::length(face) == 0)
+            continue;
+        for (const Vertex* corner : corners) {
+            faceted.indices.push_back(NextIndex(faceted));
+            faceted.vertices.push_back(*corner);
+        }
     }
     faceted.SmoothNormals();
     return faceted;

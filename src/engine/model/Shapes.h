@@ -41,7 +41,7 @@ Mesh Cloth(Vec3 size, int pleats, float tie);
 
 /// Adds a flat four-cornered face, which faces cross(b - a, c - a).
 void AddQuad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color = {});
-/// Gives each triangle its own normal.
+/// Gives each triangle its own normal, and drops those without an area.
 Mesh Faceted(const Mesh& mesh);
 /// Colours each vertex by its position.
 void Paint(Mesh& mesh, const std::function<Color(Vec3)>& color);

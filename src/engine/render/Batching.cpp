@@ -7,19 +7,34 @@
 
 namespace engine {
 
-Mesh CombineMeshes(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult)
+namespace {
+
+std::shared_ptr<const Mesh> Combined(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult,
+                                     bool coarse)
 {
-    Mesh combined;
-    for (MeshRenderer* renderer : renderers) {
-        renderer->SetEnabled(false);
-        if (!renderer->mesh)
+    auto combined = std::make_shared<Mesh>();
+    for (const MeshRenderer* renderer : renderers) {
+        const auto& mesh = coarse && renderer->coarseMesh ? renderer->coarseMesh : renderer->mesh;
+        if (!mesh)
             continue;
-        const std::size_t first = combined.vertices.size();
-        combined.Append(*renderer->mesh, worldToResult * renderer->entity().Matrix());
-        for (std::size_t i = first; i < combined.vertices.size(); ++i)
-            combined.vertices[i].color = combined.vertices[i].color * renderer->material.tint;
+        const std::size_t first = combined->vertices.size();
+        combined->Append(*mesh, worldToResult * renderer->entity().Matrix());
+        for (std::size_t i = first; i < combined->vertices.size(); ++i)
+            combined->vertices[i].color = combined->vertices[i].color * renderer->material.tint;
     }
     return combined;
+}
+
+} // namespace
+
+void CombineMeshes(MeshRenderer& result, const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult)
+{
+    result.mesh = Combined(renderers, worldToResult, false);
+    const bool anyCoarse = std::ranges::any_of(
+        renderers, [](const MeshRenderer* renderer) { return renderer->mesh && renderer->coarseMesh; });
+    result.coarseMesh = anyCoarse ? Combined(renderers, worldToResult, true) : nullptr;
+    for (MeshRenderer* renderer : renderers)
+        renderer->SetEnabled(false);
 }
 
 void BatchStatic(Entity& root)
@@ -40,7 +55,7 @@ void BatchStatic(Entity& root)
     const Mat4 worldToRoot = glm::inverse(root.Matrix());
     for (const Batch& batch : batches)
         if (batch.members.size() > 1)
-            root.Add<MeshRenderer>(std::make_shared<Mesh>(CombineMeshes(batch.members, worldToRoot)), batch.material);
+            CombineMeshes(root.Add<MeshRenderer>(nullptr, batch.material), batch.members, worldToRoot);
 }
 
 } // namespace engine

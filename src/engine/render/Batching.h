@@ -7,9 +7,10 @@ namespace engine {
 class Entity;
 class MeshRenderer;
 
-/// The renderers' meshes as one, each moved by its world matrix and then by `worldToResult`, with the tints worked
-/// into the colours. The renderers are switched off.
-Mesh CombineMeshes(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult = Mat4(1));
+/// Gives `result` the renderers' meshes as one, each moved by its world matrix and then by `worldToResult`, with the
+/// tints worked into the colours, and their coarse meshes likewise. The renderers are switched off.
+void CombineMeshes(MeshRenderer& result, const std::vector<MeshRenderer*>& renderers,
+                   const Mat4& worldToResult = Mat4(1));
 
 /// Replaces the shown meshes on and below `root` with one for each material, on `root`. The picture stays the same;
 /// the parts can no longer be moved or hidden on their own. See-through meshes, which must be sorted, are left alone.

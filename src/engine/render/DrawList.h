@@ -18,6 +18,7 @@ struct DrawList {
         Material material;
         bool plain = false; ///< The tint replaces the mesh's colours.
         bool overScene = false;
+        std::shared_ptr<const Mesh> coarseMesh; ///< Drawn instead in drafts, if there is one.
 
         bool IsSeeThrough() const { return material.tint.a < 1; }
         bool CastsShadow() const { return material.castsShadow && !overScene && !IsSeeThrough(); }

@@ -24,7 +24,11 @@ void Outline::AddTo(DrawList& list) const
         if (!renderer->IsEnabled() || !renderer->mesh || renderer->mesh->indices.empty() || renderer->overScene)
             continue;
         const Material line{.tint = isGreen ? kFriendly : kWarning, .twoSided = renderer->material.twoSided};
-        list.outlined.push_back({renderer->Id(), renderer->mesh, renderer->entity().Matrix(), line});
+        list.outlined.push_back({.id = renderer->Id(),
+                                 .mesh = renderer->mesh,
+                                 .matrix = renderer->entity().Matrix(),
+                                 .material = line,
+                                 .coarseMesh = renderer->coarseMesh});
     }
 }
 

@@ -13,7 +13,7 @@ Entity& SpawnModel(Entity& parent, const Model& model)
     entity.SetLocalRotation(model.rotation);
     entity.SetLocalScale(model.scale);
     for (const ModelPiece& piece : model.pieces)
-        entity.Add<MeshRenderer>(piece.mesh, piece.material);
+        entity.Add<MeshRenderer>(piece.mesh, piece.material).coarseMesh = piece.coarse;
     for (const Model& part : model.parts)
         SpawnModel(entity, part);
     return entity;

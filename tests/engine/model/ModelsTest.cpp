@@ -52,6 +52,44 @@ TEST(Models, SolidsAreClosedAndFaceOutward)
     }
 }
 
+TEST(Models, RoundShapesHaveACoarseCopyOfTheSameReachAndColours)
+{
+    const std::pair<std::string, bool> shapes[] = {
+        {"ball 1", true},
+        {"cyl 1,2 round .1", true},
+        {"lathe 0,0 1,0 1,1 0,2 smooth", true},
+        {"tube .3 0,0,0 0,1,0 1,2,0", true},
+        {"box 1,2,3", true},
+        {"box 1,2,3 round 0", false},
+        {"cyl 1,2 sides 16", true},
+        {"cyl 1,2 sides 6", false},
+    };
+    for (const auto& [shape, coarse] : shapes) {
+        // The second copy's shade is drawn at random, so the coarse one has to draw the same numbers.
+        const Model model = Build('"' + shape + R"( red vary .3", ")" + shape + R"( red vary .3 at 3,0,0")");
+        const ModelPiece& piece = model.pieces.at(0);
+        ASSERT_EQ(piece.coarse != nullptr, coarse) << shape;
+        if (!coarse)
+            continue;
+        EXPECT_LT(piece.coarse->indices.size(), piece.mesh->indices.size() * 3 / 4) << shape;
+        const Bounds fine = piece.mesh->GetBounds();
+        const Bounds rough = piece.coarse->GetBounds();
+        EXPECT_LT(glm::distance(fine.min, rough.min) + glm::distance(fine.max, rough.max), 0.25F) << shape;
+        // Each copy's foot and top keep their colours.
+        const auto shades = [](const Mesh& mesh, bool second) {
+            std::vector<float> reds;
+            for (const Vertex& vertex : mesh.vertices)
+                if ((vertex.position.x > 1.5F) == second)
+                    reds.push_back(vertex.color.r);
+            return std::ranges::minmax(reds);
+        };
+        for (const bool second : {false, true}) {
+            EXPECT_NEAR(shades(*piece.coarse, second).min, shades(*piece.mesh, second).min, 1e-4F) << shape;
+            EXPECT_NEAR(shades(*piece.coarse, second).max, shades(*piece.mesh, second).max, 1e-4F) << shape;
+        }
+    }
+}
+
 TEST(Models, GroupsCarryValuesPartsAndVolumes)
 {
     const Model model = Build(R"lines("with w=4 half=w/2",

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -182,6 +184,28 @@ TEST_F(RendererTest, ALivePictureFollowsTheCameraAndIsWholeAgainOnceItRests)
     EXPECT_LT(BytesThatDiffer(rested, DrawnAfresh(), 8), 200);
 }
 
+TEST_F(RendererTest, WhileTheCameraMovesItsDraftShowsTheCoarseMeshes)
+{
+    auto& renderer = block.Get<MeshRenderer>();
+    renderer.material.tint = {};
+    Mesh coarse = *renderer.mesh;
+    for (Vertex& vertex : coarse.vertices)
+        vertex.color = kBlue;
+    renderer.coarseMesh = std::make_shared<Mesh>(std::move(coarse));
+    host.Draw();
+    Renderer::Get().SetLive(true);
+    Entity& eye = Camera::Main->entity();
+    eye.SetPosition(eye.Position() + Vec3(1, 0, 0));
+    const glm::ivec4 moving = Seen(block.Position() + Vec3(0, 1.5F, 0));
+    EXPECT_GT(moving.b, 2 * moving.r);
+    for (int frame = 0; frame < 5; ++frame)
+        host.Draw();
+    const glm::ivec4 resting = Seen(block.Position() + Vec3(0, 1.5F, 0));
+    Renderer::Get().SetLive(false);
+    EXPECT_GT(resting.r, 150);
+    EXPECT_NEAR(resting.r, resting.b, 30);
+}
+
 TEST_F(RendererTest, ACrowdOfLampsLightsAsMuchAsOneOfTheirJointStrength)
 {
     constexpr int kLamps = 32;
@@ -206,10 +230,19 @@ TEST_F(RendererTest, BatchingKeepsThePicture)
     Add({4, 1, 0}, Vec3(2), kBlue).SetParent(block);
     block.SetEuler({0, 90, 0});
     block.SetLocalScale(0.8F);
+    block.Get<MeshRenderer>().coarseMesh = Block(Vec3(3));
     const Image before = host.Screenshot();
     BatchStatic(block);
     EXPECT_FALSE(block.Child(0).Get<MeshRenderer>().IsEnabled());
     EXPECT_LT(BytesThatDiffer(host.Screenshot(), before, 8), 200);
+
+    // The member without a coarse mesh lends its own.
+    const auto renderers = block.FindAllInChildren<MeshRenderer>();
+    const auto batched =
+        std::ranges::find_if(renderers, [](const MeshRenderer* renderer) { return renderer->IsEnabled(); });
+    ASSERT_NE(batched, renderers.end());
+    ASSERT_TRUE((*batched)->coarseMesh);
+    EXPECT_EQ((*batched)->coarseMesh->indices.size(), 2 * Block(Vec3(3))->indices.size());
 }
 
 TEST_F(RendererTest, AModelsPictureIsFramedUprightOnNothing)

@@ -45,9 +45,9 @@ Bounds DrawKit::BoundsOf(const DrawList::Item& item)
 }
 
 void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip,
-                   const TileMask& tiles)
+                   const TileMask& tiles, bool coarse)
 {
-    const GpuMesh& mesh = Uploaded(item.mesh);
+    const GpuMesh& mesh = Uploaded(coarse && item.coarseMesh ? item.coarseMesh : item.mesh);
     const Mat4 toClip = worldToClip * item.matrix;
     const float volume = glm::determinant(glm::mat3(item.matrix));
     if (volume == 0 || !tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))

@@ -18,8 +18,9 @@ public:
 
     /// In world space.
     Bounds BoundsOf(const DrawList::Item& item);
-    /// Draws the item with the program in use, if it may fall on `tiles`.
-    void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles);
+    /// Draws the item with the program in use, if it may fall on `tiles`; its coarse mesh if `coarse` and it has one.
+    void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles,
+              bool coarse);
     /// Covers the areas of a picture of `size`, at the far plane, with the program in use.
     void Cover(const std::vector<PixelArea>& areas, Int2 size);
     void Cover(const TileMask& tiles) { Cover(tiles.Areas(), tiles.Size()); }

@@ -100,6 +100,7 @@ float PixelShift(const View& from, const View& to)
 
 ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish)
     : kit(kit),
+      drafting(finish == Finish::Draft),
       shownSize(shownSize),
       size(glm::max(Int2(Vec2(shownSize) * ScaleOf(finish)), Int2(2))),
       shadows(finish == Finish::Supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels)
@@ -208,7 +209,7 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
     for (const bool twoSided : {true, false})
         for (const DrawList::Item& item : list.items)
             if (!item.IsSeeThrough() && item.material.twoSided == twoSided)
-                kit.Draw(program, item, toClip, tiles);
+                kit.Draw(program, item, toClip, tiles, drafting);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -300,7 +301,7 @@ void ScenePicture::DrawSeeThrough(const TileMask& tiles)
     const gl::Program& program = Use(Shader::SeeThrough);
     const Mat4 toClip = view.Matrix();
     for (const auto& [distance, item] : farthestFirst)
-        kit.Draw(program, *item, toClip, tiles);
+        kit.Draw(program, *item, toClip, tiles, drafting);
 }
 
 void ScenePicture::DrawSprites()
@@ -327,7 +328,7 @@ void ScenePicture::DrawOutlines(const Damage& damage)
     glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
     const gl::Program& flat = kit.Use(Shader::Silhouette);
     for (const DrawList::Item& item : list.outlined)
-        kit.Draw(flat, item, view.Matrix(), reached);
+        kit.Draw(flat, item, view.Matrix(), reached, drafting);
 
     lightPass.Bind();
     const gl::Program& program = Use(Shader::Outline);

@@ -43,6 +43,7 @@ private:
     void SmoothEdges(const Damage& damage);
 
     DrawKit& kit;
+    bool drafting;
     Int2 shownSize;
     Int2 size;
     DrawList list;

@@ -47,7 +47,7 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
     for (const bool twoSided : {false, true})
         for (const DrawList::Item& item : list.items)
             if (item.CastsShadow() && item.material.twoSided == twoSided)
-                kit.Draw(program, item, toClip, stale);
+                kit.Draw(program, item, toClip, stale, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     return fitted;

@@ -13,7 +13,8 @@ public:
     /// A map for a picture that is later halved filters more widely, with other taps in each of four pixels.
     ShadowMap(int texels, bool supersampled);
 
-    /// Returns true when the whole map was laid out anew, so that every shadow may have shifted.
+    /// Returns true when the whole map was laid out anew, so that every shadow may have shifted. The map is drawn from
+    /// the coarse meshes, as its soft edges hide the difference.
     bool Update(DrawKit& kit, const DrawList& list, const Changes& changes);
     /// Gives the program in use what it needs to look shadows up.
     void Apply(const gl::Program& program, int unit) const;

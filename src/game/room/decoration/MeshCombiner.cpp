@@ -9,7 +9,7 @@ void MeshCombiner::OnCreate()
 {
     auto renderers = entity().FindAllInChildren<engine::MeshRenderer>();
     std::erase_if(renderers, [this](const engine::MeshRenderer* renderer) { return &renderer->entity() == &entity(); });
-    filter->mesh = std::make_shared<engine::Mesh>(engine::CombineMeshes(renderers));
+    engine::CombineMeshes(*filter, renderers);
 }
 
 } // namespace game

@@ -83,10 +83,21 @@ TEST(Assets, FriendsCanStandCloseEnoughAndAreNotEnemies)
 TEST(Assets, EverySkinGrowsToTheSizeOfItsFootprintWithinTheTriangleBudget)
 {
     const std::map<int, std::pair<float, float>> heights{{2, {0.9F, 2.2F}}, {3, {1.7F, 3.4F}}, {4, {3.7F, 6.6F}}};
+    std::size_t fine = 0;
+    std::size_t coarser = 0;
     for (const ObjectSO& plant : Assets::Plants()) {
         for (const Variant& skin : plant.variantsList) {
             SCOPED_TRACE(skin.GUID);
-            const engine::Mesh& mesh = *skin.modelTemplate.Get().pieces.at(0).mesh;
+            const engine::ModelPiece& piece = skin.modelTemplate.Get().pieces.at(0);
+            const engine::Mesh& mesh = *piece.mesh;
+            const engine::Mesh& coarse = piece.coarse ? *piece.coarse : mesh;
+            fine += mesh.indices.size();
+            coarser += coarse.indices.size();
+            const engine::Bounds fineBounds = mesh.GetBounds();
+            const engine::Bounds coarseBounds = coarse.GetBounds();
+            EXPECT_LT(glm::distance(coarseBounds.min, fineBounds.min) + glm::distance(coarseBounds.max, fineBounds.max),
+                      0.3F)
+                << "the coarse plant grows in the same shape";
             const auto [lowest, highest] = heights.at(skin.size.x);
             EXPECT_THAT(mesh.GetBounds().max.y, AllOf(Ge(lowest), Le(highest)));
             EXPECT_LE(mesh.indices.size() / 3, 3200U);
@@ -95,6 +106,7 @@ TEST(Assets, EverySkinGrowsToTheSizeOfItsFootprintWithinTheTriangleBudget)
             }));
         }
     }
+    EXPECT_LT(coarser, fine * 3 / 5) << "drafts draw the plants with about half as many triangles";
 }
 
 TEST(Assets, EveryPotListOffersAChoiceOfAnchoredPots)

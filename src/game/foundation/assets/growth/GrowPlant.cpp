@@ -3,6 +3,8 @@
 #include "game/foundation/assets/growth/BladeMesh.h"
 #include "game/foundation/assets/growth/ShootMesh.h"
 
+#include "engine/model/Models.h"
+
 #include <cmath>
 
 namespace game {
@@ -25,9 +27,27 @@ constexpr float kRollJitter = 16;
 constexpr float kFlatLift = 14; ///< Leaflets in two ranks rise into a shallow V.
 constexpr float kSoilDepth = 0.03F;
 
+/// The plant as drafts show it: about half as many lines across each leaf and around each stem. Spines and ribs stay,
+/// as they are counted.
+Blade Coarser(Blade blade)
+{
+    blade.rows = std::max(2, blade.rows / 2);
+    blade.columns = std::max(1, blade.columns / 2);
+    return blade;
+}
+
+Shoot Coarser(Shoot shoot)
+{
+    shoot.segments = std::max(1, (shoot.segments + 1) / 2);
+    if (shoot.ribs == 0 && shoot.spines == 0)
+        shoot.sides = std::max(3, shoot.sides * 2 / 3);
+    return shoot;
+}
+
+/// A coarse plant grows from the same numbers, so it stands where the fine one does: only the meshes have fewer lines.
 class Grower {
 public:
-    explicit Grower(std::uint64_t seed) : random(seed) {}
+    Grower(std::uint64_t seed, bool coarse) : random(seed), coarse(coarse) {}
 
     void Grow(const Organ& organ, Sprout sprout)
     {
@@ -38,14 +58,14 @@ public:
         const engine::Color color = Mix(organ.color, organ.young.value_or(organ.color), sprout.youth * sprout.youth)
                                         .Shaded(1 - kShadeJitter / 2 + Stray(kShadeJitter));
         if (const auto* blade = std::get_if<Blade>(&organ.body)) {
-            mesh.Append(MakeBladeMesh(*blade, organ.length, color, random),
+            mesh.Append(MakeBladeMesh(coarse ? Coarser(*blade) : *blade, organ.length, color, random),
                         engine::Compose(sprout.position, sprout.rotation, Vec3(sprout.scale)));
             return;
         }
         const auto& shoot = std::get<Shoot>(organ.body);
         const ShootPath path(shoot, organ.length, sprout, random);
         if (organ.length > 0)
-            mesh.Append(MakeShootMesh(shoot, path, color));
+            mesh.Append(MakeShootMesh(coarse ? Coarser(shoot) : shoot, path, color));
         for (const Bearing& bearing : organ.bearings)
             Bear(bearing, path);
     }
@@ -64,7 +84,7 @@ private:
                           .sides = stalk.radius < 0.025F ? 3 : 5,
                           .bend = stalk.bend};
         const ShootPath path(shoot, stalk.length, sprout, random);
-        mesh.Append(MakeShootMesh(shoot, path, stalk.color));
+        mesh.Append(MakeShootMesh(coarse ? Coarser(shoot) : shoot, path, stalk.color));
         return path.At(1);
     }
 
@@ -102,17 +122,23 @@ private:
     }
 
     engine::Random random;
+    bool coarse;
 };
 
 } // namespace
 
 engine::Model GrowPlant(const Organ& root, std::uint64_t seed)
 {
-    Grower grower(seed);
-    grower.Grow(root, {.position = -kUp * kSoilDepth, .rotation = AngleAxis(-90, kRight)});
+    const auto grow = [&](bool coarse) {
+        Grower grower(seed, coarse);
+        grower.Grow(root, {.position = -kUp * kSoilDepth, .rotation = AngleAxis(-90, kRight)});
+        return std::move(grower.mesh);
+    };
+    const engine::Mesh fine = grow(false);
     engine::Model model{.name = "plant"};
     // It is kept for good, and a copy has no spare capacity.
-    model.pieces.push_back({std::make_shared<const engine::Mesh>(grower.mesh), {.twoSided = true}});
+    model.pieces.push_back(
+        {std::make_shared<const engine::Mesh>(fine), {.twoSided = true}, engine::Models::CoarseCopy(fine, grow(true))});
     return model;
 }
 

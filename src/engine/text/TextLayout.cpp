@@ -26,6 +26,86 @@ constexpr float kSlack = 0.5F;
 /// A box at least this wide gives nothing to wrap to.
 constexpr float kWidestLine = 100000;
 
+/// Holds the letters on either side together on one line, unless the word is too long for any line. It is not drawn
+/// and takes no room.
+constexpr std::string_view kWordJoiner = "\u2060";
+
+/// The text as the shaper gets it, and where each byte of the plain text is in it (and its end).
+struct JoinedText {
+    std::string text;
+    std::vector<int> offsets;
+};
+
+struct Letter {
+    gunichar code;
+    int byte;
+    /// Whether the line-breaking rules let a line break before it.
+    bool breakable;
+    bool tied = false;
+};
+
+bool IsSpace(const Letter& letter)
+{
+    return g_unichar_isspace(letter.code);
+}
+
+bool IsHangul(const Letter& letter)
+{
+    return g_unichar_get_script(letter.code) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+bool IsPunctuation(const Letter& letter)
+{
+    constexpr GUnicodeType kPunctuation[] = {G_UNICODE_CONNECT_PUNCTUATION, G_UNICODE_DASH_PUNCTUATION,
+                                             G_UNICODE_OPEN_PUNCTUATION,    G_UNICODE_CLOSE_PUNCTUATION,
+                                             G_UNICODE_FINAL_PUNCTUATION,   G_UNICODE_INITIAL_PUNCTUATION,
+                                             G_UNICODE_OTHER_PUNCTUATION};
+    return std::ranges::find(kPunctuation, g_unichar_type(letter.code)) != std::end(kPunctuation);
+}
+
+std::vector<Letter> Letters(const std::string& plain, PangoLanguage* language)
+{
+    std::vector<PangoLogAttr> breaks(g_utf8_strlen(plain.c_str(), -1) + 1);
+    pango_get_log_attrs(plain.c_str(), static_cast<int>(plain.size()), -1, language, breaks.data(),
+                        static_cast<int>(breaks.size()));
+    std::vector<Letter> letters;
+    for (const char* at = plain.c_str(); *at != 0; at = g_utf8_next_char(at))
+        letters.push_back(
+            {g_utf8_get_char(at), static_cast<int>(at - plain.c_str()), breaks[letters.size()].is_line_break != 0});
+    return letters;
+}
+
+/// Korean keeps each word whole and breaks lines only at spaces and after punctuation, though the line-breaking rules
+/// allow a break between any two of its syllables, as between any two characters of Chinese or Japanese.
+void TieKoreanWords(std::vector<Letter>& letters)
+{
+    for (auto word = std::ranges::find_if_not(letters, IsSpace); word != letters.end();) {
+        const auto end = std::find_if(word, letters.end(), IsSpace);
+        if (std::any_of(word, end, IsHangul))
+            for (auto letter = word + 1; letter < end; ++letter)
+                letter->tied = letter->breakable && !IsPunctuation(letter[-1]);
+        word = std::find_if_not(end, letters.end(), IsSpace);
+    }
+}
+
+JoinedText JoinKoreanWords(const std::string& plain, PangoLanguage* language)
+{
+    std::vector<Letter> letters = Letters(plain, language);
+    TieKoreanWords(letters);
+    letters.push_back({.byte = static_cast<int>(plain.size())});
+    JoinedText joined{.offsets = std::vector<int>(plain.size() + 1)};
+    for (auto letter = letters.begin(); letter + 1 < letters.end(); ++letter) {
+        if (letter->tied)
+            joined.text += kWordJoiner;
+        for (int byte = letter->byte; byte < letter[1].byte; ++byte) {
+            joined.offsets[byte] = static_cast<int>(joined.text.size());
+            joined.text += plain[byte];
+        }
+    }
+    joined.offsets.back() = static_cast<int>(joined.text.size());
+    return joined;
+}
+
 int ToPango(float units)
 {
     return pango_units_from_double(units);
@@ -64,13 +144,13 @@ GlibPointer<PangoLayout> NewLayout(const TextStyle& style, const std::string& la
     return layout;
 }
 
-void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style)
+void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style, const JoinedText& joined)
 {
     PangoAttrList* attributes = pango_attr_list_new();
     for (const RichText::Run& run : text.runs) {
         const auto add = [&](PangoAttribute* attribute) {
-            attribute->start_index = run.begin;
-            attribute->end_index = run.end;
+            attribute->start_index = joined.offsets[run.begin];
+            attribute->end_index = joined.offsets[run.end];
             pango_attr_list_insert(attributes, attribute);
         };
         const auto channel = [](float value) { return static_cast<guint16>(Clamp01(value) * 0xffff); };
@@ -98,7 +178,7 @@ void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style)
             add(pango_attr_shape_new(&box, &box));
         }
     }
-    pango_layout_set_text(layout, text.plain.data(), static_cast<int>(text.plain.size()));
+    pango_layout_set_text(layout, joined.text.data(), static_cast<int>(joined.text.size()));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
@@ -114,6 +194,8 @@ Vec2 Extent(PangoLayout* layout)
 
 struct TextLayout::Shaped {
     GlibPointer<PangoLayout> layout;
+    /// Where each byte of the plain text is in the layout's, which has word joiners in Korean.
+    std::vector<int> offsets;
 };
 
 TextLayout::TextLayout(RichText richText, const TextStyle& style, const std::string& language, Vec2 box)
@@ -121,7 +203,9 @@ TextLayout::TextLayout(RichText richText, const TextStyle& style, const std::str
       characterCount(text.CharacterCount()),
       shaped(std::make_unique<Shaped>(NewLayout(style, language)))
 {
-    SetText(shaped->layout.get(), text, style);
+    JoinedText joined = JoinKoreanWords(text.plain, pango_language_from_string(language.c_str()));
+    SetText(shaped->layout.get(), text, style, joined);
+    shaped->offsets = std::move(joined.offsets);
     Fit(style.wrap, glm::max(box, Vec2(1)) + kSlack);
     Survey();
 }
@@ -195,7 +279,7 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
     if (pango_layout_xy_to_index(shaped->layout.get(), ToPango(point.x / shrink + indent), ToPango(point.y / shrink),
                                  &index, &trailing))
         for (const RichText::Run& run : text.runs)
-            if (index < run.end)
+            if (index < shaped->offsets[run.end])
                 return run.link;
     return std::nullopt;
 }
@@ -203,10 +287,11 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
 std::pair<int, float> TextLayout::Locate(int character) const
 {
     const char* start = text.plain.c_str();
-    const auto index = g_utf8_offset_to_pointer(start, std::clamp(character, 0, characterCount)) - start;
+    const int index =
+        shaped->offsets[g_utf8_offset_to_pointer(start, std::clamp(character, 0, characterCount)) - start];
     int line = 0;
     int x = 0;
-    pango_layout_index_to_line_x(shaped->layout.get(), static_cast<int>(index), false, &line, &x);
+    pango_layout_index_to_line_x(shaped->layout.get(), index, false, &line, &x);
     line = std::clamp(line, 0, static_cast<int>(lines.size()) - 1);
     return {line, lines[line].left + FromPango(x) * shrink};
 }

@@ -1,10 +1,15 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "gallery/ContactSheet.h"
 #include "gallery/Gallery.h"
+#include "game/creative/CreatingItemButtonUI.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/foundation/translation/Languages.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/scenes/creative/CatalogueFiles.h"
+#include "game/story_ui/menu/SettingsUI.h"
 #include "support/GameHost.h"
 #include "support/SimulatedPlayer.h"
 
@@ -58,6 +63,29 @@ const gallery::Page kPalettes("palettes", [](const gallery::Album& album) {
     click("MenuButton");
     click("Menu.Creative");
     save("chapters");
+});
+
+/// A new seat in the hand, and the tips beside it, in every language on the smallest screen: "creative-carrying-de".
+const gallery::Page kCreativeCarrying("creative-carrying", [](const gallery::Album& album) {
+    PlayerProgress progress = support::QuietProgress();
+    progress.OpenedLevels = {0, 1, 2, 3};
+    support::GameHost host({.scene = Levels::CreativeScene(2), .progress = progress, .drawing = support::Drawing::On});
+    support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
+    engine::Screen::Get().Resize({1366, 768});
+    player.Click(*host.Root().FindDescendant("Seating"));
+    host.Wait(0.6F);
+    const Ref<Entity> seat = host.Root().FindAllInChildren<CreatingItemButtonUI>().front()->entity();
+    for (int language = 0; language < std::ssize(kLanguages); ++language) {
+        const std::string name = "creative-carrying-" + std::string(kLanguages[language].tag);
+        if (!album.Wants(name))
+            continue;
+        SettingsUI::Instance->ChangeLanguage(language);
+        player.Click(*seat);
+        host.Wait(0.6F);
+        album.Save(name, host.Screenshot());
+        MovementSystem::Instance->RemoveCarried();
+        host.Wait(0.6F);
+    }
 });
 
 } // namespace

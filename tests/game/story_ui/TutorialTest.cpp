@@ -1,5 +1,7 @@
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/carry/IMovable.h"
+#include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
@@ -43,6 +45,59 @@ TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)
     play.host.input.Press(engine::Key::I);
     ASSERT_TRUE(play.player.PickUp(Named("DirtyDish")));
     EXPECT_TRUE(play.host.Root().FindInChildren<ControlsTipsUI>()->itemTips->IsActive());
+}
+
+using Tips = Ref<Entity> ControlsTipsUI::*;
+
+void BuildPlayRoomWithTips(Entity& root)
+{
+    support::BuildPlayRoom(root);
+    BuildControlTips(engine::Widget(*root.FindDescendant("Hud")));
+}
+
+/// Picks the thing up, and checks that the tips shown are those that the secondary press then bears out.
+void ExpectTipsToHold(RoomPlay& play, const std::string& name, Tips expected)
+{
+    const ControlsTipsUI& tips = *play.host.Root().FindInChildren<ControlsTipsUI>();
+    const Ref<Entity> thing = Named(name);
+    ASSERT_TRUE(play.player.PickUp(*thing)) << name;
+    EXPECT_TRUE((tips.*expected)->IsActive()) << name;
+    const bool wasWorking = thing->Get<IMovable>().isWorking;
+    play.player.pointer.PressSecondary();
+    if (expected == &ControlsTipsUI::creativeItemTips) {
+        EXPECT_FALSE(thing || play.Hand().isMoving) << name << " is not put away";
+        return;
+    }
+    const bool switches = expected == &ControlsTipsUI::deviceTips;
+    EXPECT_EQ(thing->Get<IMovable>().isWorking, switches != wasWorking) << name;
+    ASSERT_TRUE(play.player.SetDown()) << name;
+}
+
+TEST(ControlTips, SayWhatTheSecondaryPressDoesToWhatIsCarried)
+{
+    RoomPlay story(engine::PointerDevice::Mouse, {.scene = "Level_1_New", .room = BuildPlayRoomWithTips});
+    for (const auto& [name, tips] : {std::pair("Vase", &ControlsTipsUI::itemTips),
+                                     {"Bucket", &ControlsTipsUI::itemTips},
+                                     {"Candle", &ControlsTipsUI::deviceTips},
+                                     {"Lamp", &ControlsTipsUI::deviceTips},
+                                     {"Humidifier", &ControlsTipsUI::deviceTips}})
+        ExpectTipsToHold(story, name, tips);
+}
+
+TEST(ControlTips, InCreativeModeSayThatTheSecondaryPressPutsAllButLampsAway)
+{
+    const std::string scene = "Level_1_CreativeMode";
+    PlayerProgress progress = support::QuietProgress();
+    progress.CreativeModeProgresses[scene].movableItems = {
+        {.worldPositionX = -3, .ItemGUID = "Vase"},
+        {.worldPositionX = 0, .isWorkingItem = true, .ItemGUID = "Lamp"},
+        {.worldPositionX = 3, .isWorkingItem = true, .ItemGUID = "Humidifier"}};
+    RoomPlay creative(engine::PointerDevice::Mouse,
+                      {.scene = scene, .progress = progress, .room = BuildPlayRoomWithTips});
+    for (const auto& [name, tips] : {std::pair("Lamp", &ControlsTipsUI::deviceTips),
+                                     {"Vase", &ControlsTipsUI::creativeItemTips},
+                                     {"Humidifier", &ControlsTipsUI::creativeItemTips}})
+        ExpectTipsToHold(creative, name, tips);
 }
 
 } // namespace

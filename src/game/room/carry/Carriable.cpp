@@ -79,10 +79,15 @@ void Carriable::SwitchMovement(bool turnOn)
 
 void Carriable::RightClickAction()
 {
-    if (!CurrentProgress().CreativeMode)
+    if (RightClickEffect() != RightClick::PutAway)
         return;
     entity().SetActive(false);
     entity().Destroy();
+}
+
+IMovable::RightClick Carriable::RightClickEffect() const
+{
+    return CurrentProgress().CreativeMode ? RightClick::PutAway : RightClick::Nothing;
 }
 
 void Carriable::OnFixedUpdate()

@@ -30,6 +30,7 @@ public:
     void ToggleOutline(bool value) override;
     void SwitchMovement(bool turnOn) override;
     void RightClickAction() override;
+    RightClick RightClickEffect() const override;
 
 protected:
     explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}

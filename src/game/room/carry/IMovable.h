@@ -9,6 +9,9 @@ namespace game {
 /// What the MovementSystem needs of the things that it carries. It sits on the thing's root, whose pivot is its foot.
 class IMovable : public engine::Component {
 public:
+    /// What a secondary press does to it while it is carried.
+    enum class RightClick { Nothing, Switch, PutAway };
+
     std::string MoveId;
     /// Where in the creative catalogue it came from.
     std::string itemGUID;
@@ -29,6 +32,8 @@ public:
     virtual void SwitchMovement(bool turnOn) = 0;
     /// Switches a device; in creative mode, deletes anything but a lamp.
     virtual void RightClickAction() = 0;
+    /// What RightClickAction does to it now. A plant that it leaves in the hand is sent back besides.
+    virtual RightClick RightClickEffect() const { return RightClick::Nothing; }
     /// Puts a device in exactly this state, without a sound.
     virtual void RestoreSwitches(bool /*working*/, bool /*secondProjector*/) {}
     /// What the pets are told that it is.

@@ -9,13 +9,20 @@ namespace game {
 
 void Humidifyer::RightClickAction()
 {
-    if (CurrentProgress().CreativeMode) {
+    if (RightClickEffect() != RightClick::Switch) {
         Carriable::RightClickAction();
-    } else if (HasToggle()) {
-        isWorking = !isWorking;
-        ShowState();
-        PlaySwitchSound();
+        return;
     }
+    isWorking = !isWorking;
+    ShowState();
+    PlaySwitchSound();
+}
+
+IMovable::RightClick Humidifyer::RightClickEffect() const
+{
+    if (CurrentProgress().CreativeMode)
+        return Carriable::RightClickEffect();
+    return HasToggle() ? RightClick::Switch : RightClick::Nothing;
 }
 
 void Humidifyer::RestoreSwitches(bool working, bool /*secondProjector*/)

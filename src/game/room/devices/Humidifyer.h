@@ -22,6 +22,7 @@ public:
 
     bool HasToggle() const { return !waterBucket; }
     void RightClickAction() override;
+    RightClick RightClickEffect() const override;
     void RestoreSwitches(bool working, bool secondProjector) override;
 
 private:

@@ -35,6 +35,7 @@ public:
     bool IsOrdinary() const;
     /// Switches it, in creative mode too.
     void RightClickAction() override;
+    RightClick RightClickEffect() const override { return RightClick::Switch; }
 
 private:
     void ShowState() override;

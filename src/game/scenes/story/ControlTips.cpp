@@ -24,7 +24,8 @@ void BuildControlTips(Widget hud)
     auto& tips = corner.Add<ControlsTipsUI>();
     tips.cameraTips = AddTips(corner, "Tips.Camera");
     tips.plantTips = AddTips(corner, "Tips.Plant");
-    tips.lampHumidifierTips = AddTips(corner, "Tips.Device");
+    tips.deviceTips = AddTips(corner, "Tips.Device");
+    tips.creativeItemTips = AddTips(corner, "Tips.CreativeItem");
     tips.itemTips = AddTips(corner, "Tips.Item");
 }
 

@@ -9,15 +9,15 @@ class ControlsTipsUI final : public engine::Component {
 public:
     Ref<Entity> cameraTips;
     Ref<Entity> plantTips;
-    Ref<Entity> lampHumidifierTips;
+    /// For anything else, by what a secondary press does to it: switches it, puts it away, or nothing.
+    Ref<Entity> deviceTips;
+    Ref<Entity> creativeItemTips;
     Ref<Entity> itemTips;
 
 private:
     void OnStart() override;
     void CheckWhatIsMoving() const;
     void ShowOnly(const Ref<Entity>& tips) const;
-
-    bool isLampHumidifierMoving = false;
 };
 
 } // namespace game

@@ -26,6 +26,13 @@ float OwnAlpha(const Entity& entity)
     return opacity ? Clamp01(opacity->alpha) : 1;
 }
 
+/// The fade that an element gives its descendants, toward the sides of their clip.
+Fade FadeWithin(const Brush& brush, const Insets& lengths)
+{
+    const float scale = brush.toScreen.Scale();
+    return {brush.clip, {lengths.left * scale, lengths.top * scale, lengths.right * scale, lengths.bottom * scale}};
+}
+
 /// Visits an element that has been laid out and its descendants, back to front, leaving out what cannot be seen.
 template <typename Visit>
 void Walk(Rect& rect, Purpose purpose, Brush brush, const Visit& visit)
@@ -43,6 +50,8 @@ void Walk(Rect& rect, Purpose purpose, Brush brush, const Visit& visit)
 
     if (rect.clips)
         brush.clip = brush.clip.Within(brush.toScreen.Apply(Area{Vec2(0), size}));
+    if (purpose == Purpose::Drawing && rect.fade != Insets{})
+        brush.fade = FadeWithin(brush, rect.fade);
     for (Rect* child : Arrangement::PlaceChildren(rect)) {
         if (child->entity().Find<Canvas>())
             continue;

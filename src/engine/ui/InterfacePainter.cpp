@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -22,17 +23,30 @@ void main() {
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+constexpr const char* kWhole = R"(
+float Kept() { return 1.0; })";
+
+// A smooth step from each side of the area inward, over that side's length.
+constexpr const char* kFaded = R"(
+uniform vec4 fadeEdges;
+uniform vec4 fadeLengths;
+float Kept() {
+    vec4 inside = vec4(gl_FragCoord.xy - fadeEdges.xy, fadeEdges.zw - gl_FragCoord.xy);
+    vec4 kept = max(smoothstep(vec4(0.0), max(fadeLengths, 1e-3), inside), step(fadeLengths, vec4(0.0)));
+    return kept.x * kept.y * kept.z * kept.w;
+})";
+
 constexpr const char* kPlainShader = R"(
 noperspective in vec4 color;
 out vec4 result;
-void main() { result = color; })";
+void main() { result = color * Kept(); })";
 
 constexpr const char* kTexturedShader = R"(
 noperspective in vec2 uv;
 noperspective in vec4 color;
 uniform sampler2D image;
 out vec4 result;
-void main() { result = texture(image, uv) * color; })";
+void main() { result = texture(image, uv) * color * Kept(); })";
 
 Image Halved(const Image& image)
 {
@@ -57,7 +71,11 @@ gl::Texture Upload(const Image& image, int halvings)
 } // namespace
 
 InterfacePainter::InterfacePainter()
-    : plain(kVertexShader, kPlainShader), textured(kVertexShader, kTexturedShader), triangles({{2}, {2}, {4}})
+    : plain(kVertexShader, std::string(kWhole) + kPlainShader),
+      textured(kVertexShader, std::string(kWhole) + kTexturedShader),
+      fadedPlain(kVertexShader, std::string(kFaded) + kPlainShader),
+      fadedTextured(kVertexShader, std::string(kFaded) + kTexturedShader),
+      triangles({{2}, {2}, {4}})
 {
 }
 
@@ -72,7 +90,7 @@ void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
 
     triangles.SetVertices(list.Vertices());
     triangles.SetIndices(list.Indices());
-    for (const gl::Program* program : {&plain, &textured}) {
+    for (const gl::Program* program : {&plain, &textured, &fadedPlain, &fadedTextured}) {
         program->Use();
         program->Set("screen", Vec2(screenSize));
     }
@@ -83,13 +101,28 @@ void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
         const Int2 min(glm::round(batch.clip.min));
         const Int2 size = glm::max(Int2(glm::round(batch.clip.max)) - min, Int2(0));
         glScissor(min.x, min.y, size.x, size.y);
-        (batch.image ? textured : plain).Use();
+        const gl::Program& program = ProgramFor(batch);
+        program.Use();
+        if (!batch.fade.IsNone()) {
+            const Area& edges = batch.fade.edges;
+            const Insets& lengths = batch.fade.lengths;
+            program.Set("fadeEdges", Vec4(edges.min, edges.max));
+            program.Set("fadeLengths", Vec4(lengths.left, lengths.bottom, lengths.right, lengths.top));
+        }
         if (batch.image)
-            textured.Set("image", TextureFor(batch), 0);
+            program.Set("image", TextureFor(batch), 0);
         triangles.Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+const gl::Program& InterfacePainter::ProgramFor(const PaintList::Batch& batch) const
+{
+    // Only what fades pays for it, pixel by pixel.
+    if (batch.fade.IsNone())
+        return batch.image ? textured : plain;
+    return batch.image ? fadedTextured : fadedPlain;
 }
 
 const gl::Texture& InterfacePainter::TextureFor(const PaintList::Batch& batch)

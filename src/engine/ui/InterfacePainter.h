@@ -24,10 +24,13 @@ private:
         int idleFrames = 0;
     };
 
+    const gl::Program& ProgramFor(const PaintList::Batch& batch) const;
     const gl::Texture& TextureFor(const PaintList::Batch& batch);
 
     gl::Program plain;
     gl::Program textured;
+    gl::Program fadedPlain;
+    gl::Program fadedTextured;
     gl::VertexArray triangles;
     std::map<std::weak_ptr<const Image>, KeptTexture, std::owner_less<>> textures;
 };

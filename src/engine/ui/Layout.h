@@ -16,6 +16,8 @@ struct Insets {
     float bottom = 0;
 
     Vec2 Total() const { return {left + right, top + bottom}; }
+
+    friend bool operator==(const Insets&, const Insets&) = default;
 };
 
 /// Places the entity's active children, left to right or top to bottom. Children that fit their content give way when

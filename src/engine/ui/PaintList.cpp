@@ -96,8 +96,8 @@ void PaintList::Use(const Texture& texture)
     while (texture.image && static_cast<float>(texture.image->width >> halvings) > kHalvedFrom * shownWidth)
         ++halvings;
     if (batches.empty() || batches.back().image != texture.image || batches.back().halvings != halvings ||
-        batches.back().clip != brush.clip)
-        batches.push_back({texture.image, halvings, brush.clip, static_cast<int>(indices.size())});
+        batches.back().clip != brush.clip || batches.back().fade != brush.fade)
+        batches.push_back({texture.image, halvings, brush.clip, brush.fade, static_cast<int>(indices.size())});
 }
 
 int PaintList::CornerSegments(float radius) const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Placement.h"
 
 #include <memory>
@@ -10,11 +11,22 @@
 
 namespace engine {
 
+/// Drawing that fades out toward the sides of an area, in pixels. Where a length is 0, that side keeps a hard edge.
+/// Unlike the rest, it is worked out pixel by pixel, and only for the batches that have one.
+struct Fade {
+    Area edges;
+    Insets lengths;
+
+    bool IsNone() const { return lengths == Insets{}; }
+    friend bool operator==(const Fade&, const Fade&) = default;
+};
+
 /// What applies to everything that one element draws.
 struct Brush {
     Placement toScreen;
     Area clip; ///< Pixels.
     Color tint;
+    Fade fade;
 };
 
 /// One frame of the interface as triangles. Round corners, smooth edges and shadows are all in the geometry and its
@@ -31,6 +43,7 @@ public:
         /// How often the image should be halved, as it is drawn at well under its own size.
         int halvings = 0;
         Area clip;
+        Fade fade;
         int firstIndex = 0;
         int indexCount = 0;
     };

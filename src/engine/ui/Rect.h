@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Placement.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
     bool blocksPointer = false;
     /// Nothing of its descendants is drawn or hit outside it.
     bool clips = false;
+    /// Its descendants fade out toward the sides of the clip that they are drawn in, over these lengths in its own
+    /// units; the innermost such element decides. The pointer still hits them.
+    Insets fade;
     /// For feedback: they scale (about the middle) and tint it and its descendants in the drawing alone.
     float zoom = 1;
     Color tint;

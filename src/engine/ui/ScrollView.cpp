@@ -87,6 +87,7 @@ void ScrollView::MoveTo(float offset, float range)
 {
     offset = std::clamp(offset, 0.0F, range);
     content->entity().SetLocalPosition(horizontal ? Vec3(-offset, 0, 0) : Vec3(0, offset, 0));
+    ShowFades(offset, range);
 }
 
 void ScrollView::ShowThumb(float range)
@@ -100,6 +101,14 @@ void ScrollView::ShowThumb(float range)
     const float start = kThumbMargin + (track - length) * Offset() / range;
     thumb->size[horizontal ? 0 : 1] = length;
     thumb->entity().SetLocalPosition(horizontal ? Vec3(start, kThumbInset, 0) : Vec3(-kThumbInset, -start, 0));
+}
+
+void ScrollView::ShowFades(float offset, float range)
+{
+    // Each fade grows as the content leaves that end, so that none appears all at once.
+    const float start = std::min(offset, fadeLength);
+    const float end = std::min(range - offset, fadeLength);
+    content->fade = horizontal ? Insets{.left = start, .right = end} : Insets{.top = start, .bottom = end};
 }
 
 float ScrollView::ViewportLength() const

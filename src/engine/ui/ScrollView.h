@@ -17,6 +17,8 @@ public:
     /// Optional: shows the position while there is more than fits.
     Ref<Rect> thumb;
     bool horizontal = false;
+    /// Toward an end beyond which more of the content lies, the content fades out over this length; 0 for a hard cut.
+    float fadeLength = 0;
 
     /// From 0 at the start to Range().
     float Offset() const;
@@ -37,6 +39,7 @@ private:
 
     void MoveTo(float offset, float range);
     void ShowThumb(float range);
+    void ShowFades(float offset, float range);
     float ViewportLength() const;
     /// Where an element begins and ends, from the content's start.
     std::pair<float, float> SpanOf(Entity& element) const;

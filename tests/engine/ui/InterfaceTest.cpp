@@ -259,6 +259,41 @@ TEST_F(InterfaceTest, ABarIsItsWholeRoundedShapeCutOffSoThatItsFirstSliverIsFull
     }
 }
 
+TEST(ScrollFades, TheContentFadesTowardAnEndOnlyWhileMoreOfItLiesBeyondThatEnd)
+{
+    support::TestHost host(support::Drawing::On);
+    Screen::Get().Resize({960, 540});
+    const Widget canvas = Widget::ScreenCanvas(host.Root(), "Canvas");
+    canvas.AddPanel().Tint(Color(0, 0, 0)).Fill();
+    const Widget view = canvas.AddScrollRow(1200, 200, 0);
+    view.Content().AddPanel().Tint(Color(1, 1, 1)).Size(3000, 150);
+    ScrollView& scroll = view.Get<ScrollView>();
+    const Area area = AreaOf(view);
+    // The red of the pixel that lies so many units from the view's left side, along its middle.
+    const auto redAt = [&](const Image& image, float x) {
+        const Int2 pixel(area.min.x + x * area.Size().x / 1200, area.Center().y);
+        return image.pixels.at(4UL * ((image.height - 1 - pixel.y) * image.width + pixel.x));
+    };
+
+    struct Case {
+        float fadeLength;
+        float offset; ///< A share of the range.
+        bool leftFaded;
+        bool rightFaded;
+    };
+    const float nearStart = 20 / scroll.Range();
+    for (const auto& [fadeLength, offset, leftFaded, rightFaded] :
+         {Case{200, 0, false, true}, Case{200, nearStart, false, true}, Case{200, 0.5F, true, true},
+          Case{200, 1, true, false}, Case{0, 0.5F, false, false}}) {
+        scroll.fadeLength = fadeLength;
+        scroll.SetOffset(offset * scroll.Range());
+        const Image image = host.Screenshot();
+        EXPECT_EQ(redAt(image, 600), 255) << offset;
+        EXPECT_EQ(redAt(image, 60) < 128, leftFaded) << offset << ": " << int(redAt(image, 60));
+        EXPECT_EQ(redAt(image, 1140) < 128, rightFaded) << offset << ": " << int(redAt(image, 1140));
+    }
+}
+
 TEST(Icons, EveryOneDrawsSomething)
 {
     for (const std::string& file : Content::List("art/icons", ".svg"))

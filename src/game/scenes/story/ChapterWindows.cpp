@@ -50,6 +50,8 @@ void BuildChapterPicker(Widget canvas)
     picker.arrowLeftButton = row.AddIconButton("chevron_left").Named("PreviousChapter");
     const Widget tiles = row.AddScrollRow(1280, 420, 40);
     tiles.Content().Padding(30);
+    // The cards that go on beyond an end fade away rather than stop at a hard edge.
+    tiles.Get<ScrollView>().fadeLength = 120;
     picker.scrollbar = tiles;
     picker.arrowRightButton = row.AddIconButton("chevron_right").Named("NextChapter");
     for (int level = 0; level <= Levels::kAddOn; ++level) {

@@ -1,7 +1,10 @@
+#include "engine/ui/Button.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/progression/score/NextLevelButtonUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/IMovable.h"
 #include "game/scenes/story/StoryInterface.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
@@ -45,6 +48,39 @@ TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)
     play.host.input.Press(engine::Key::I);
     ASSERT_TRUE(play.player.PickUp(Named("DirtyDish")));
     EXPECT_TRUE(play.host.Root().FindInChildren<ControlsTipsUI>()->itemTips->IsActive());
+}
+
+TEST(ControlTips, GiveWayWhileAWindowOrAConversationLiesOverTheRoom)
+{
+    support::GameHost host({.scene = Levels::Scene(1)});
+    const Entity& tips = *host.Root().FindInChildren<ControlsTipsUI>()->cameraTips;
+    const auto click = [](const char* button) {
+        return [button] { Named(button).Get<engine::Button>().OnClick.Raise(); };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> windows{
+        {"Journal", click("JournalButton")},
+        {"Help", click("HelpButton")},
+        {"Cards", [&host] { host.input.Press(engine::Key::N); }},
+        {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }},
+    };
+    host.input.MoveMouse({900, 600});
+    for (const auto& [name, open] : windows) {
+        open();
+        host.Wait(1);
+        EXPECT_FALSE(tips.IsActive()) << name;
+        host.input.Press(engine::Key::Escape);
+        host.Wait(1);
+        EXPECT_TRUE(tips.IsActive()) << name;
+    }
+
+    host.Progress().DialogsStart[Levels::DialogueKey(host.SceneName(), 0)] = true;
+    DialogueManager::Instance->ShowStartingDialogue();
+    host.Wait(1);
+    EXPECT_FALSE(tips.IsActive());
+    while (DialogueManager::Instance->isActive)
+        DialogueManager::Instance->NextDialogue();
+    host.Wait(1);
+    EXPECT_TRUE(tips.IsActive());
 }
 
 using Tips = Ref<Entity> ControlsTipsUI::*;

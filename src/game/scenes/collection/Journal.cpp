@@ -26,6 +26,7 @@ using namespace engine;
 const Vec2 kPageSize{640, 800};
 constexpr float kTextWidth = 560;
 constexpr std::size_t kPlantsToAPage = 2;
+constexpr float kDecorSize = 260;
 
 JournalPlantSkinUI& AddSlot(Widget row)
 {
@@ -127,10 +128,12 @@ JournalUI& BuildJournal(Widget canvas)
     journal.darkBG = root.AddPanel("dim").Fill();
 
     const Json pair = Json::Load("journal.json").Items().at(JournalUI::GetDecorIndexByLevel(Scene::Get().Name()));
+    // Behind the book: the left one by its lower corner, the right one higher and partly hidden, clear of the buttons
+    // that the room's interface keeps in that corner of the screen.
     journal.decorLeftTransform =
-        root.AddPicture(ModelSprite(pair["left"], 384), 280, 340).At(Anchor::Center, -812, -280);
+        root.AddPicture(ModelSprite(pair["left"], 384), kDecorSize, kDecorSize).At(Anchor::Center, -812, -280);
     journal.decorRightTransform =
-        root.AddPicture(ModelSprite(pair["right"], 384), 280, 340).At(Anchor::Center, 812, -280);
+        root.AddPicture(ModelSprite(pair["right"], 384), kDecorSize, kDecorSize).At(Anchor::Center, 730, -200);
     pair.RejectUnreadKeys();
     AddBook(root, journal);
     return journal;

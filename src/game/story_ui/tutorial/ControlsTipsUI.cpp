@@ -1,37 +1,50 @@
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 
+#include "game/foundation/input/InputGates.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 
 namespace game {
+
+namespace {
+
+/// A window or a conversation over the room leaves none of it to steer.
+bool IsRoomCovered()
+{
+    const Ref<GameMenuUI>& menu = GameMenuUI::Instance;
+    return (menu && menu->IsAnyOverlayWindowActive()) || InputGates::IsDialogueActive();
+}
+
+} // namespace
 
 void ControlsTipsUI::OnStart()
 {
     MovementSystem& carrying = *MovementSystem::Instance;
-    carrying.OnStartGrabbing.Subscribe(this, &ControlsTipsUI::CheckWhatIsMoving);
-    carrying.OnStopGrabbing.Subscribe(this, [this] { ShowOnly(cameraTips); });
-    ShowOnly(cameraTips);
+    carrying.OnStartGrabbing.Subscribe(this, [this] { applying = TipsForWhatIsCarried(); });
+    carrying.OnStopGrabbing.Subscribe(this, [this] { applying = cameraTips; });
+    applying = cameraTips;
 }
 
-void ControlsTipsUI::CheckWhatIsMoving() const
+void ControlsTipsUI::OnUpdate()
+{
+    const bool covered = IsRoomCovered();
+    for (const Ref<Entity>& group : {cameraTips, plantTips, deviceTips, creativeItemTips, itemTips})
+        group->SetActive(group == applying && !covered);
+}
+
+Ref<Entity> ControlsTipsUI::TipsForWhatIsCarried() const
 {
     // Asked, not heard: showing the plants' widgets raises the plant's event too, with nothing carried.
     const MovementSystem& carrying = *MovementSystem::Instance;
-    if (carrying.GetMovingPlant()) {
-        ShowOnly(plantTips);
-        return;
-    }
+    if (carrying.GetMovingPlant())
+        return plantTips;
     switch (carrying.Carried()->RightClickEffect()) {
-    case IMovable::RightClick::Switch: ShowOnly(deviceTips); break;
-    case IMovable::RightClick::PutAway: ShowOnly(creativeItemTips); break;
-    case IMovable::RightClick::Nothing: ShowOnly(itemTips); break;
+    case IMovable::RightClick::Switch: return deviceTips;
+    case IMovable::RightClick::PutAway: return creativeItemTips;
+    case IMovable::RightClick::Nothing: break;
     }
-}
-
-void ControlsTipsUI::ShowOnly(const Ref<Entity>& tips) const
-{
-    for (const Ref<Entity>& group : {cameraTips, plantTips, deviceTips, creativeItemTips, itemTips})
-        group->SetActive(group == tips);
+    return itemTips;
 }
 
 } // namespace game

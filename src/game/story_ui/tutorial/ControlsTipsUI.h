@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Shows the controls that apply now: the camera's, or those of what is being carried.
+/// Shows the controls that apply now: the camera's, or those of what is being carried. They are all about the room, so
+/// none shows while a window or a conversation lies over it.
 class ControlsTipsUI final : public engine::Component {
 public:
     Ref<Entity> cameraTips;
@@ -16,8 +17,11 @@ public:
 
 private:
     void OnStart() override;
-    void CheckWhatIsMoving() const;
-    void ShowOnly(const Ref<Entity>& tips) const;
+    void OnUpdate() override;
+    Ref<Entity> TipsForWhatIsCarried() const;
+
+    /// The tips for what the player is doing, shown whenever the room is in view.
+    Ref<Entity> applying;
 };
 
 } // namespace game

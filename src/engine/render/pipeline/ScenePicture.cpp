@@ -34,7 +34,7 @@ enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit 
 
 float ScaleOf(ScenePicture::Finish finish)
 {
-    constexpr float kDraftScale = 0.6F;
+    constexpr float kDraftScale = 0.5F;
     using enum ScenePicture::Finish;
     return finish == Draft ? kDraftScale : finish == Supersampled ? 2 : 1;
 }

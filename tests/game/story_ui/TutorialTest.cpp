@@ -42,6 +42,28 @@ TEST(Tutorial, GoesOnInTheSecondRoomAfterARestartOfTheFirst)
     EXPECT_TRUE(Panel(host).background->IsActive());
 }
 
+TEST(Tutorial, APlantSentBackBeforeItIsSetDownTakesTheLessonBackToTakingOne)
+{
+    RoomPlay play(engine::PointerDevice::Mouse,
+                  {.scene = Levels::Scene(0), .progress = AtStep(TutorialStep::TakePlant)});
+    const TutorialUI& tutorial = Panel(play.host);
+    for (int round = 0; round < 2; ++round) {
+        RoomPlay::TakePlant();
+        play.host.Wait(0.2F);
+        EXPECT_EQ(tutorial.Step(), TutorialStep::SetItDown) << round;
+        play.player.pointer.PressSecondary();
+        play.host.Wait(0.2F);
+        EXPECT_FALSE(RoomPlay::Hand().GetMovingPlant());
+        EXPECT_EQ(tutorial.Step(), TutorialStep::TakePlant) << round;
+    }
+    RoomPlay::TakePlant();
+    play.host.Wait(0.2F);
+    ASSERT_TRUE(play.player.CarryTo({0, 0, 2}));
+    ASSERT_TRUE(play.player.SetDown());
+    play.host.Wait(0.2F);
+    EXPECT_EQ(tutorial.Step(), TutorialStep::MeetNeeds);
+}
+
 TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = Levels::Scene(1)});

@@ -28,8 +28,6 @@ public:
     Ref<Entity> plantTemplate;
 
     Event<const OnPlantCreatedEventArgs&> OnPlantCreated;
-    /// Once, at the first new plant.
-    Event<> OnFirstObjectCreated;
     Event<> OnPlantsLoaded;
 
     /// Puts a plant of that skin, in a random pot, in the player's hand. Does nothing while the hand is busy, or when
@@ -45,7 +43,6 @@ private:
     void LoadPlant(const InfoForPlantConstructor& record);
 
     std::map<const std::vector<ModelTemplate>*, PotPicker> pickers;
-    bool IsFirstObjectSelected = true;
 };
 
 } // namespace game

@@ -77,7 +77,7 @@ void Engine::Draw(const gl::Framebuffer& target)
     all.paintList.Clear();
     all.interface.Record(all.paintList);
     all.renderer.DrawScene(target);
-    all.painter.value().Paint(all.paintList, Screen::Size());
+    all.painter.value().Paint(all.paintList, target, Screen::Size());
 }
 
 } // namespace engine

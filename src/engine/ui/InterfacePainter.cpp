@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace engine {
@@ -48,6 +49,16 @@ uniform sampler2D image;
 out vec4 result;
 void main() { result = texture(image, uv) * color * Kept(); })";
 
+constexpr const char* kLayerVertexShader = R"(
+layout(location = 0) in vec2 position;
+uniform vec2 screen;
+void main() { gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0); })";
+
+constexpr const char* kLayerShader = R"(
+uniform sampler2D image;
+out vec4 result;
+void main() { result = texelFetch(image, ivec2(gl_FragCoord.xy), 0); })";
+
 Image Halved(const Image& image)
 {
     Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1), {}};
@@ -75,19 +86,53 @@ InterfacePainter::InterfacePainter()
       textured(kVertexShader, std::string(kWhole) + kTexturedShader),
       fadedPlain(kVertexShader, std::string(kFaded) + kPlainShader),
       fadedTextured(kVertexShader, std::string(kFaded) + kTexturedShader),
-      triangles({{2}, {2}, {4}})
+      layered(kLayerVertexShader, kLayerShader),
+      triangles({{2}, {2}, {4}}),
+      drawnOn({{2}})
 {
 }
 
-void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
+void InterfacePainter::Paint(const PaintList& list, const gl::Framebuffer& target, Int2 screenSize)
 {
     for (auto& [image, kept] : textures)
         ++kept.idleFrames;
     std::erase_if(textures,
                   [](const auto& entry) { return entry.first.expired() || entry.second.idleFrames > kMostIdleFrames; });
-    if (list.Batches().empty())
+    if (list.Batches().empty() && !layer)
         return;
 
+    PaintCells cells(list, screenSize);
+    if (const Area changed = cells.ChangedSince(painted); !changed.IsEmpty()) {
+        if (!layer || layer->texture.Size() != screenSize)
+            layer.emplace(screenSize);
+        layer->framebuffer.Bind();
+        Draw(list, cells, changed, screenSize);
+        const std::vector<Vec2> corners = cells.DrawnOn();
+        drawnOn.SetVertices(corners);
+        drawnOnCorners = static_cast<int>(corners.size());
+        painted = std::move(cells);
+    }
+    target.Bind();
+    if (drawnOnCorners == 0)
+        return;
+
+    // The layer is premultiplied like everything drawn on it, so laying it over looks as drawing straight on would.
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    layered.Use();
+    layered.Set("screen", Vec2(screenSize));
+    layered.Set("image", layer->texture, 0);
+    drawnOn.Draw(0, drawnOnCorners);
+    glDisable(GL_BLEND);
+}
+
+void InterfacePainter::Draw(const PaintList& list, const PaintCells& cells, const Area& area, Int2 screenSize)
+{
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+    glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
     triangles.SetVertices(list.Vertices());
     triangles.SetIndices(list.Indices());
     for (const gl::Program* program : {&plain, &textured, &fadedPlain, &fadedTextured}) {
@@ -96,11 +141,12 @@ void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    for (const PaintList::Batch& batch : list.Batches()) {
-        const Int2 min(glm::round(batch.clip.min));
-        const Int2 size = glm::max(Int2(glm::round(batch.clip.max)) - min, Int2(0));
-        glScissor(min.x, min.y, size.x, size.y);
+    const auto& batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const PaintList::Batch& batch = batches[i];
+        if (!cells.Reaches(i, area))
+            continue;
+        Scissor(Area{glm::round(batch.clip.min), glm::round(batch.clip.max)}.Within(area));
         const gl::Program& program = ProgramFor(batch);
         program.Use();
         if (!batch.fade.IsNone()) {
@@ -115,6 +161,13 @@ void InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void InterfacePainter::Scissor(const Area& area)
+{
+    const Int2 min(area.min);
+    const Int2 size = glm::max(Int2(area.max) - min, Int2(0));
+    glScissor(min.x, min.y, size.x, size.y);
 }
 
 const gl::Program& InterfacePainter::ProgramFor(const PaintList::Batch& batch) const

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/gl/VertexArray.h"
+#include "engine/ui/PaintCells.h"
 #include "engine/ui/PaintList.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -14,8 +17,10 @@ class InterfacePainter {
 public:
     InterfacePainter();
 
-    /// Over what the bound framebuffer holds.
-    void Paint(const PaintList& list, Int2 screenSize);
+    /// Over what `target` holds, which is left bound. The triangles are drawn on a layer of their own, and only
+    /// where they change: a software renderer takes far longer over a few hundred draws than over laying one picture
+    /// on another.
+    void Paint(const PaintList& list, const gl::Framebuffer& target, Int2 screenSize);
 
 private:
     struct KeptTexture {
@@ -24,6 +29,9 @@ private:
         int idleFrames = 0;
     };
 
+    /// Draws on the layer what falls on `area`, which is cleared first.
+    void Draw(const PaintList& list, const PaintCells& cells, const Area& area, Int2 screenSize);
+    static void Scissor(const Area& area);
     const gl::Program& ProgramFor(const PaintList::Batch& batch) const;
     const gl::Texture& TextureFor(const PaintList::Batch& batch);
 
@@ -31,7 +39,12 @@ private:
     gl::Program textured;
     gl::Program fadedPlain;
     gl::Program fadedTextured;
+    gl::Program layered;
     gl::VertexArray triangles;
+    gl::VertexArray drawnOn;
+    int drawnOnCorners = 0;
+    std::optional<gl::Surface> layer;
+    PaintCells painted;
     std::map<std::weak_ptr<const Image>, KeptTexture, std::owner_less<>> textures;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/PaintList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// The screen in squares, each with a fingerprint of what a PaintList draws on it, in order. Two frames whose
+/// fingerprints agree on a square look the same there, so only the squares that differ need drawing again.
+class PaintCells {
+public:
+    static constexpr int kCell = 32; ///< Pixels.
+
+    PaintCells() = default;
+    PaintCells(const PaintList& list, Int2 screenSize);
+
+    /// The pixels of every square that differs from `earlier`, or of all of them if the screens differ in size. Empty
+    /// when nothing does.
+    Area ChangedSince(const PaintCells& earlier) const;
+    /// Whether the list's batch of that number may draw on `area`.
+    bool Reaches(std::size_t batch, const Area& area) const;
+    /// Two triangles, in pixels, for each run of squares along a row that something is drawn on. They never overlap.
+    std::vector<Vec2> DrawnOn() const;
+
+private:
+    Area PixelsOf(Int2 from, Int2 to) const;
+
+    Int2 screenSize{0};
+    Int2 count{0};
+    std::vector<std::uint64_t> prints;
+    /// For each batch: the first and last square that it may touch.
+    std::vector<std::pair<Int2, Int2>> reaches;
+};
+
+} // namespace engine

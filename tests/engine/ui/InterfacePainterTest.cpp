@@ -1,0 +1,116 @@
+#include "engine/ui/InterfacePainter.h"
+
+#include "engine/ui/PaintCells.h"
+#include "support/TestHost.h"
+
+#include <epoxy/gl.h>
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr Int2 kScreen{320, 200};
+constexpr Color kBackground = Color::Hex(0x305070);
+
+/// Each in a batch of its own, as each has its own clip.
+void Card(PaintList& list, Vec2 at, Color color)
+{
+    list.brush.clip = {at - 1.0F, at + 101.0F};
+    list.Fill({{at, at + 100.0F}, 12, color, color.Shaded(0.9F)});
+}
+
+/// A card, a badge that may move, a translucent bar, and a strip over the card that shows through a narrow clip.
+PaintList Frame(Vec2 badgeAt, float barAlpha = 0.5F, bool stripFirst = false)
+{
+    PaintList list;
+    const auto strip = [&] {
+        list.brush.clip = {{100, 0}, {115, 200}};
+        list.Quad({{100, 20}, {300, 60}}, Color::Hex(0xe0c040), {});
+    };
+    if (stripFirst)
+        strip();
+    Card(list, {20, 20}, Color::Hex(0xfff8ee));
+    list.brush.clip = {badgeAt, badgeAt + 24.0F};
+    list.Fill({{badgeAt, badgeAt + 24.0F}, 12, Color::Hex(0xd04040)});
+    list.brush.clip = {{0, 150}, {320, 170}};
+    list.Quad({{0, 150}, {320, 170}}, Color::Hex(0x20a060, barAlpha), {});
+    if (!stripFirst)
+        strip();
+    return list;
+}
+
+TEST(PaintCells, OnlyWhatChangedIsDrawnAgain)
+{
+    const PaintCells before(Frame({40, 40}), kScreen);
+    EXPECT_TRUE(PaintCells(Frame({40, 40}), kScreen).ChangedSince(before).IsEmpty());
+    EXPECT_EQ(PaintCells(Frame({40, 40}), kScreen).ChangedSince(PaintCells()).Size(), Vec2(kScreen));
+
+    // The badge moves right: its old and new squares, and nothing of the bar below or the strip beside.
+    const Area moved = PaintCells(Frame({90, 40}), kScreen).ChangedSince(before);
+    EXPECT_LE(moved.min.x, 40);
+    EXPECT_GE(moved.max.x, 114);
+    EXPECT_LE(moved.max.x, 150);
+    EXPECT_LE(moved.max.y, 96);
+
+    // Only the bar's colour changes, or two overlapping batches swap places: both show.
+    const Area faded = PaintCells(Frame({40, 40}, 0.4F), kScreen).ChangedSince(before);
+    EXPECT_LE(faded.min.y, 150);
+    EXPECT_GE(faded.max.y, 170);
+    EXPECT_GE(faded.min.y, 96);
+    EXPECT_FALSE(PaintCells(Frame({40, 40}, 0.5F, true), kScreen).ChangedSince(before).IsEmpty());
+
+    // A batch whose vertices merely moved along the list, after a new one before it, has not changed.
+    PaintList alone;
+    Card(alone, {200, 90}, Color::Hex(0x4040d0));
+    PaintList after;
+    after.brush.clip = {{0, 0}, {10, 10}};
+    after.Quad({{0, 0}, {10, 10}}, Color::Hex(0x101010), {});
+    Card(after, {200, 90}, Color::Hex(0x4040d0));
+    const Area grown = PaintCells(after, kScreen).ChangedSince(PaintCells(alone, kScreen));
+    EXPECT_EQ(grown.max, Vec2(32));
+}
+
+class InterfacePainterTest : public testing::Test {
+protected:
+    /// What `painter` shows over the background after painting `list`.
+    Image Shown(InterfacePainter& painter, const PaintList& list)
+    {
+        surface.framebuffer.Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearBufferfv(GL_COLOR, 0, std::array{kBackground.r, kBackground.g, kBackground.b, 1.0F}.data());
+        painter.Paint(list, surface.framebuffer, kScreen);
+        return surface.framebuffer.Read();
+    }
+
+    support::TestHost host{support::Drawing::On};
+    gl::Surface surface{kScreen};
+};
+
+TEST_F(InterfacePainterTest, AFrameDrawnInPartsLooksAsIfDrawnWhole)
+{
+    InterfacePainter kept;
+    const std::vector<PaintList> frames{Frame({40, 40}),       Frame({90, 40}),
+                                        Frame({90, 40}, 0.2F), Frame({90, 40}, 0.2F, true),
+                                        PaintList(),           Frame({60, 70})};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        InterfacePainter fresh;
+        const Image whole = Shown(fresh, frames[i]);
+        const Image inParts = Shown(kept, frames[i]);
+        EXPECT_EQ(inParts.pixels, whole.pixels) << "frame " << i;
+    }
+
+    // Laid over the background, a half-clear bar blends as it would straight on it.
+    const Image shown = Shown(kept, Frame({40, 40}));
+    const std::uint8_t* bar = &shown.pixels[(std::size_t(kScreen.y - 160) * kScreen.x + 250) * 4];
+    const Color green = Color::Hex(0x20a060);
+    for (int channel = 0; channel < 3; ++channel) {
+        const float expected = 0.5F * std::array{green.r, green.g, green.b}[channel] +
+                               0.5F * std::array{kBackground.r, kBackground.g, kBackground.b}[channel];
+        EXPECT_NEAR(bar[channel] / 255.0F, expected, 2 / 255.0F) << "channel " << channel;
+    }
+}
+
+} // namespace
+} // namespace engine

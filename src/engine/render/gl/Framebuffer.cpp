@@ -45,15 +45,6 @@ void Framebuffer::Bind() const
     glViewport(0, 0, size.x, size.y);
 }
 
-void Framebuffer::CopyTo(const Framebuffer& target) const
-{
-    target.Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
-                      size == target.size ? GL_NEAREST : GL_LINEAR);
-    target.Bind();
-}
-
 Image Framebuffer::Read() const
 {
     const std::ptrdiff_t pitch = std::ptrdiff_t(size.x) * 4;

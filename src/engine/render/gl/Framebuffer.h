@@ -16,8 +16,6 @@ public:
     Int2 Size() const { return size; }
     /// Draws go here from now on, over the whole of it.
     void Bind() const;
-    /// Stretches the first colour texture over `target`, which is left bound.
-    void CopyTo(const Framebuffer& target) const;
     Image Read() const;
 
 private:

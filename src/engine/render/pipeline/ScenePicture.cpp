@@ -164,9 +164,12 @@ void ScenePicture::Update(DrawList newList, View newView)
 
 void ScenePicture::Show(const gl::Framebuffer& target) const
 {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    finished.framebuffer.CopyTo(target);
+    // Drawn rather than blitted: the software driver blits on the calling thread, but shades on all of them.
+    target.Bind();
+    for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        glDisable(test);
+    kit.Use(size == target.Size() ? Shader::Copy : Shader::Stretch).Set("uSource", finished.texture, kSourceUnit);
+    kit.Cover({{Vec2(0), Vec2(target.Size())}}, target.Size());
 }
 
 const gl::Program& ScenePicture::Use(Shader shader) const

@@ -344,6 +344,7 @@ ShaderSource SourceOf(Shader shader)
         return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};
     case Shader::Outline: return OverArea(kOutline);
     case Shader::SmoothEdges: return OverArea(kSmoothEdges);
+    case Shader::Stretch: return OverArea("void main() { oColor = texture(uSource, Here()); }");
     case Shader::Copy: break;
     }
     return OverArea("void main() { oColor = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0); }");

@@ -22,6 +22,8 @@ enum class Shader {
     Outline,
     SmoothEdges,
     Copy,
+    /// Copies a picture onto one of another size, filtered.
+    Stretch,
 };
 
 /// How many lamps each lighting shader works out, lit or not. More than the most on one tile are left out.

@@ -42,6 +42,28 @@ TEST(Tutorial, GoesOnInTheSecondRoomAfterARestartOfTheFirst)
     EXPECT_TRUE(Panel(host).background->IsActive());
 }
 
+TEST(Tutorial, TheHintGivesWayToEveryWindowButTheCardsWhoseStepsItTeaches)
+{
+    support::GameHost host({.scene = Levels::Scene(0), .progress = AtStep(TutorialStep::TakePlant)});
+    const Entity& hint = *Panel(host).background;
+    ASSERT_TRUE(hint.IsActive());
+    const auto press = [&host](engine::Key key) { return [&host, key] { host.input.Press(key); }; };
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> windows{
+        {"Journal", [] { Named("JournalButton").Get<engine::Button>().OnClick.Raise(); }, false},
+        {"Help", [] { Named("HelpButton").Get<engine::Button>().OnClick.Raise(); }, false},
+        {"Cards", press(engine::Key::N), true},
+    };
+    host.input.MoveMouse({900, 600});
+    for (const auto& [name, open, shown] : windows) {
+        open();
+        host.Wait(1);
+        EXPECT_EQ(hint.IsActive(), shown) << name;
+        host.input.Press(engine::Key::Escape);
+        host.Wait(1);
+        EXPECT_TRUE(hint.IsActive()) << name;
+    }
+}
+
 TEST(Tutorial, APlantSentBackBeforeItIsSetDownTakesTheLessonBackToTakingOne)
 {
     RoomPlay play(engine::PointerDevice::Mouse,

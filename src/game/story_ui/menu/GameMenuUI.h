@@ -24,6 +24,7 @@ public:
 
     void SetJournalWindowActive(bool open) { isJournalWindowActive = open; }
     void SetChooseNextPlantWindowActive(bool open);
+    bool IsChooseNextPlantWindowActive() const { return isChooseNextPlantWindowActive; }
 
 private:
     void OnCreate() override { Instance = this; }

@@ -17,6 +17,7 @@
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/ShowPlantInfoUI.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 
 #include <algorithm>
 
@@ -29,6 +30,13 @@ namespace {
 void Record(TutorialStep step)
 {
     CurrentProgress().TutorialStep = static_cast<int>(step);
+}
+
+/// The hint stays over the cards window, whose steps it teaches, and gives way to any other.
+bool IsHintCovered()
+{
+    const Ref<GameMenuUI>& menu = GameMenuUI::Instance;
+    return menu && menu->IsAnyOverlayWindowActive() && !menu->IsChooseNextPlantWindowActive();
 }
 
 } // namespace
@@ -130,7 +138,7 @@ void TutorialUI::OnUpdate()
 {
     dialogEnds = dialogEnds || !InputManager::Instance->gamePause;
     if (dialogEnds) {
-        background->SetActive(true);
+        background->SetActive(!IsHintCovered());
         ShowTutorial(tutorialStep);
     }
     if (tutorialStep == ReachScore)

@@ -65,27 +65,54 @@ const gallery::Page kPalettes("palettes", [](const gallery::Album& album) {
     save("chapters");
 });
 
-/// A new seat in the hand, and the tips beside it, in every language on the smallest screen: "creative-carrying-de".
-const gallery::Page kCreativeCarrying("creative-carrying", [](const gallery::Album& album) {
+using Showing = std::function<void(support::GameHost&, support::SimulatedPlayer&)>;
+
+/// A creative room on the smallest screen, shown in every language as "PREFIX-de" and so on, and put back after each.
+void InEveryLanguage(const gallery::Album& album, const std::string& prefix, const Showing& show,
+                     const std::function<void(support::GameHost&)>& putBack)
+{
     PlayerProgress progress = support::QuietProgress();
     progress.OpenedLevels = {0, 1, 2, 3};
     support::GameHost host({.scene = Levels::CreativeScene(2), .progress = progress, .drawing = support::Drawing::On});
     support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
     engine::Screen::Get().Resize({1366, 768});
-    player.Click(*host.Root().FindDescendant("Seating"));
-    host.Wait(0.6F);
-    const Ref<Entity> seat = host.Root().FindAllInChildren<CreatingItemButtonUI>().front()->entity();
     for (int language = 0; language < std::ssize(kLanguages); ++language) {
-        const std::string name = "creative-carrying-" + std::string(kLanguages[language].tag);
+        const std::string name = prefix + "-" + std::string(kLanguages[language].tag);
         if (!album.Wants(name))
             continue;
         SettingsUI::Instance->ChangeLanguage(language);
-        player.Click(*seat);
         host.Wait(0.6F);
+        show(host, player);
         album.Save(name, host.Screenshot());
-        MovementSystem::Instance->RemoveCarried();
+        putBack(host);
         host.Wait(0.6F);
     }
+}
+
+/// A new seat in the hand, and the tips beside it.
+const gallery::Page kCreativeCarrying("creative-carrying", [](const gallery::Album& album) {
+    InEveryLanguage(
+        album, "creative-carrying",
+        [](support::GameHost& host, support::SimulatedPlayer& player) {
+            if (host.Root().FindAllInChildren<CreatingItemButtonUI>().empty()) {
+                player.Click(*host.Root().FindDescendant("Seating"));
+                host.Wait(0.6F);
+            }
+            player.Click(host.Root().FindAllInChildren<CreatingItemButtonUI>().front()->entity());
+            host.Wait(0.6F);
+        },
+        [](support::GameHost&) { MovementSystem::Instance->RemoveCarried(); });
+});
+
+/// What the brush button explains.
+const gallery::Page kCreativeHelp("creative-help", [](const gallery::Album& album) {
+    InEveryLanguage(
+        album, "creative-help",
+        [](support::GameHost& host, support::SimulatedPlayer& player) {
+            player.Click(*host.Root().FindDescendant("CreativeHelpButton"));
+            host.Wait(0.6F);
+        },
+        [](support::GameHost& host) { host.input.Press(engine::Key::Escape); });
 });
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "engine/scene/Opacity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
@@ -39,6 +42,26 @@ TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScript)
     host.Wait(1);
     host.input.Click({100, 700});
     EXPECT_NE(box.dialogueText->text, "あいうえおかきくけこ");
+}
+
+TEST(Dialogue, AWaitingPromptGivesWayToAWindowAndComesBackAfter)
+{
+    support::GameHost host({.scene = Levels::Scene(1)});
+    DialogueManager::Instance->OnDialogueLeft.Raise({.isPhone = true});
+    host.Wait(1);
+    const Entity& prompt = *host.Root().FindDescendant("DialoguePrompt");
+    const Vec2 middle = prompt.Get<engine::Rect>().ScreenArea().Center();
+    ASSERT_EQ(engine::Interface::Get().HitAt(middle), &prompt);
+    for (const char* opener : {"JournalButton", "HelpButton"}) {
+        host.Root().FindDescendant(opener)->Get<engine::Button>().OnClick.Raise();
+        host.Wait(1);
+        EXPECT_NE(engine::Interface::Get().HitAt(middle), &prompt) << opener;
+        EXPECT_EQ(prompt.Get<engine::Opacity>().alpha, 0) << opener;
+        host.input.Press(engine::Key::Escape);
+        host.Wait(1);
+        EXPECT_EQ(prompt.Get<engine::Opacity>().alpha, 1) << opener;
+        EXPECT_EQ(engine::Interface::Get().HitAt(middle), &prompt) << opener;
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "game/story_ui/dialogue/DialoguePrompt.h"
 
+#include "engine/scene/Opacity.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 
 namespace game {
 
@@ -12,6 +14,12 @@ void DialoguePrompt::OnStart()
         this, [this](DialogueManager::OnDialogueLeftEventArgs e) { Offer(e.isPhone); });
     button->OnClick.Subscribe(this, &DialoguePrompt::ShowNextDialogue);
     entity().SetActive(false);
+}
+
+void DialoguePrompt::OnUpdate()
+{
+    // Under a window it could not be answered, and would only crowd what the window shows.
+    entity().GetOrAdd<engine::Opacity>().alpha = GameMenuUI::IsRoomCovered() ? 0 : 1;
 }
 
 void DialoguePrompt::ShowNextDialogue()

@@ -27,6 +27,7 @@ private:
     virtual void Leave() { entity().SetActive(false); }
 
     void OnStart() final;
+    void OnUpdate() final;
     void Offer(bool isPhone);
 };
 

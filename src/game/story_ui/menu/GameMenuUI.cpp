@@ -1,5 +1,6 @@
 #include "game/story_ui/menu/GameMenuUI.h"
 
+#include "game/foundation/input/InputGates.h"
 #include "game/progression/score/NewScoreUI.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 
@@ -11,6 +12,11 @@ void GameMenuUI::OnStart()
 {
     MainMenuUI::Instance->OnResumeButton.Subscribe(
         this, [this](MainMenuUI::OnResumeButtonEventArgs e) { entity().SetActive(e.toggleGameMenu); });
+}
+
+bool GameMenuUI::IsRoomCovered()
+{
+    return (Instance && Instance->IsAnyOverlayWindowActive()) || InputGates::IsDialogueActive();
 }
 
 bool GameMenuUI::IsAnyOverlayWindowActive() const

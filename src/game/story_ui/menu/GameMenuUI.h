@@ -19,6 +19,8 @@ public:
     std::vector<Ref<Entity>> overlayWindows;
 
     bool IsAnyOverlayWindowActive() const;
+    /// A window or a conversation over the room leaves none of it to steer.
+    static bool IsRoomCovered();
     void Show() const { entity().SetActive(true); }
     void Hide() const { entity().SetActive(false); }
 

@@ -1,22 +1,10 @@
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 
-#include "game/foundation/input/InputGates.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/story_ui/menu/GameMenuUI.h"
 
 namespace game {
-
-namespace {
-
-/// A window or a conversation over the room leaves none of it to steer.
-bool IsRoomCovered()
-{
-    const Ref<GameMenuUI>& menu = GameMenuUI::Instance;
-    return (menu && menu->IsAnyOverlayWindowActive()) || InputGates::IsDialogueActive();
-}
-
-} // namespace
 
 void ControlsTipsUI::OnStart()
 {
@@ -28,7 +16,7 @@ void ControlsTipsUI::OnStart()
 
 void ControlsTipsUI::OnUpdate()
 {
-    const bool covered = IsRoomCovered();
+    const bool covered = GameMenuUI::IsRoomCovered();
     for (const Ref<Entity>& group : {cameraTips, plantTips, deviceTips, creativeItemTips, itemTips})
         group->SetActive(group == applying && !covered);
 }

@@ -34,14 +34,6 @@ TEST(Tutorial, ResumesPastAGoalThatWasReachedBeforeQuitting)
     EXPECT_EQ(Panel(host).Step(), TutorialStep::LeaveRoom);
 }
 
-TEST(Tutorial, ALessonLeftAmongTheCardsStartsAgainFromOpeningThem)
-{
-    for (const TutorialStep step : {TutorialStep::FirstCard, TutorialStep::SecondCard, TutorialStep::ConfirmChoice}) {
-        support::GameHost host({.scene = Levels::Scene(0), .progress = AtStep(step)});
-        EXPECT_EQ(Panel(host).Step(), TutorialStep::OpenChoice) << static_cast<int>(step);
-    }
-}
-
 TEST(Tutorial, GoesOnInTheSecondRoomAfterARestartOfTheFirst)
 {
     PlayerProgress progress = AtStep(TutorialStep::DoTask);

@@ -51,9 +51,6 @@ void TutorialUI::OnStart()
     const PlayerProgress& progress = CurrentProgress();
     const bool known = progress.TutorialStep >= 0 && progress.TutorialStep < kTutorialStepCount;
     tutorialStep = known ? static_cast<TutorialStep>(progress.TutorialStep) : Finished;
-    // A room opens with the cards closed, so a lesson left among them starts again from opening them.
-    if (tutorialStep > OpenChoice && tutorialStep <= ConfirmChoice)
-        tutorialStep = OpenChoice;
     background->SetActive(false);
     // A restart of the first room leaves its conversation owed for good, which must not silence the later rooms.
     const std::string firstRoom = Levels::Scene(0);
@@ -176,7 +173,7 @@ void TutorialUI::Advance()
     if (tutorialStep == OpenChoice && plantCardClickCount > 0) {
         tutorialStep = MovePlant; // The cards were taught when the player opened them early.
     } else if (tutorialStep == ConfirmChoice && saveStep != TakePlant) {
-        Record(tutorialStep = saveStep);
+        tutorialStep = saveStep;
     } else if (tutorialStep == CarryOn) {
         Record(std::exchange(tutorialStep, next));
         Hide();

@@ -135,6 +135,8 @@ void ScenePicture::Update(DrawList newList, View newView)
     if (damage.shading.IsEmpty())
         return;
 
+    // First, so that the driver draws them while it takes the rest.
+    const TileMask outlined = DrawSilhouettes(damage);
     DrawSurfaces(damage.surfaces);
     // Lamps and sprites change the light but not the shapes, so a flickering fire costs no contact shade.
     DrawOcclusion(damage.contact.Within(damage.occupied));
@@ -155,7 +157,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     DrawSeeThrough(damage.shading);
     DrawSprites();
     glDisable(GL_DEPTH_TEST);
-    DrawOutlines(damage);
+    DrawOutlines(outlined);
 
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
@@ -315,29 +317,45 @@ void ScenePicture::DrawSprites()
     kit.Draw(list.sprites, view.rotation);
 }
 
-void ScenePicture::DrawOutlines(const Damage& damage)
+TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 {
-    const float width = std::max(kOutlineWidth * float(size.y), 1.0F);
     TileMask reached(size);
     for (const DrawList::Item& item : list.outlined)
-        reached.Add(damage.AreaOf(kit.BoundsOf(item)).Grown(width + 1));
+        reached.Add(damage.AreaOf(kit.BoundsOf(item)).Grown(OutlineWidth() + 1));
     const TileMask tiles = damage.shading.Within(reached);
     if (tiles.IsEmpty())
-        return;
+        return tiles;
 
+    // The outline reads a little beyond its tiles, and what was drawn last time must not show there.
+    const PixelArea drawn = reached.Extent();
     if (!silhouettes)
         silhouettes.emplace(size);
     silhouettes->framebuffer.Bind();
+    glDisable(GL_DEPTH_TEST);
+    kit.Scissor(drawn.With(silhouettesDrawn));
     glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
+    kit.Scissor(drawn);
     const gl::Program& flat = kit.Use(Shader::Silhouette);
     for (const DrawList::Item& item : list.outlined)
         kit.Draw(flat, item, view.Matrix(), reached, drafting);
+    glDisable(GL_SCISSOR_TEST);
+    silhouettesDrawn = drawn;
+    return tiles;
+}
 
-    lightPass.Bind();
+void ScenePicture::DrawOutlines(const TileMask& tiles)
+{
+    if (tiles.IsEmpty())
+        return;
     const gl::Program& program = Use(Shader::Outline);
     program.Set("uSource", silhouettes->texture, kSourceUnit);
-    program.Set("uWidth", width);
+    program.Set("uWidth", OutlineWidth());
     kit.Cover(tiles);
+}
+
+float ScenePicture::OutlineWidth() const
+{
+    return std::max(kOutlineWidth * float(size.y), 1.0F);
 }
 
 void ScenePicture::SmoothEdges(const Damage& damage)

@@ -39,7 +39,10 @@ private:
     void DrawPatches(const Damage& damage);
     void DrawSeeThrough(const TileMask& tiles);
     void DrawSprites();
-    void DrawOutlines(const Damage& damage);
+    /// Draws the outlined things flat, and returns the tiles that their outlines take.
+    TileMask DrawSilhouettes(const Damage& damage);
+    void DrawOutlines(const TileMask& tiles);
+    float OutlineWidth() const;
     void SmoothEdges(const Damage& damage);
 
     DrawKit& kit;
@@ -60,6 +63,8 @@ private:
     gl::Surface grainyOcclusion{size / 2, Format::Grey};
     gl::Surface occlusion{size / 2, Format::Grey};
     std::optional<gl::Surface> silhouettes;
+    /// Nothing is drawn on the silhouettes beyond this.
+    PixelArea silhouettesDrawn;
     gl::Surface finished{size};
 };
 

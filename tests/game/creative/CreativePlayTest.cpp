@@ -61,6 +61,31 @@ struct CreativePlay : RoomPlay {
         return words;
     }
 
+    /// What is set down behind a big chair cannot be picked up again.
+    static bool IsInPlainView(Vec3 place)
+    {
+        const engine::Ray toCamera{place + engine::kUp * 0.1F,
+                                   glm::normalize(engine::Camera::Main->entity().Position() - place)};
+        return !engine::Physics::Get().Raycast(toCamera, 20, Layers::kObstacles);
+    }
+
+    /// On free ground of the shown floor, some way from where the thing is now.
+    bool SetDownElsewhere()
+    {
+        const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        const float ground = !floors ? 0 : floors->ShowsSecondFloor() ? 0.5F : -11.5F;
+        const Vec3 from = Hand().Carried()->entity().Position();
+        for (float distance = 0; distance < 18; distance += 1)
+            for (float angle = 0; angle < 360; angle += 20) {
+                const Vec3 place =
+                    engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
+                if (glm::distance(place, from) > 2 && IsInPlainView(place) && player.Fits(place) &&
+                    player.CarryTo(place) && player.SetDown())
+                    return true;
+            }
+        return false;
+    }
+
     /// What the open panels show.
     template <typename T>
     std::vector<T*> Offered() const
@@ -112,31 +137,6 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
     {
         ASSERT_TRUE(Click("MenuButton") && player.Click(*host.Root().FindDescendant("Menu.Story")));
         WaitForScene(Levels::Scene(1));
-    }
-
-    /// What is set down behind a big chair cannot be picked up again.
-    static bool IsInPlainView(Vec3 place)
-    {
-        const engine::Ray toCamera{place + engine::kUp * 0.1F,
-                                   glm::normalize(engine::Camera::Main->entity().Position() - place)};
-        return !engine::Physics::Get().Raycast(toCamera, 20, Layers::kObstacles);
-    }
-
-    /// On free ground of the shown floor, some way from where the thing is now.
-    bool SetDownElsewhere()
-    {
-        const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        const float ground = !floors ? 0 : floors->ShowsSecondFloor() ? 0.5F : -11.5F;
-        const Vec3 from = Hand().Carried()->entity().Position();
-        for (float distance = 0; distance < 18; distance += 1)
-            for (float angle = 0; angle < 360; angle += 20) {
-                const Vec3 place =
-                    engine::kUp * ground + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance;
-                if (glm::distance(place, from) > 2 && IsInPlainView(place) && player.Fits(place) &&
-                    player.CarryTo(place) && player.SetDown())
-                    return true;
-            }
-        return false;
     }
 
     /// Leaves one more thing in the room than there was.
@@ -257,6 +257,24 @@ TEST_F(Creative, LockedButtonsAndABusyHandCreateNothing)
     EXPECT_EQ(host.Progress().ACH_ItemsCount, 1);
     ASSERT_TRUE(Click("Decor"));
     EXPECT_FALSE(host.Root().FindDescendant("DecorPanel")->IsActive());
+}
+
+TEST_F(Creative, AThingDraggedStaysInTheHandWhenTheMenuOpensBeforeTheRelease)
+{
+    host.Wait(1);
+    const Plant& plant = TakePlant();
+    ASSERT_TRUE(SetDownElsewhere());
+    const std::optional<Vec2> point = support::SimulatedPointer::VisiblePoint(plant.entity());
+    ASSERT_TRUE(point);
+    player.pointer.Down(*point);
+    ASSERT_TRUE(host.WaitUntil([] { return Hand().isMoving; }, 1));
+    player.pointer.MoveTo(*point + Vec2(60, 20));
+    host.Wait(0.3F);
+    host.input.Press(engine::Key::Escape);
+    host.Wait(0.5F);
+    player.pointer.Up();
+    host.Wait(0.5F);
+    EXPECT_EQ(Hand().GetMovingPlant(), &plant);
 }
 
 TEST_F(Creative, OnlyYesChangesTheRoomAndWhatIsCarriedGoesWithTheRest)

@@ -1,10 +1,12 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/score/NextLevelButtonUI.h"
+#include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/IMovable.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
@@ -42,23 +44,34 @@ TEST(Tutorial, GoesOnInTheSecondRoomAfterARestartOfTheFirst)
     EXPECT_TRUE(Panel(host).background->IsActive());
 }
 
-TEST(Tutorial, TheHintGivesWayToEveryWindowButTheCardsWhoseStepsItTeaches)
+TEST(Tutorial, TheHintGivesWayToEveryWindowButTheCardsWhileItTeachesThem)
 {
-    support::GameHost host({.scene = Levels::Scene(0), .progress = AtStep(TutorialStep::TakePlant)});
-    const Entity& hint = *Panel(host).background;
-    ASSERT_TRUE(hint.IsActive());
-    const auto press = [&host](engine::Key key) { return [&host, key] { host.input.Press(key); }; };
-    const std::vector<std::tuple<const char*, std::function<void()>, bool>> windows{
-        {"Journal", [] { Named("JournalButton").Get<engine::Button>().OnClick.Raise(); }, false},
-        {"Help", [] { Named("HelpButton").Get<engine::Button>().OnClick.Raise(); }, false},
-        {"Cards", press(engine::Key::N), true},
+    const auto press = [](support::GameHost& host, engine::Key key) { host.input.Press(key); };
+    const auto click = [](const char* button) {
+        return [button](support::GameHost&) { Named(button).Get<engine::Button>().OnClick.Raise(); };
     };
-    host.input.MoveMouse({900, 600});
-    for (const auto& [name, open, shown] : windows) {
-        open();
+    const auto cards = [&press](support::GameHost& host) {
+        ProgressManager::Instance->PlusPlantButtonCounter();
         host.Wait(1);
-        EXPECT_EQ(hint.IsActive(), shown) << name;
-        host.input.Press(engine::Key::Escape);
+        press(host, engine::Key::N);
+        ASSERT_TRUE(GameMenuUI::Instance->IsChooseNextPlantWindowActive());
+    };
+    const std::vector<std::tuple<TutorialStep, const char*, std::function<void(support::GameHost&)>, bool>> cases{
+        {TutorialStep::TakePlant, "Journal", click("JournalButton"), false},
+        {TutorialStep::TakePlant, "Help", click("HelpButton"), false},
+        // Opening the cards early moves the lesson on to them.
+        {TutorialStep::TakePlant, "Cards", cards, true},
+        {TutorialStep::SendItBack, "Cards", cards, false},
+    };
+    for (const auto& [step, name, open, shown] : cases) {
+        support::GameHost host({.scene = Levels::Scene(0), .progress = AtStep(step)});
+        const Entity& hint = *Panel(host).background;
+        ASSERT_TRUE(hint.IsActive()) << name;
+        host.input.MoveMouse({900, 600});
+        open(host);
+        host.Wait(1);
+        EXPECT_EQ(hint.IsActive(), shown) << name << " at step " << int(step);
+        press(host, engine::Key::Escape);
         host.Wait(1);
         EXPECT_TRUE(hint.IsActive()) << name;
     }

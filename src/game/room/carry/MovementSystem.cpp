@@ -168,8 +168,12 @@ void MovementSystem::RememberPress()
 
 bool MovementSystem::TakesPress() const
 {
-    const InputManager& input = *InputManager::Instance;
-    return item && !input.gamePause && !InputGates::IsMainMenuActive() && !Devices::Get().IsPressUsedUp();
+    return item && IsRoomInReach() && !Devices::Get().IsPressUsedUp();
+}
+
+bool MovementSystem::IsRoomInReach()
+{
+    return !InputManager::Instance->gamePause && !InputGates::IsMainMenuActive();
 }
 
 void MovementSystem::Interact()
@@ -253,7 +257,7 @@ void MovementSystem::FollowGrab()
     }
     press.grabbing = false;
     const bool dragged = state == MoveState::Move && engine::Time::Now() - press.time >= kShortestDrag;
-    if (dragged && !UsesFinger() && !InputManager::Instance->gamePause)
+    if (dragged && !UsesFinger() && IsRoomInReach())
         TryStopMoving();
 }
 

@@ -125,6 +125,8 @@ private:
     void OnLateUpdate() override;
 
     bool TakesPress() const;
+    /// Neither paused nor under the main menu.
+    static bool IsRoomInReach();
     void Interact();
     void Alternate();
     void RememberPress();

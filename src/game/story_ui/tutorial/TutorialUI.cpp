@@ -32,11 +32,14 @@ void Record(TutorialStep step)
     CurrentProgress().TutorialStep = static_cast<int>(step);
 }
 
-/// The hint stays over the cards window, whose steps it teaches, and gives way to any other.
-bool IsHintCovered()
+/// The hint gives way to every window, but for the cards window while it teaches the cards.
+bool IsHintCovered(TutorialStep step)
 {
     const Ref<GameMenuUI>& menu = GameMenuUI::Instance;
-    return menu && menu->IsAnyOverlayWindowActive() && !menu->IsChooseNextPlantWindowActive();
+    if (!menu || !menu->IsAnyOverlayWindowActive())
+        return false;
+    const bool aboutCards = step == FirstCard || step == SecondCard || step == ConfirmChoice;
+    return !aboutCards || !menu->IsChooseNextPlantWindowActive();
 }
 
 } // namespace
@@ -138,7 +141,7 @@ void TutorialUI::OnUpdate()
 {
     dialogEnds = dialogEnds || !InputManager::Instance->gamePause;
     if (dialogEnds) {
-        background->SetActive(!IsHintCovered());
+        background->SetActive(!IsHintCovered(tutorialStep));
         ShowTutorial(tutorialStep);
     }
     if (tutorialStep == ReachScore)

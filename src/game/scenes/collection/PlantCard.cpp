@@ -104,7 +104,7 @@ Entity& BuildPlantCard(Widget row)
     root.Get<Button>().swells = false;
     auto& card = root.Add<NextPlantUI>();
     const Widget outline = root.AddPanel("glow").Fill(-8).Radius(36).Hidden();
-    const Widget tick = outline.AddPanel("badge").Tint("leaf").Size(52, 52).At(Anchor::Bottom, 0, -44);
+    const Widget tick = outline.AddPanel("badge").Tint("leaf").Size(52, 52).At(Anchor::Bottom, 0, -34);
     tick.AddIcon("tick", 34).Tint("cream");
     card.outline = outline;
 

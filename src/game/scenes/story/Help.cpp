@@ -24,13 +24,20 @@ constexpr std::array kPages{Page{"sprout", "Help.Plants"},   Page{"sun", "Help.N
                             Page{"coin", "Help.Score"},      Page{"mouse_left", "Help.Mouse"},
                             Page{"gamepad", "Help.Gamepad"}, Page{"hand", "Help.Touch"}};
 
-Widget AddPage(Widget parent, const std::string& icon, const std::string& key)
+constexpr float kPageWidth = 860;
+
+Widget Fill(Widget page, const std::string& icon, const std::string& key)
 {
-    const Widget page = parent.AddColumn(14).Size(860, 560);
     page.AddIcon(icon, 84);
     page.AddHeading(Tr(key + ".Title"));
-    page.AddText(Tr(key)).Width(820).Grow().Aligned(TextAlign::Left, Align::Start);
+    page.AddText(Tr(key)).Width(kPageWidth - 40).Grow().Aligned(TextAlign::Left, Align::Start);
     return page;
+}
+
+/// The pages of a book share one size, so that turning them moves neither the arrows nor the window.
+Widget AddPage(Widget parent, const std::string& icon, const std::string& key)
+{
+    return Fill(parent.AddColumn(14).Size(kPageWidth, 560), icon, key);
 }
 
 TutorialEasyUI& AddPages(Widget body)
@@ -66,8 +73,11 @@ void BuildHelp(Widget windows, Widget buttons, GameMenuUI& gameMenu, bool creati
 
     if (creative) {
         const Widget welcome = buttons.AddIconButton("brush").Named("CreativeHelpButton");
-        AddPage(AddHelpWindow<TutorialCreativeModeUI>(windows, welcome, gameMenu, "Menu.Creative").body, "sofa",
-                "Help.Creative");
+        // A page alone is as tall as its words.
+        Fill(AddHelpWindow<TutorialCreativeModeUI>(windows, welcome, gameMenu, "Menu.Creative")
+                 .body.AddColumn(14)
+                 .Width(kPageWidth),
+             "sofa", "Help.Creative");
     }
 }
 

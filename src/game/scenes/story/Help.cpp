@@ -26,7 +26,8 @@ constexpr std::array kPages{Page{"sprout", "Help.Plants"},   Page{"sun", "Help.N
 
 constexpr float kPageWidth = 860;
 
-Widget Fill(Widget page, const std::string& icon, const std::string& key)
+/// The icon, the title and the words of a page of help.
+Widget WritePage(Widget page, const std::string& icon, const std::string& key)
 {
     page.AddIcon(icon, 84);
     page.AddHeading(Tr(key + ".Title"));
@@ -37,7 +38,7 @@ Widget Fill(Widget page, const std::string& icon, const std::string& key)
 /// The pages of a book share one size, so that turning them moves neither the arrows nor the window.
 Widget AddPage(Widget parent, const std::string& icon, const std::string& key)
 {
-    return Fill(parent.AddColumn(14).Size(kPageWidth, 560), icon, key);
+    return WritePage(parent.AddColumn(14).Size(kPageWidth, 560), icon, key);
 }
 
 TutorialEasyUI& AddPages(Widget body)
@@ -73,11 +74,9 @@ void BuildHelp(Widget windows, Widget buttons, GameMenuUI& gameMenu, bool creati
 
     if (creative) {
         const Widget welcome = buttons.AddIconButton("brush").Named("CreativeHelpButton");
+        const ModalWindow window = AddHelpWindow<TutorialCreativeModeUI>(windows, welcome, gameMenu, "Menu.Creative");
         // A page alone is as tall as its words.
-        Fill(AddHelpWindow<TutorialCreativeModeUI>(windows, welcome, gameMenu, "Menu.Creative")
-                 .body.AddColumn(14)
-                 .Width(kPageWidth),
-             "sofa", "Help.Creative");
+        WritePage(window.body.AddColumn(14).Width(kPageWidth), "sofa", "Help.Creative");
     }
 }
 

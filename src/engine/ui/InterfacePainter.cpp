@@ -102,7 +102,7 @@ void InterfacePainter::Paint(const PaintList& list, const gl::Framebuffer& targe
         return;
 
     PaintCells cells(list, screenSize);
-    if (const Area changed = cells.ChangedSince(painted); !changed.IsEmpty()) {
+    if (const std::vector<Area> changed = cells.ChangedSince(painted); !changed.empty()) {
         if (!layer || layer->texture.Size() != screenSize)
             layer.emplace(screenSize);
         layer->framebuffer.Bind();
@@ -128,19 +128,29 @@ void InterfacePainter::Paint(const PaintList& list, const gl::Framebuffer& targe
     glDisable(GL_BLEND);
 }
 
-void InterfacePainter::Draw(const PaintList& list, const PaintCells& cells, const Area& area, Int2 screenSize)
+void InterfacePainter::Draw(const PaintList& list, const PaintCells& cells, const std::vector<Area>& areas,
+                            Int2 screenSize)
 {
-    glEnable(GL_SCISSOR_TEST);
-    Scissor(area);
-    glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
     triangles.SetVertices(list.Vertices());
     triangles.SetIndices(list.Indices());
     for (const gl::Program* program : {&plain, &textured, &fadedPlain, &fadedTextured}) {
         program->Use();
         program->Set("screen", Vec2(screenSize));
     }
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Area& area : areas) {
+        Scissor(area);
+        glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
+        DrawOn(list, cells, area);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void InterfacePainter::DrawOn(const PaintList& list, const PaintCells& cells, const Area& area)
+{
     const auto& batches = list.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const PaintList::Batch& batch = batches[i];
@@ -159,8 +169,6 @@ void InterfacePainter::Draw(const PaintList& list, const PaintCells& cells, cons
             program.Set("image", TextureFor(batch), 0);
         triangles.Draw(batch.firstIndex, batch.indexCount);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
 }
 
 void InterfacePainter::Scissor(const Area& area)

@@ -29,8 +29,10 @@ private:
         int idleFrames = 0;
     };
 
-    /// Draws on the layer what falls on `area`, which is cleared first.
-    void Draw(const PaintList& list, const PaintCells& cells, const Area& area, Int2 screenSize);
+    /// Draws on the layer what falls on the areas, which are cleared first.
+    void Draw(const PaintList& list, const PaintCells& cells, const std::vector<Area>& areas, Int2 screenSize);
+    /// With the list's triangles and the programs ready, and blending on.
+    void DrawOn(const PaintList& list, const PaintCells& cells, const Area& area);
     static void Scissor(const Area& area);
     const gl::Program& ProgramFor(const PaintList::Batch& batch) const;
     const gl::Texture& TextureFor(const PaintList::Batch& batch);

@@ -84,19 +84,28 @@ PaintCells::PaintCells(const PaintList& list, Int2 screenSize)
     }
 }
 
-Area PaintCells::ChangedSince(const PaintCells& earlier) const
+std::vector<Area> PaintCells::ChangedSince(const PaintCells& earlier) const
 {
     if (earlier.screenSize != screenSize)
-        return PixelsOf(Int2(0), count - 1);
+        return {PixelsOf(Int2(0), count - 1)};
+    std::vector<Area> bands;
     Int2 from = count;
     Int2 to(-1);
-    for (int y = 0; y < count.y; ++y)
-        for (int x = 0; x < count.x; ++x)
+    for (int y = 0; y <= count.y; ++y) {
+        bool rowChanged = false;
+        for (int x = 0; y < count.y && x < count.x; ++x)
             if (const std::size_t at = std::size_t(y) * count.x + x; prints[at] != earlier.prints[at]) {
                 from = glm::min(from, Int2(x, y));
                 to = glm::max(to, Int2(x, y));
+                rowChanged = true;
             }
-    return to.x < 0 ? Area{} : PixelsOf(from, to);
+        if (!rowChanged && to.x >= 0) {
+            bands.push_back(PixelsOf(from, to));
+            from = count;
+            to = Int2(-1);
+        }
+    }
+    return bands;
 }
 
 bool PaintCells::Reaches(std::size_t batch, const Area& area) const

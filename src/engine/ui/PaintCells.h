@@ -16,9 +16,10 @@ public:
     PaintCells() = default;
     PaintCells(const PaintList& list, Int2 screenSize);
 
-    /// The pixels of every square that differs from `earlier`, or of all of them if the screens differ in size. Empty
-    /// when nothing does.
-    Area ChangedSince(const PaintCells& earlier) const;
+    /// The pixels of every square that differs from `earlier`, or of all of them if the screens differ in size: an area
+    /// for each band of rows with changes, so that two changes far apart do not draw all between them again. Empty when
+    /// nothing differs.
+    std::vector<Area> ChangedSince(const PaintCells& earlier) const;
     /// Whether the list's batch of that number may draw on `area`.
     bool Reaches(std::size_t batch, const Area& area) const;
     /// Two triangles, in pixels, for each run of squares along a row that something is drawn on. They never overlap.

@@ -41,25 +41,40 @@ PaintList Frame(Vec2 badgeAt, float barAlpha = 0.5F, bool stripFirst = false)
     return list;
 }
 
+/// The one area that a change takes.
+Area ChangedArea(const PaintList& now, const PaintCells& before)
+{
+    const std::vector<Area> changed = PaintCells(now, kScreen).ChangedSince(before);
+    EXPECT_EQ(changed.size(), 1U);
+    return changed.empty() ? Area{} : changed.front();
+}
+
 TEST(PaintCells, OnlyWhatChangedIsDrawnAgain)
 {
     const PaintCells before(Frame({40, 40}), kScreen);
-    EXPECT_TRUE(PaintCells(Frame({40, 40}), kScreen).ChangedSince(before).IsEmpty());
-    EXPECT_EQ(PaintCells(Frame({40, 40}), kScreen).ChangedSince(PaintCells()).Size(), Vec2(kScreen));
+    EXPECT_TRUE(PaintCells(Frame({40, 40}), kScreen).ChangedSince(before).empty());
+    EXPECT_EQ(ChangedArea(Frame({40, 40}), PaintCells()).Size(), Vec2(kScreen));
 
     // The badge moves right: its old and new squares, and nothing of the bar below or the strip beside.
-    const Area moved = PaintCells(Frame({90, 40}), kScreen).ChangedSince(before);
+    const Area moved = ChangedArea(Frame({90, 40}), before);
     EXPECT_LE(moved.min.x, 40);
     EXPECT_GE(moved.max.x, 114);
     EXPECT_LE(moved.max.x, 150);
     EXPECT_LE(moved.max.y, 96);
 
     // Only the bar's colour changes, or two overlapping batches swap places: both show.
-    const Area faded = PaintCells(Frame({40, 40}, 0.4F), kScreen).ChangedSince(before);
+    const Area faded = ChangedArea(Frame({40, 40}, 0.4F), before);
     EXPECT_LE(faded.min.y, 150);
     EXPECT_GE(faded.max.y, 170);
     EXPECT_GE(faded.min.y, 96);
-    EXPECT_FALSE(PaintCells(Frame({40, 40}, 0.5F, true), kScreen).ChangedSince(before).IsEmpty());
+    EXPECT_FALSE(PaintCells(Frame({40, 40}, 0.5F, true), kScreen).ChangedSince(before).empty());
+
+    // Both at once are two areas, and the rows of the card between them are left alone.
+    const std::vector<Area> both = PaintCells(Frame({90, 40}, 0.4F), kScreen).ChangedSince(before);
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_LE(both[0].max.y, 96);
+    EXPECT_GE(both[1].min.y, 96);
+    EXPECT_GE(both[1].max.y, 170);
 
     // A batch whose vertices merely moved along the list, after a new one before it, has not changed.
     PaintList alone;
@@ -68,8 +83,7 @@ TEST(PaintCells, OnlyWhatChangedIsDrawnAgain)
     after.brush.clip = {{0, 0}, {10, 10}};
     after.Quad({{0, 0}, {10, 10}}, Color::Hex(0x101010), {});
     Card(after, {200, 90}, Color::Hex(0x4040d0));
-    const Area grown = PaintCells(after, kScreen).ChangedSince(PaintCells(alone, kScreen));
-    EXPECT_EQ(grown.max, Vec2(32));
+    EXPECT_EQ(ChangedArea(after, PaintCells(alone, kScreen)).max, Vec2(32));
 }
 
 class InterfacePainterTest : public testing::Test {
@@ -91,9 +105,10 @@ protected:
 TEST_F(InterfacePainterTest, AFrameDrawnInPartsLooksAsIfDrawnWhole)
 {
     InterfacePainter kept;
-    const std::vector<PaintList> frames{Frame({40, 40}),       Frame({90, 40}),
-                                        Frame({90, 40}, 0.2F), Frame({90, 40}, 0.2F, true),
-                                        PaintList(),           Frame({60, 70})};
+    // The fourth changes two places far apart at once.
+    const std::vector<PaintList> frames{
+        Frame({40, 40}), Frame({90, 40}), Frame({90, 40}, 0.2F), Frame({40, 40}, 0.6F), Frame({40, 40}, 0.6F, true),
+        PaintList(),     Frame({60, 70})};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         InterfacePainter fresh;
         const Image whole = Shown(fresh, frames[i]);

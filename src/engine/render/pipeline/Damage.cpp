@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kSmoothingReach = 8;
 constexpr float kLowestSun = 0.05F;
+/// A shadow's way down is cut into so many pieces, which follow a slanting shadow more closely than one box would.
+constexpr int kShadowSteps = 4;
 
 } // namespace
 
@@ -34,18 +36,21 @@ Damage::Damage(DrawKit& kit, const DrawList& list, const View& view, float bleed
 void Damage::Add(const Changes& changes)
 {
     const DrawList& differing = changes.differing;
-    for (const DrawList::Item& item : differing.items) {
-        const Bounds box = kit.BoundsOf(item);
-        shading.Add(AreaOf(box).Grown(bleed));
-        if (!item.IsSeeThrough()) {
-            surfaces.Add(AreaOf(box).Grown(1));
-            contact.Add(AreaOf(box).Grown(bleed));
+    for (const DrawList::Item& item : differing.items)
+        for (const Bounds& part : kit.PartsOf(item)) {
+            const PixelArea area = AreaOf(part);
+            shading.Add(area.Grown(bleed));
+            if (!item.IsSeeThrough()) {
+                surfaces.Add(area.Grown(1));
+                contact.Add(area.Grown(bleed));
+            }
+            if (item.CastsShadow())
+                for (const PixelArea& shadow : ShadowOf(part))
+                    shading.Add(shadow.Grown(kSmoothingReach));
         }
-        if (item.CastsShadow())
-            shading.Add(ShadowOf(box).Grown(kSmoothingReach));
-    }
     for (const DrawList::Item& item : differing.outlined)
-        shading.Add(AreaOf(kit.BoundsOf(item)).Grown(bleed));
+        for (const Bounds& part : kit.PartsOf(item))
+            shading.Add(AreaOf(part).Grown(bleed));
     for (const DrawList::Lamp& lamp : differing.lamps)
         shading.Add(AreaOfBall(lamp.position, lamp.range).Grown(kSmoothingReach));
     for (const DrawList::Patch& patch : differing.patches)
@@ -66,13 +71,19 @@ PixelArea Damage::AreaOf(const DrawList::Patch& patch) const
     return PixelArea::Covering(Bounds::Around(Vec3(0), Vec3(1)), toClip * patch.matrix, surfaces.Size());
 }
 
-PixelArea Damage::ShadowOf(const Bounds& box) const
+std::vector<PixelArea> Damage::ShadowOf(const Bounds& box) const
 {
     const Bounds blurred = Bounds::Around(box.Center(), box.Extents() + penumbra);
     const Vec3 fall = sunDirection * std::max(blurred.max.y - lowest, 0.0F) / std::max(-sunDirection.y, kLowestSun);
-    Bounds landed{blurred.min + fall, blurred.max + fall};
-    landed.min.y = std::min(std::max(landed.min.y, lowest), landed.max.y);
-    return AreaOf(blurred).With(AreaOf(landed));
+    std::vector<PixelArea> areas;
+    for (int step = 0; step < kShadowSteps; ++step) {
+        const Vec3 from = fall * float(step) / float(kShadowSteps);
+        const Vec3 to = fall * float(step + 1) / float(kShadowSteps);
+        Bounds passed{blurred.min + glm::min(from, to), blurred.max + glm::max(from, to)};
+        passed.min.y = std::min(std::max(passed.min.y, lowest), passed.max.y);
+        areas.push_back(AreaOf(passed));
+    }
+    return areas;
 }
 
 } // namespace engine

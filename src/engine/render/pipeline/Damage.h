@@ -17,8 +17,8 @@ public:
     PixelArea AreaOf(const Bounds& box) const { return PixelArea::Covering(box, toClip, surfaces.Size()); }
     PixelArea AreaOfBall(Vec3 center, float radius) const;
     PixelArea AreaOf(const DrawList::Patch& patch) const;
-    /// Where the shadow of anything in the box may fall.
-    PixelArea ShadowOf(const Bounds& box) const;
+    /// Where the shadow of anything in the box may fall, from the box down to the lowest thing in the scene.
+    std::vector<PixelArea> ShadowOf(const Bounds& box) const;
 
     TileMask surfaces; ///< Where other solid things may be in front now.
     TileMask contact;  ///< Where the contact shade may have changed, which only solid things cast.

@@ -44,6 +44,16 @@ Bounds DrawKit::BoundsOf(const DrawList::Item& item)
     return Uploaded(item.mesh).GetBounds().Transformed(item.matrix);
 }
 
+std::vector<Bounds> DrawKit::PartsOf(const DrawList::Item& item)
+{
+    std::vector<Bounds> parts;
+    for (const auto* mesh : {&item.mesh, &item.coarseMesh})
+        if (*mesh)
+            for (const Bounds& part : Uploaded(*mesh).Parts())
+                parts.push_back(part.Transformed(item.matrix));
+    return parts;
+}
+
 void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip,
                    const TileMask& tiles, bool coarse)
 {

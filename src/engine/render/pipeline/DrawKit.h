@@ -18,6 +18,8 @@ public:
 
     /// In world space.
     Bounds BoundsOf(const DrawList::Item& item);
+    /// Boxes in world space that hold all of the item, its coarse mesh included.
+    std::vector<Bounds> PartsOf(const DrawList::Item& item);
     /// Draws the item with the program in use, if it may fall on `tiles`; its coarse mesh if `coarse` and it has one.
     void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles,
               bool coarse);

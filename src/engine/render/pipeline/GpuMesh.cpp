@@ -10,6 +10,8 @@ namespace {
 
 /// Merged meshes spread over a room, so a short run keeps a small change from drawing much of the rest again.
 constexpr int kIndicesPerRun = 3 * 32;
+/// Neighbouring triangles are mostly near each other, as meshes are built a piece at a time.
+constexpr int kMostParts = 8;
 
 struct PackedVertex {
     Vec3 position;
@@ -34,6 +36,12 @@ GpuMesh::GpuMesh(const Mesh& mesh)
     array.SetIndices(mesh.indices);
     for (int i = 0; i < indexCount; ++i)
         runs[i / kIndicesPerRun].Enclose(mesh.vertices[mesh.indices[i]].position);
+    const std::size_t runsPerPart = std::max<std::size_t>((runs.size() + kMostParts - 1) / kMostParts, 1);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (run % runsPerPart == 0)
+            parts.emplace_back();
+        parts.back().Enclose(runs[run]);
+    }
 }
 
 int GpuMesh::Draw(const Mat4& toClip, const TileMask& tiles) const

@@ -13,6 +13,9 @@ public:
     explicit GpuMesh(const Mesh& mesh);
 
     const Bounds& GetBounds() const { return bounds; }
+    /// A few boxes that hold all the triangles between them, and hug a spread out mesh far more closely than its
+    /// bounds.
+    const std::vector<Bounds>& Parts() const { return parts; }
     /// Draws at least the triangles that fall on `tiles`, and returns how many.
     int Draw(const Mat4& toClip, const TileMask& tiles) const;
 
@@ -21,6 +24,7 @@ private:
     int indexCount;
     Bounds bounds;
     std::vector<Bounds> runs;
+    std::vector<Bounds> parts;
 };
 
 } // namespace engine

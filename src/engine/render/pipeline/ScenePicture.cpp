@@ -57,6 +57,10 @@ Vec4 BeamOf(const DrawList::Lamp& lamp)
 /// The cheapest lighting shader that takes so many lamps, and how many it takes.
 std::pair<Shader, int> LightingFor(std::size_t lamps)
 {
+    if (lamps == 0)
+        return {Shader::Unlamped, 0};
+    if (lamps == kOneLamp)
+        return {Shader::OneLamp, kOneLamp};
     if (lamps <= kFewLamps)
         return {Shader::FewLamps, kFewLamps};
     return lamps <= kManyLamps ? std::pair(Shader::ManyLamps, kManyLamps) : std::pair(Shader::MostLamps, kMostLamps);
@@ -249,9 +253,11 @@ void ScenePicture::DrawLight(const Damage& damage)
             values->resize(lamps);
 
         const gl::Program& program = UseOnSurfaces(shader);
-        program.Set("uLampPlaces", places);
-        program.Set("uLampColors", colors);
-        program.Set("uLampBeams", beams);
+        if (lamps > 0) {
+            program.Set("uLampPlaces", places);
+            program.Set("uLampColors", colors);
+            program.Set("uLampBeams", beams);
+        }
         program.Set("uSource", occlusion.texture, kSourceUnit);
         shadows.Apply(program, kShadowUnit);
         kit.Cover(region.tiles);
@@ -276,7 +282,8 @@ void ScenePicture::DrawBackground(const Damage& damage)
     program.Set("uHeight", *lighting.groundHeight);
     shadows.Apply(program, kShadowUnit);
     TileMask reached(size);
-    reached.Add(damage.ShadowOf(damage.scene));
+    for (const PixelArea& area : damage.ShadowOf(damage.scene))
+        reached.Add(area);
     kit.Cover(damage.shading.Within(reached));
 }
 

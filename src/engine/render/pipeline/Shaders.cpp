@@ -168,9 +168,11 @@ void main()
 )";
 
 constexpr const char* kLighting = R"(
+#if LAMPS > 0
 uniform vec4 uLampPlaces[LAMPS];     // position, one over the range squared
 uniform vec4 uLampColors[LAMPS];
 uniform vec4 uLampBeams[LAMPS];      // the beam is dot(xyz, way) + w, clamped
+#endif
 vec3 Lamp(vec4 place, vec4 color, vec4 beam, vec3 world, vec3 normal, float thin)
 {
     vec3 way = place.xyz - world;
@@ -202,7 +204,12 @@ void main()
     float open = texture(uSource, (gl_FragCoord.xy + 1.5) * 0.5 / vec2(textureSize(uSource, 0))).r;
     vec3 occlusion = mix(0.24 + color * 0.3, vec3(1.0), open);
 
-    vec3 lamps = THREE(0);
+    vec3 lamps = vec3(0.0);
+#if LAMPS == 1
+    lamps = LAMP(0);
+#elif LAMPS >= 3
+    lamps = THREE(0);
+#endif
 #if LAMPS > 3
     lamps += THREE(3) + THREE(6) + THREE(9);
 #endif
@@ -334,6 +341,8 @@ ShaderSource SourceOf(Shader shader)
     case Shader::Blur: return OverArea(kBlur);
     case Shader::Backdrop: return OverArea(kBackdrop);
     case Shader::GroundShadow: return OverArea(string(kShadows) + kGroundShadow);
+    case Shader::Unlamped: return LitBy(0);
+    case Shader::OneLamp: return LitBy(kOneLamp);
     case Shader::FewLamps: return LitBy(kFewLamps);
     case Shader::ManyLamps: return LitBy(kManyLamps);
     case Shader::MostLamps: return LitBy(kMostLamps);

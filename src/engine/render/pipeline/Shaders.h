@@ -12,6 +12,8 @@ enum class Shader {
     Blur,
     Backdrop,
     GroundShadow,
+    Unlamped,
+    OneLamp,
     FewLamps,
     ManyLamps,
     MostLamps,
@@ -27,6 +29,7 @@ enum class Shader {
 };
 
 /// How many lamps each lighting shader works out, lit or not. More than the most on one tile are left out.
+inline constexpr int kOneLamp = 1;
 inline constexpr int kFewLamps = 3;
 inline constexpr int kManyLamps = 12;
 inline constexpr int kMostLamps = 48;

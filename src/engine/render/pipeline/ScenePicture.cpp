@@ -328,7 +328,8 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 {
     TileMask reached(size);
     for (const DrawList::Item& item : list.outlined)
-        reached.Add(damage.AreaOf(kit.BoundsOf(item)).Grown(OutlineWidth() + 1));
+        for (const Bounds& part : kit.PartsOf(item))
+            reached.Add(damage.AreaOf(part).Grown(OutlineWidth() + 1));
     const TileMask tiles = damage.shading.Within(reached);
     if (tiles.IsEmpty())
         return tiles;

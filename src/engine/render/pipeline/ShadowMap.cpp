@@ -31,7 +31,8 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
         stale.Fill();
     for (const DrawList::Item& item : changes.differing.items)
         if (item.CastsShadow())
-            stale.Add(PixelArea::Covering(kit.BoundsOf(item), toClip, size).Grown(1));
+            for (const Bounds& part : kit.PartsOf(item))
+                stale.Add(PixelArea::Covering(part, toClip, size).Grown(1));
     if (stale.IsEmpty())
         return false;
 

@@ -7,8 +7,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kSmallestTile = 32;
-constexpr int kMostColumns = 63;
+/// Small enough that the tiles around a change add little to it, and large enough that a change stays a few areas.
+constexpr int kTile = 16;
+constexpr int kWordBits = 64;
 constexpr float kNearestDepth = 0.01F;
 
 } // namespace
@@ -37,27 +38,34 @@ PixelArea PixelArea::Covering(const Bounds& box, const Mat4& toClip, Int2 size)
 }
 
 TileMask::TileMask(Int2 size)
-    : size(size), tile(kSmallestTile * (1 + size.x / (kSmallestTile * kMostColumns))), rows((size.y + tile - 1) / tile)
+    : size(size),
+      columns((size.x + kTile - 1) / kTile),
+      rowCount((size.y + kTile - 1) / kTile),
+      words((columns + kWordBits - 1) / kWordBits),
+      bits(std::size_t(rowCount) * words)
 {
 }
 
 bool TileMask::IsEmpty() const
 {
-    return std::ranges::all_of(rows, [](Row row) { return row == 0; });
+    return std::ranges::all_of(bits, [](Word word) { return word == 0; });
 }
 
 bool TileMask::IsFull() const
 {
-    const Row all = SpanOf({Vec2(0), Vec2(size)}).columns;
-    return std::ranges::all_of(rows, [all](Row row) { return row == all; });
+    for (int row = 0; row < rowCount; ++row)
+        if (Next(row, 0, false) < columns)
+            return false;
+    return true;
 }
 
 bool TileMask::Touches(const PixelArea& area) const
 {
     const Span span = SpanOf(area);
     for (int row = span.firstRow; row < span.endRow; ++row)
-        if (rows[row] & span.columns)
-            return true;
+        for (int word = span.firstColumn / kWordBits; word * kWordBits < span.endColumn; ++word)
+            if (RowOf(row)[word] & Bits(word, span))
+                return true;
     return false;
 }
 
@@ -73,7 +81,8 @@ void TileMask::Add(const PixelArea& area)
 {
     const Span span = SpanOf(area);
     for (int row = span.firstRow; row < span.endRow; ++row)
-        rows[row] |= span.columns;
+        for (int word = span.firstColumn / kWordBits; word * kWordBits < span.endColumn; ++word)
+            RowOf(row)[word] |= Bits(word, span);
 }
 
 TileMask TileMask::Within(const TileMask& other) const
@@ -84,25 +93,56 @@ TileMask TileMask::Within(const TileMask& other) const
 TileMask TileMask::Without(const TileMask& other) const
 {
     TileMask rest = *this;
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        rest.rows[row] &= ~other.rows[row];
+    for (std::size_t word = 0; word < bits.size(); ++word)
+        rest.bits[word] &= ~other.bits[word];
     return rest;
 }
 
 std::vector<PixelArea> TileMask::Areas() const
 {
     std::vector<PixelArea> areas;
-    for (std::size_t row = 0, end = 0; row < rows.size(); row = end) {
-        while (end < rows.size() && rows[end] == rows[row])
+    for (int row = 0, end = 0; row < rowCount; row = end) {
+        while (end < rowCount && std::ranges::equal(RowOf(end), RowOf(row)))
             ++end;
-        for (Row rest = rows[row]; rest != 0;) {
-            const int left = std::countr_zero(rest);
-            const int right = left + std::countr_one(rest >> left);
-            areas.push_back({Vec2(left, row) * float(tile), glm::min(Vec2(right, end) * float(tile), Vec2(size))});
-            rest &= ~Row(0) << right;
+        for (int left = Next(row, 0, true); left < columns;) {
+            const int right = Next(row, left, false);
+            areas.push_back({Vec2(left, row) * float(kTile), glm::min(Vec2(right, end) * float(kTile), Vec2(size))});
+            left = Next(row, right, true);
         }
     }
     return areas;
+}
+
+std::span<TileMask::Word> TileMask::RowOf(int row)
+{
+    return std::span(bits).subspan(std::size_t(row) * words, words);
+}
+
+std::span<const TileMask::Word> TileMask::RowOf(int row) const
+{
+    return std::span(bits).subspan(std::size_t(row) * words, words);
+}
+
+int TileMask::Next(int row, int from, bool set) const
+{
+    const std::span<const Word> line = RowOf(row);
+    for (int column = from; column < columns; column = (column / kWordBits + 1) * kWordBits) {
+        const Word stored = line[column / kWordBits];
+        const Word word = (set ? stored : ~stored) & (~Word(0) << (column % kWordBits));
+        if (word != 0)
+            return std::min(column / kWordBits * kWordBits + std::countr_zero(word), columns);
+    }
+    return columns;
+}
+
+TileMask::Word TileMask::Bits(int word, const Span& span)
+{
+    const int low = std::clamp(span.firstColumn - word * kWordBits, 0, kWordBits);
+    const int high = std::clamp(span.endColumn - word * kWordBits, 0, kWordBits);
+    if (low >= high)
+        return 0;
+    const Word belowHigh = high == kWordBits ? ~Word(0) : (Word(1) << high) - 1;
+    return belowHigh & ~((Word(1) << low) - 1);
 }
 
 TileMask::Span TileMask::SpanOf(const PixelArea& area) const
@@ -111,9 +151,9 @@ TileMask::Span TileMask::SpanOf(const PixelArea& area) const
     const Vec2 high = glm::min(area.max, Vec2(size) - 0.25F);
     if (!(low.x <= high.x && low.y <= high.y))
         return {};
-    const Int2 first = Int2(low) / tile;
-    const Int2 end = Int2(high) / tile + 1;
-    return {(Row(1) << end.x) - (Row(1) << first.x), first.y, end.y};
+    const Int2 first = Int2(low) / kTile;
+    const Int2 end = Int2(high) / kTile + 1;
+    return {first.x, end.x, first.y, end.y};
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Bounds.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -41,18 +42,27 @@ public:
     std::vector<PixelArea> Areas() const;
 
 private:
-    using Row = std::uint64_t;
+    using Word = std::uint64_t;
     struct Span {
-        Row columns = 0;
+        int firstColumn = 0;
+        int endColumn = 0;
         int firstRow = 0;
         int endRow = 0;
     };
 
+    std::span<Word> RowOf(int row);
+    std::span<const Word> RowOf(int row) const;
+    /// The first column from `from` on whose tile is `set`; `columns` if there is none.
+    int Next(int row, int from, bool set) const;
+    /// The bits of the span's columns in a word of a row.
+    static Word Bits(int word, const Span& span);
     Span SpanOf(const PixelArea& area) const;
 
     Int2 size;
-    int tile;
-    std::vector<Row> rows;
+    int columns;
+    int rowCount;
+    int words; ///< For each row.
+    std::vector<Word> bits;
 };
 
 } // namespace engine

@@ -76,8 +76,8 @@ void Engine::Draw(const gl::Framebuffer& target)
     // Recorded first, as pictures that are shown for the first time are rendered meanwhile.
     all.paintList.Clear();
     all.interface.Record(all.paintList);
-    all.renderer.DrawScene(target);
-    all.painter.value().Paint(all.paintList, target, Screen::Size());
+    // The interface is laid over the scene as the scene is shown.
+    all.renderer.DrawScene(target, all.painter.value().Paint(all.paintList, Screen::Size()));
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/pipeline/ScenePicture.h"
 #include "engine/scene/Scene.h"
 
@@ -78,7 +79,7 @@ bool Renderer::HasTimeForStill()
     return !live || now - *firstStillOfFrame < kStillTimePerFrame;
 }
 
-void Renderer::DrawScene(const gl::Framebuffer& target)
+void Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
 {
     if (!std::exchange(firstStillOfFrame, std::nullopt))
         still.reset();
@@ -95,7 +96,7 @@ void Renderer::DrawScene(const gl::Framebuffer& target)
     if (&picture == screen.get() && lastStillFrame != Time::Frame())
         lastCompleteFrame = Time::Frame();
     picture.Update(std::move(list), view);
-    picture.Show(target);
+    picture.Show(target, overlay);
     kit->ForgetUnusedMeshes();
 }
 

@@ -16,6 +16,8 @@ class Entity;
 class ScenePicture;
 struct DrawList;
 
+struct Overlay;
+
 namespace gl {
 class Framebuffer;
 }
@@ -41,8 +43,9 @@ public:
     /// What is shown on and below an entity.
     static DrawList Collect(const Entity& root);
 
-    /// Covers `target` with the main camera's view, and leaves it bound with depth, culling and blending off.
-    void DrawScene(const gl::Framebuffer& target);
+    /// Covers `target` with the main camera's view, with the overlay laid over it. Leaves `target` bound with depth,
+    /// culling and blending off.
+    void DrawScene(const gl::Framebuffer& target, const Overlay& overlay);
     /// A finely drawn still of the view's size. It binds other framebuffers. Without drawing it is transparent.
     Image DrawStill(DrawList list, const View& view);
 

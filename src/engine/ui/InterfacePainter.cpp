@@ -49,16 +49,6 @@ uniform sampler2D image;
 out vec4 result;
 void main() { result = texture(image, uv) * color * Kept(); })";
 
-constexpr const char* kLayerVertexShader = R"(
-layout(location = 0) in vec2 position;
-uniform vec2 screen;
-void main() { gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0); })";
-
-constexpr const char* kLayerShader = R"(
-uniform sampler2D image;
-out vec4 result;
-void main() { result = texelFetch(image, ivec2(gl_FragCoord.xy), 0); })";
-
 Image Halved(const Image& image)
 {
     Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1), {}};
@@ -86,20 +76,18 @@ InterfacePainter::InterfacePainter()
       textured(kVertexShader, std::string(kWhole) + kTexturedShader),
       fadedPlain(kVertexShader, std::string(kFaded) + kPlainShader),
       fadedTextured(kVertexShader, std::string(kFaded) + kTexturedShader),
-      layered(kLayerVertexShader, kLayerShader),
-      triangles({{2}, {2}, {4}}),
-      drawnOn({{2}})
+      triangles({{2}, {2}, {4}})
 {
 }
 
-void InterfacePainter::Paint(const PaintList& list, const gl::Framebuffer& target, Int2 screenSize)
+Overlay InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
 {
     for (auto& [image, kept] : textures)
         ++kept.idleFrames;
     std::erase_if(textures,
                   [](const auto& entry) { return entry.first.expired() || entry.second.idleFrames > kMostIdleFrames; });
     if (list.Batches().empty() && !layer)
-        return;
+        return {};
 
     PaintCells cells(list, screenSize);
     if (const std::vector<Area> changed = cells.ChangedSince(painted); !changed.empty()) {
@@ -107,25 +95,17 @@ void InterfacePainter::Paint(const PaintList& list, const gl::Framebuffer& targe
             layer.emplace(screenSize);
         layer->framebuffer.Bind();
         Draw(list, cells, changed, screenSize);
-        const std::vector<Vec2> corners = cells.DrawnOn();
-        drawnOn.SetVertices(corners);
-        drawnOnCorners = static_cast<int>(corners.size());
         painted = std::move(cells);
     }
-    target.Bind();
-    if (drawnOnCorners == 0)
-        return;
-
-    // The layer is premultiplied like everything drawn on it, so laying it over looks as drawing straight on would.
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    layered.Use();
-    layered.Set("screen", Vec2(screenSize));
-    layered.Set("image", layer->texture, 0);
-    drawnOn.Draw(0, drawnOnCorners);
-    glDisable(GL_BLEND);
+    Overlay overlay;
+    const auto& [drawnOn, blank] = painted.Coverage();
+    if (drawnOn.empty())
+        return overlay;
+    overlay.picture = &layer->texture;
+    for (const auto& [areas, into] : {std::pair(&drawnOn, &overlay.drawnOn), std::pair(&blank, &overlay.blank)})
+        for (const Area& area : *areas)
+            into->push_back({area.min, area.max});
+    return overlay;
 }
 
 void InterfacePainter::Draw(const PaintList& list, const PaintCells& cells, const std::vector<Area>& areas,

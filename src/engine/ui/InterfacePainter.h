@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Overlay.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
@@ -17,10 +18,10 @@ class InterfacePainter {
 public:
     InterfacePainter();
 
-    /// Over what `target` holds, which is left bound. The triangles are drawn on a layer of their own, and only
-    /// where they change: a software renderer takes far longer over a few hundred draws than over laying one picture
-    /// on another.
-    void Paint(const PaintList& list, const gl::Framebuffer& target, Int2 screenSize);
+    /// Brings a layer of the screen's size up to date with the list, and returns it for laying over the picture. Only
+    /// what changed is drawn again: a software renderer takes far longer over a few hundred draws than over laying one
+    /// picture on another. It binds other framebuffers.
+    Overlay Paint(const PaintList& list, Int2 screenSize);
 
 private:
     struct KeptTexture {
@@ -41,10 +42,7 @@ private:
     gl::Program textured;
     gl::Program fadedPlain;
     gl::Program fadedTextured;
-    gl::Program layered;
     gl::VertexArray triangles;
-    gl::VertexArray drawnOn;
-    int drawnOnCorners = 0;
     std::optional<gl::Surface> layer;
     PaintCells painted;
     std::map<std::weak_ptr<const Image>, KeptTexture, std::owner_less<>> textures;

@@ -114,22 +114,28 @@ bool PaintCells::Reaches(std::size_t batch, const Area& area) const
     return from.x <= to.x && from.y <= to.y && !PixelsOf(from, to).Within(area).IsEmpty();
 }
 
-std::vector<Vec2> PaintCells::DrawnOn() const
+std::pair<std::vector<Area>, std::vector<Area>> PaintCells::Coverage() const
 {
-    std::vector<Vec2> corners;
-    for (int y = 0; y < count.y; ++y)
-        for (int x = 0; x < count.x; ++x) {
-            if (prints[std::size_t(y) * count.x + x] == 0)
-                continue;
+    std::pair<std::vector<Area>, std::vector<Area>> coverage;
+    const auto drawnOn = [&](int x, int y) { return prints[std::size_t(y) * count.x + x] != 0; };
+    const auto sameRows = [&](int y, int other) {
+        for (int x = 0; x < count.x; ++x)
+            if (drawnOn(x, y) != drawnOn(x, other))
+                return false;
+        return true;
+    };
+    for (int y = 0, end = 0; y < count.y; y = end) {
+        while (end < count.y && sameRows(y, end))
+            ++end;
+        for (int x = 0; x < count.x;) {
+            const bool drawn = drawnOn(x, y);
             const int first = x;
-            while (x + 1 < count.x && prints[std::size_t(y) * count.x + x + 1] != 0)
+            while (x < count.x && drawnOn(x, y) == drawn)
                 ++x;
-            const Area run = PixelsOf({first, y}, {x, y});
-            for (const Vec2& corner :
-                 {run.min, Vec2(run.min.x, run.max.y), run.max, run.min, run.max, Vec2(run.max.x, run.min.y)})
-                corners.push_back(corner);
+            (drawn ? coverage.first : coverage.second).push_back(PixelsOf({first, y}, {x - 1, end - 1}));
         }
-    return corners;
+    }
+    return coverage;
 }
 
 Area PaintCells::PixelsOf(Int2 from, Int2 to) const

@@ -22,8 +22,8 @@ public:
     std::vector<Area> ChangedSince(const PaintCells& earlier) const;
     /// Whether the list's batch of that number may draw on `area`.
     bool Reaches(std::size_t batch, const Area& area) const;
-    /// Two triangles, in pixels, for each run of squares along a row that something is drawn on. They never overlap.
-    std::vector<Vec2> DrawnOn() const;
+    /// The squares that something is drawn on, and those that nothing is, as rectangles that cover the screen once.
+    std::pair<std::vector<Area>, std::vector<Area>> Coverage() const;
 
 private:
     Area PixelsOf(Int2 from, Int2 to) const;

@@ -1,9 +1,9 @@
 #include "engine/ui/InterfacePainter.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/PaintCells.h"
 #include "support/TestHost.h"
 
-#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr Int2 kScreen{320, 200};
-constexpr Color kBackground = Color::Hex(0x305070);
 
 /// Each in a batch of its own, as each has its own clip.
 void Card(PaintList& list, Vec2 at, Color color)
@@ -88,13 +87,10 @@ TEST(PaintCells, OnlyWhatChangedIsDrawnAgain)
 
 class InterfacePainterTest : public testing::Test {
 protected:
-    /// What `painter` shows over the background after painting `list`.
+    /// What the scene, empty here, shows with the layer that `painter` makes of `list` laid over it.
     Image Shown(InterfacePainter& painter, const PaintList& list)
     {
-        surface.framebuffer.Bind();
-        glDisable(GL_SCISSOR_TEST);
-        glClearBufferfv(GL_COLOR, 0, std::array{kBackground.r, kBackground.g, kBackground.b, 1.0F}.data());
-        painter.Paint(list, surface.framebuffer, kScreen);
+        Renderer::Get().DrawScene(surface.framebuffer, painter.Paint(list, kScreen));
         return surface.framebuffer.Read();
     }
 
@@ -116,14 +112,16 @@ TEST_F(InterfacePainterTest, AFrameDrawnInPartsLooksAsIfDrawnWhole)
         EXPECT_EQ(inParts.pixels, whole.pixels) << "frame " << i;
     }
 
-    // Laid over the background, a half-clear bar blends as it would straight on it.
+    // Laid over the scene, a half-clear bar blends as it would straight on it.
+    InterfacePainter none;
+    const std::size_t at = (std::size_t(kScreen.y - 160) * kScreen.x + 250) * 4;
+    const Image bare = Shown(none, PaintList());
     const Image shown = Shown(kept, Frame({40, 40}));
-    const std::uint8_t* bar = &shown.pixels[(std::size_t(kScreen.y - 160) * kScreen.x + 250) * 4];
     const Color green = Color::Hex(0x20a060);
     for (int channel = 0; channel < 3; ++channel) {
-        const float expected = 0.5F * std::array{green.r, green.g, green.b}[channel] +
-                               0.5F * std::array{kBackground.r, kBackground.g, kBackground.b}[channel];
-        EXPECT_NEAR(bar[channel] / 255.0F, expected, 2 / 255.0F) << "channel " << channel;
+        const float expected =
+            0.5F * std::array{green.r, green.g, green.b}[channel] + 0.5F * bare.pixels[at + channel] / 255.0F;
+        EXPECT_NEAR(shown.pixels[at + channel] / 255.0F, expected, 2 / 255.0F) << "channel " << channel;
     }
 }
 

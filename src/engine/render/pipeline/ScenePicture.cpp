@@ -30,7 +30,7 @@ constexpr float kBeamSoftness = 0.35F;
 constexpr float kGroundShadowStrength = 0.3F;
 constexpr Color kGroundShadowTint = Color::Hex(0x9c8088);
 
-enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit };
+enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit, kOverlayUnit };
 
 float ScaleOf(ScenePicture::Finish finish)
 {
@@ -168,14 +168,26 @@ void ScenePicture::Update(DrawList newList, View newView)
     SmoothEdges(damage);
 }
 
-void ScenePicture::Show(const gl::Framebuffer& target) const
+void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay) const
 {
     // Drawn rather than blitted: the software driver blits on the calling thread, but shades on all of them.
     target.Bind();
     for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST})
         glDisable(test);
-    kit.Use(size == target.Size() ? Shader::Copy : Shader::Stretch).Set("uSource", finished.texture, kSourceUnit);
-    kit.Cover({{Vec2(0), Vec2(target.Size())}}, target.Size());
+    const bool stretched = size != target.Size();
+    const Int2 shown = target.Size();
+    const gl::Program& plain = kit.Use(stretched ? Shader::Stretch : Shader::Copy);
+    plain.Set("uSource", finished.texture, kSourceUnit);
+    if (!overlay.picture || overlay.picture->Size() != shown) {
+        kit.Cover({{Vec2(0), Vec2(shown)}}, shown);
+        return;
+    }
+    // Only where the overlay has anything is it read, which saves a pass over the screen.
+    kit.Cover(overlay.blank, shown);
+    const gl::Program& overlaid = kit.Use(stretched ? Shader::OverlaidStretch : Shader::OverlaidCopy);
+    overlaid.Set("uSource", finished.texture, kSourceUnit);
+    overlaid.Set("uOverlay", *overlay.picture, kOverlayUnit);
+    kit.Cover(overlay.drawnOn, shown);
 }
 
 const gl::Program& ScenePicture::Use(Shader shader) const

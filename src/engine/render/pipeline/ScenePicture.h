@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Overlay.h"
 #include "engine/render/pipeline/Damage.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
@@ -22,8 +23,9 @@ public:
     Int2 ShownSize() const { return shownSize; }
     /// The view's own size is ignored.
     void Update(DrawList newList, View newView);
-    /// Leaves `target` bound, with the depth test, the stencil test, culling and blending off.
-    void Show(const gl::Framebuffer& target) const;
+    /// With the overlay laid over the picture, if it has the target's size. Leaves `target` bound, with the depth test,
+    /// the stencil test, culling and blending off.
+    void Show(const gl::Framebuffer& target, const Overlay& overlay = {}) const;
 
 private:
     using Format = gl::Texture::Format;

@@ -316,6 +316,24 @@ void main()
 }
 )";
 
+constexpr const char* kShown = R"(
+#ifdef OVERLAID
+uniform sampler2D uOverlay;
+#endif
+vec4 Shown(vec4 picture)
+{
+#ifdef OVERLAID
+    vec4 over = texelFetch(uOverlay, ivec2(gl_FragCoord.xy), 0);
+    return over + picture * (1.0 - over.a);
+#else
+    return picture;
+#endif
+}
+)";
+
+constexpr const char* kCopy = "void main() { oColor = Shown(texelFetch(uSource, ivec2(gl_FragCoord.xy), 0)); }";
+constexpr const char* kStretch = "void main() { oColor = Shown(texture(uSource, Here())); }";
+
 ShaderSource OverArea(const std::string& fragment)
 {
     return {kAreaVertex, kArea + fragment};
@@ -353,10 +371,12 @@ ShaderSource SourceOf(Shader shader)
         return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};
     case Shader::Outline: return OverArea(kOutline);
     case Shader::SmoothEdges: return OverArea(kSmoothEdges);
-    case Shader::Stretch: return OverArea("void main() { oColor = texture(uSource, Here()); }");
+    case Shader::Stretch: return OverArea(kShown + string(kStretch));
+    case Shader::OverlaidCopy: return OverArea("#define OVERLAID\n" + (kShown + string(kCopy)));
+    case Shader::OverlaidStretch: return OverArea("#define OVERLAID\n" + (kShown + string(kStretch)));
     case Shader::Copy: break;
     }
-    return OverArea("void main() { oColor = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0); }");
+    return OverArea(kShown + string(kCopy));
 }
 
 } // namespace engine

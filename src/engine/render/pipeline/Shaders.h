@@ -26,6 +26,9 @@ enum class Shader {
     Copy,
     /// Copies a picture onto one of another size, filtered.
     Stretch,
+    /// These two lay a premultiplied picture of the target's size over what they copy.
+    OverlaidCopy,
+    OverlaidStretch,
 };
 
 /// How many lamps each lighting shader works out, lit or not. More than the most on one tile are left out.

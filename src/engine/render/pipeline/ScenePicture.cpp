@@ -57,13 +57,9 @@ Vec4 BeamOf(const DrawList::Lamp& lamp)
 /// The cheapest lighting shader that takes so many lamps, and how many it takes.
 std::pair<Shader, int> LightingFor(std::size_t lamps)
 {
-    if (lamps == 0)
-        return {Shader::Unlamped, 0};
-    if (lamps == kOneLamp)
-        return {Shader::OneLamp, kOneLamp};
-    if (lamps <= kFewLamps)
-        return {Shader::FewLamps, kFewLamps};
-    return lamps <= kManyLamps ? std::pair(Shader::ManyLamps, kManyLamps) : std::pair(Shader::MostLamps, kMostLamps);
+    const auto fits =
+        std::ranges::find_if(kLightingShaders, [&](const auto& entry) { return entry.second >= int(lamps); });
+    return fits == kLightingShaders.end() ? kLightingShaders.back() : *fits;
 }
 
 struct LitRegion {

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/Shaders.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -211,7 +213,13 @@ void main()
     lamps = THREE(0);
 #endif
 #if LAMPS > 3
-    lamps += THREE(3) + THREE(6) + THREE(9);
+    lamps += THREE(3);
+#endif
+#if LAMPS > 6
+    lamps += THREE(6);
+#endif
+#if LAMPS > 9
+    lamps += THREE(9);
 #endif
 #if LAMPS > 12
     for (int i = 12; i < LAMPS && uLampPlaces[i].w > 0.0; i += 3)
@@ -359,11 +367,14 @@ ShaderSource SourceOf(Shader shader)
     case Shader::Blur: return OverArea(kBlur);
     case Shader::Backdrop: return OverArea(kBackdrop);
     case Shader::GroundShadow: return OverArea(string(kShadows) + kGroundShadow);
-    case Shader::Unlamped: return LitBy(0);
-    case Shader::OneLamp: return LitBy(kOneLamp);
-    case Shader::FewLamps: return LitBy(kFewLamps);
-    case Shader::ManyLamps: return LitBy(kManyLamps);
-    case Shader::MostLamps: return LitBy(kMostLamps);
+    case Shader::Unlamped:
+    case Shader::OneLamp:
+    case Shader::FewLamps:
+    case Shader::SixLamps:
+    case Shader::NineLamps:
+    case Shader::ManyLamps:
+    case Shader::MostLamps:
+        return LitBy(std::ranges::find(kLightingShaders, shader, &std::pair<Shader, int>::first)->second);
     case Shader::Patch: return OverArea(kPatch);
     case Shader::SeeThrough: return {kMeshVertex, string(kDaylight) + kSeeThrough};
     case Shader::Sprite: return {kSpriteVertex, kSprite};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +17,8 @@ enum class Shader {
     Unlamped,
     OneLamp,
     FewLamps,
+    SixLamps,
+    NineLamps,
     ManyLamps,
     MostLamps,
     Patch,
@@ -31,11 +35,15 @@ enum class Shader {
     OverlaidStretch,
 };
 
-/// How many lamps each lighting shader works out, lit or not. More than the most on one tile are left out.
-inline constexpr int kOneLamp = 1;
-inline constexpr int kFewLamps = 3;
-inline constexpr int kManyLamps = 12;
-inline constexpr int kMostLamps = 48;
+/// The lighting shaders, cheapest first, and how many lamps each works out, lit or not. More than the last takes on one
+/// tile are left out.
+inline constexpr std::array<std::pair<Shader, int>, 7> kLightingShaders{{{Shader::Unlamped, 0},
+                                                                         {Shader::OneLamp, 1},
+                                                                         {Shader::FewLamps, 3},
+                                                                         {Shader::SixLamps, 6},
+                                                                         {Shader::NineLamps, 9},
+                                                                         {Shader::ManyLamps, 12},
+                                                                         {Shader::MostLamps, 48}}};
 
 /// Which output of the surface shader is the distance from the lens, and its value where there is no surface.
 inline constexpr int kDistanceOutput = 2;

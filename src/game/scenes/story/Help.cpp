@@ -18,11 +18,13 @@ using namespace engine;
 struct Page {
     const char* icon;
     const char* key;
+    bool inCreative = true;
 };
 
-constexpr std::array kPages{Page{"sprout", "Help.Plants"},   Page{"sun", "Help.Needs"},
-                            Page{"coin", "Help.Score"},      Page{"mouse_left", "Help.Mouse"},
-                            Page{"gamepad", "Help.Gamepad"}, Page{"hand", "Help.Touch"}};
+/// A creative room keeps no score, so its book leaves out the page on points and coins.
+constexpr std::array kPages{Page{"sprout", "Help.Plants"},     Page{"sun", "Help.Needs"},
+                            Page{"coin", "Help.Score", false}, Page{"mouse_left", "Help.Mouse"},
+                            Page{"gamepad", "Help.Gamepad"},   Page{"hand", "Help.Touch"}};
 
 constexpr float kPageWidth = 860;
 
@@ -41,13 +43,14 @@ Widget AddPage(Widget parent, const std::string& icon, const std::string& key)
     return WritePage(parent.AddColumn(14).Size(kPageWidth, 560), icon, key);
 }
 
-TutorialEasyUI& AddPages(Widget body)
+TutorialEasyUI& AddPages(Widget body, bool creative)
 {
     const Widget book = body.AddRow(16);
     auto& pages = book.Add<TutorialEasyUI>();
     pages.buttonPrevious = book.AddIconButton("chevron_left").Named("PreviousPage");
     for (const Page& page : kPages)
-        pages.tutorialTextsList.push_back(AddPage(book, page.icon, page.key));
+        if (page.inCreative || !creative)
+            pages.tutorialTextsList.push_back(AddPage(book, page.icon, page.key));
     pages.buttonNext = book.AddIconButton("chevron_right").Named("NextPage");
     return pages;
 }
@@ -70,7 +73,7 @@ void BuildHelp(Widget windows, Widget buttons, GameMenuUI& gameMenu, bool creati
     const Widget button = buttons.AddIconButton("question").Named("HelpButton");
     const ModalWindow help = creative ? AddHelpWindow<CMTutorialUI>(windows, button, gameMenu, "Help.Title")
                                       : AddHelpWindow<TutorialWindowUI>(windows, button, gameMenu, "Help.Title");
-    button.Get<Button>().OnClick.Subscribe(&AddPages(help.body), &TutorialEasyUI::Show);
+    button.Get<Button>().OnClick.Subscribe(&AddPages(help.body, creative), &TutorialEasyUI::Show);
 
     if (creative) {
         const Widget welcome = buttons.AddIconButton("brush").Named("CreativeHelpButton");

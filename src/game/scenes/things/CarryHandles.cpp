@@ -45,7 +45,7 @@ CarryGizmo& AddCarryHandles(Entity& parent)
     gizmo.place = AddHandle(root, "tick", "Carry_Place", "leaf", "white", kSide, kSideDrop);
     gizmo.remove = AddHandle(root, "bin", "Carry_Remove", "terracotta", "white", -kSide, kSideDrop);
     gizmo.toggleOn = AddHandle(root, "power", "Carry_SwitchOn", "gold", "ink", -kSide, kSideDrop);
-    gizmo.toggleOff = AddHandle(root, "power", "Carry_Switch", "sand", "ink", -kSide, kSideDrop);
+    gizmo.toggleOff = AddHandle(root, "power", "Carry_SwitchOff", "sand", "ink", -kSide, kSideDrop);
     gizmo.moveArrows = root.AddIcon("move_hint", 190).At(Anchor::Top).Pivot(0.5F, 0.5F);
     gizmo.rotateArrows = root.AddIcon("turn_hint", 250).At(Anchor::Top).Pivot(0.5F, 0.5F);
     return gizmo;

@@ -84,11 +84,13 @@ void Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
     if (!std::exchange(firstStillOfFrame, std::nullopt))
         still.reset();
     DrawList list = Collect(Scene::Get().World());
-    View view;
-    if (Camera::Main && Camera::Main->IsActiveAndEnabled())
-        view = Camera::Main->GetView();
-    else
-        list = {.lighting = list.lighting};
+    if (!Camera::Main || !Camera::Main->IsActiveAndEnabled()) {
+        ScenePicture::ShowBackdrop(*kit, target, list.lighting.background, overlay);
+        if (lastStillFrame != Time::Frame())
+            lastCompleteFrame = Time::Frame();
+        return;
+    }
+    View view = Camera::Main->GetView();
     view.size = target.Size();
 
     ScenePicture& picture = PictureFor(view);

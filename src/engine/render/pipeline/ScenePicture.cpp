@@ -186,6 +186,23 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay) c
     kit.Cover(overlay.drawnOn, shown);
 }
 
+void ScenePicture::ShowBackdrop(DrawKit& kit, const gl::Framebuffer& target, Color background, const Overlay& overlay)
+{
+    target.Bind();
+    for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        glDisable(test);
+    const Int2 shown = target.Size();
+    kit.Use(Shader::Backdrop).Set("uColor", background);
+    kit.Cover({{Vec2(0), Vec2(shown)}}, shown);
+    if (!overlay.picture || overlay.picture->Size() != shown)
+        return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    kit.Use(Shader::Copy).Set("uSource", *overlay.picture, kSourceUnit);
+    kit.Cover(overlay.drawnOn, shown);
+    glDisable(GL_BLEND);
+}
+
 const gl::Program& ScenePicture::Use(Shader shader) const
 {
     const gl::Program& program = kit.Use(shader);

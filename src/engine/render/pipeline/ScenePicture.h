@@ -26,6 +26,9 @@ public:
     /// With the overlay laid over the picture, if it has the target's size. Leaves `target` bound, with the depth test,
     /// the stencil test, culling and blending off.
     void Show(const gl::Framebuffer& target, const Overlay& overlay = {}) const;
+    /// The same for a scene without a camera, which shows nothing but its backdrop. It needs no picture, so a first
+    /// frame of the interface alone makes none, nor compiles their shaders.
+    static void ShowBackdrop(DrawKit& kit, const gl::Framebuffer& target, Color background, const Overlay& overlay);
 
 private:
     using Format = gl::Texture::Format;

@@ -20,6 +20,7 @@ uniform mat4 uToClip;
 void main() { gl_Position = uToClip * vec4(aPosition, 1.0); }
 )";
 
+/// Opaque surfaces pass on no alpha: the software driver sets up every value that it interpolates, for each triangle.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -28,12 +29,12 @@ uniform mat4 uToClip, uNormalToWorld;
 uniform vec4 uTint;
 uniform vec3 uFinish; // emission, two-sided, plain
 out vec3 vNormal;
-out vec4 vColor;
+out COLOR vColor;
 void main()
 {
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vNormal = mat3(uNormalToWorld) * aNormal.xyz;
-    vColor = mix(aColor, vec4(1.0), uFinish.z) * uTint;
+    vColor = COLOR(mix(aColor, vec4(1.0), uFinish.z) * uTint);
 }
 )";
 
@@ -98,7 +99,7 @@ layout(location = 2) out float oDistance;
 
 constexpr const char* kSurface = R"(
 in vec3 vNormal;
-in vec4 vColor;
+in vec3 vColor;
 uniform vec3 uFinish;
 void main()
 {
@@ -362,7 +363,7 @@ ShaderSource SourceOf(Shader shader)
         return {kAreaVertex, kSurfaceOutputs + ("void main() { oAlbedo = oNormal = vec4(0); oDistance = float(" +
                                                 std::to_string(int(kNothingThere)) + "); }")};
     case Shader::Caster: return {kPositionVertex, "void main() {}"};
-    case Shader::Surface: return {kMeshVertex, string(kSurfaceOutputs) + kSurface};
+    case Shader::Surface: return {"#define COLOR vec3\n" + string(kMeshVertex), string(kSurfaceOutputs) + kSurface};
     case Shader::Occlusion: return OverArea(kOcclusion);
     case Shader::Blur: return OverArea(kBlur);
     case Shader::Backdrop: return OverArea(kBackdrop);
@@ -376,7 +377,7 @@ ShaderSource SourceOf(Shader shader)
     case Shader::MostLamps:
         return LitBy(std::ranges::find(kLightingShaders, shader, &std::pair<Shader, int>::first)->second);
     case Shader::Patch: return OverArea(kPatch);
-    case Shader::SeeThrough: return {kMeshVertex, string(kDaylight) + kSeeThrough};
+    case Shader::SeeThrough: return {"#define COLOR vec4\n" + string(kMeshVertex), string(kDaylight) + kSeeThrough};
     case Shader::Sprite: return {kSpriteVertex, kSprite};
     case Shader::Silhouette:
         return {kPositionVertex, "uniform vec4 uTint; out vec4 oColor; void main() { oColor = uTint; }"};

@@ -13,7 +13,9 @@ ParticleStyle ParticleStyle::Mist()
             .lifetime = {1.5F, 2.2F},
             .radius = {0.14F, 0.22F},
             .growth = 4,
-            .drag = 0.6F};
+            .drag = 0.6F,
+            // A carried humidifier takes its mist along, and leaves no trail of it behind.
+            .followsEntity = true};
 }
 
 ParticleStyle ParticleStyle::Sparkle()

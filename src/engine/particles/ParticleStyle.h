@@ -29,6 +29,8 @@ struct ParticleStyle {
     float growth = 1; ///< The radius at the end of a life, over that at its start.
     float drag = 0;   ///< How fast the speed dies away, per second.
     float lift = 0;   ///< Upward acceleration; negative to fall.
+    /// The particles go where the entity goes, rather than staying behind where they were thrown.
+    bool followsEntity = false;
 };
 
 } // namespace engine

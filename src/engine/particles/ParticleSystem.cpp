@@ -34,10 +34,11 @@ void ParticleSystem::Stop()
 
 void ParticleSystem::AddTo(DrawList& list) const
 {
+    const Vec3 origin = style.followsEntity ? entity().Position() : Vec3(0);
     for (const Particle& particle : particles) {
         const float t = particle.age / particle.lifetime;
         const float alpha = Clamp01(t / kFadeInEnd) * (1 - glm::smoothstep(kFadeOutStart, 1.0F, t));
-        list.sprites.push_back({particle.position, particle.radius * glm::mix(1.0F, style.growth, t),
+        list.sprites.push_back({origin + particle.position, particle.radius * glm::mix(1.0F, style.growth, t),
                                 style.color.WithAlpha(style.color.a * alpha), style.shape});
     }
 }
@@ -80,7 +81,8 @@ void ParticleSystem::Emit()
     const auto within = [this](Vec2 range) { return random.Range(range.x, range.y); };
     const Quat around = entity().Rotation() * AngleAxis(random.Range(0.0F, 360.0F), kUp);
     const Vec3 way = around * AngleAxis(within(style.tilt), kRight) * kUp;
-    particles.push_back({entity().Position() + around * kForward * style.startRadius, way * within(style.speed),
+    const Vec3 origin = style.followsEntity ? Vec3(0) : entity().Position();
+    particles.push_back({origin + around * kForward * style.startRadius, way * within(style.speed),
                          within(style.radius), within(style.lifetime)});
 }
 

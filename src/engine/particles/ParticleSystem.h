@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Particles in the scene, thrown up the entity's y axis. They stay behind when the entity moves. Disabling the
-/// system stops and clears it.
+/// Particles in the scene, thrown up the entity's y axis. They stay behind when the entity moves, unless the style
+/// has them follow it. Disabling the system stops and clears it.
 class ParticleSystem final : public Drawable {
 public:
     explicit ParticleSystem(const ParticleStyle& style = {}) : style(style) {}
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Particle {
-        Vec3 position;
+        Vec3 position; ///< From the entity's position, if they follow it.
         Vec3 velocity;
         float radius;
         float lifetime;

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Entity.h"
 #include "support/TestHost.h"
 
@@ -40,6 +41,26 @@ TEST(ParticleSystem, ABurstEndsByItselfAndCanBePlayedAgain)
         dust.Play();
         EXPECT_EQ(dust.ParticleCount(), dust.style.burst);
         EXPECT_TRUE(host.WaitUntil([&] { return !dust.IsPlaying(); }, 2));
+    }
+}
+
+TEST(ParticleSystem, ParticlesThatFollowTheirEntityMoveWithItAndTheOthersStayBehind)
+{
+    support::TestHost host;
+    for (const bool follows : {false, true}) {
+        Entity& source = host.Root().AddChild("source");
+        auto& mist = source.Add<ParticleSystem>(ParticleStyle{.loops = true, .rate = 10, .followsEntity = follows});
+        mist.Play();
+        host.Wait(0.5F);
+        mist.Pause();
+        source.SetPosition({40, 0, 0});
+        DrawList list;
+        mist.AddTo(list);
+        ASSERT_FALSE(list.sprites.empty());
+        for (const DrawList::Sprite& sprite : list.sprites)
+            EXPECT_EQ(sprite.position.x > 20, follows);
+        source.Destroy();
+        host.Wait(0);
     }
 }
 

@@ -91,8 +91,7 @@ void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMov
     targetFoot = selected.Position();
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
-    // A new thing appears under the pointer, so that it has no way to fly there, leaving mist or dust behind.
-    if (isCreated && (UsesFinger() || !Move(Pointer())))
+    if (isCreated)
         Move(StartPoint());
 
     velocity = Vec3(0);
@@ -282,17 +281,16 @@ void MovementSystem::OnLateUpdate()
                    .dragged = state});
 }
 
-bool MovementSystem::Move(Vec2 screenPoint)
+void MovementSystem::Move(Vec2 screenPoint)
 {
     const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity());
     if (!target)
-        return false;
+        return;
     targetFoot = target->foot;
     if (plant)
         plant->ChangePot(target->wall != nullptr);
     if (target->wall)
         targetRotation = target->wall->PotRotation();
-    return true;
 }
 
 void MovementSystem::Rotate()

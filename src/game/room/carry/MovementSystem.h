@@ -134,8 +134,7 @@ private:
 
     void AnnounceStart(bool isCreated);
     void FollowGrab();
-    /// Aims the carried thing at what lies under the point; false, and no change, where nothing there can hold it.
-    bool Move(Vec2 screenPoint);
+    void Move(Vec2 screenPoint);
     void Rotate();
     void TurnByWheel();
     void StopMovingTransform();

@@ -23,6 +23,9 @@ struct ModelPiece {
     Material material;
     /// The same with fewer triangles, for drafts; null where there are none to spare.
     std::shared_ptr<const Mesh> coarse;
+    /// Fewer, for where the thing is small in a finished picture, but looking the same there; null where there are
+    /// none to spare.
+    std::shared_ptr<const Mesh> far;
 };
 
 /// A built recipe: a tree of named parts, each of which becomes a scene object. Shapes that share a part and a

@@ -20,8 +20,6 @@ constexpr float kGlassAlpha = 0.3F;
 /// The share of a round top's width that its square surface takes.
 constexpr float kRoundSurface = 0.84F;
 constexpr std::array kRoles{"body", "surface", "block"};
-/// Drafts are drawn small and only while the camera moves.
-constexpr float kCoarseDetail = 0.5F;
 
 struct Copy {
     Mat4 matrix{1};
@@ -115,8 +113,11 @@ Model RecipeBuilder::Build(const Json& recipe)
 
 Model RecipeBuilder::Draft::Finish()
 {
-    for (const auto& [material, mesh, coarse] : meshes) // A copy has no spare capacity.
-        model.pieces.push_back({std::make_shared<const Mesh>(mesh), material, Models::CoarseCopy(mesh, coarse)});
+    for (const auto& [material, levels] : meshes) { // A copy has no spare capacity.
+        const auto& [fine, coarse, far] = levels;
+        model.pieces.push_back({std::make_shared<const Mesh>(fine), material, Models::CoarseCopy(fine, coarse),
+                                Models::CoarseCopy(fine, far)});
+    }
     return std::move(model);
 }
 
@@ -229,15 +230,20 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
 {
     const Random before = random;
     const Mesh shape = MakeShape(line, scope);
-    std::optional<Mesh> coarseShape;
-    if (HasCoarserForm(line)) {
-        // It draws the same numbers, so that its colours match.
-        const Random after = std::exchange(random, before);
-        RecipeLine coarseLine = line;
-        coarseLine.detail = kCoarseDetail;
-        coarseShape = MakeShape(coarseLine, scope);
-        random = after;
+    const Random after = random;
+    std::array<Mesh, kDetails> placed;
+    for (std::size_t level = 0; level < kDetails; ++level) {
+        if (level == 0 || !HasCoarserForm(line)) {
+            placed[level].Append(shape, target.matrix);
+            continue;
+        }
+        // A coarser form draws the same numbers, so that its colours match.
+        random = before;
+        RecipeLine coarser = line;
+        coarser.detail = Detail(level);
+        placed[level].Append(MakeShape(coarser, scope), target.matrix);
     }
+    random = after;
     for (const std::string role : kRoles)
         if (line.Has(role)) {
             Bounds box = shape.GetBounds();
@@ -247,16 +253,10 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
         }
 
     Material material{.twoSided = line.Has("both") || line.kind == "leaf" || line.kind == "cloth"};
-    Mesh placed;
-    placed.Append(shape, target.matrix);
-    Mesh coarse;
-    coarse.Append(coarseShape.value_or(shape), target.matrix);
-    if (line.Has("glow")) {
+    if (line.Has("glow"))
         material.emission = 1;
-    } else {
-        ShadeFoot(placed);
-        ShadeFoot(coarse);
-    }
+    else
+        std::ranges::for_each(placed, ShadeFoot);
     if (line.Has("glass"))
         material.tint.a = kGlassAlpha;
     material.castsShadow = !line.Has("glow") && !line.Has("glass");
@@ -265,8 +265,8 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
     auto found = std::ranges::find(meshes, material, &Merged::material);
     if (found == meshes.end())
         found = meshes.insert(found, {material});
-    found->mesh.Append(placed);
-    found->coarse.Append(coarse);
+    for (std::size_t level = 0; level < kDetails; ++level)
+        found->levels[level].Append(placed[level]);
 }
 
 void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target& target)

@@ -2,6 +2,9 @@
 
 #include "engine/model/Model.h"
 #include "engine/model/RecipeScope.h"
+#include "engine/render/Detail.h"
+
+#include <array>
 
 namespace engine {
 
@@ -15,11 +18,10 @@ public:
     static Model Build(const Json& recipe);
 
 private:
-    /// The shapes of one material, and the same with fewer sides.
+    /// The shapes of one material, at each level of detail: round ones get fewer sides.
     struct Merged {
         Material material;
-        Mesh mesh;
-        Mesh coarse;
+        std::array<Mesh, kDetails> levels;
     };
     /// A part whose meshes are still growing.
     struct Draft {

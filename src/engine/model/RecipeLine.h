@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/model/RecipeScope.h"
+#include "engine/render/Detail.h"
 
 #include <string>
 #include <utility>
@@ -19,9 +20,10 @@ public:
     std::vector<std::string> arguments;
     std::string color;                                         ///< Empty when the line names none.
     std::vector<std::pair<std::string, std::string>> settings; ///< The "name=value" words.
-    /// Below 1 in a coarse copy of the line: round shapes get about that share of the sides that they would have, and
-    /// boxes lose their rounded edges.
-    float detail = 1;
+    /// In a coarser copy of the line, round shapes get about half the sides that they would have. The far copy is seen
+    /// only small, and keeps the rest of its look; the coarse one is seen only in drafts, and its boxes lose their
+    /// rounded edges.
+    Detail detail = Detail::Fine;
 
     static bool IsOption(std::string_view word);
     bool Has(std::string_view option) const;

@@ -36,7 +36,9 @@ int Sides(Line line, float radius)
 {
     constexpr int kFewestCoarseSides = 8;
     const int fine = Count(line, "sides", 2 * std::round(std::min(2.0F + 9.5F * std::sqrt(radius), 20.0F)), 3);
-    return fine <= kFewestCoarseSides ? fine : std::max(kFewestCoarseSides, int(std::round(float(fine) * line.detail)));
+    if (fine <= kFewestCoarseSides || line.detail == Detail::Fine)
+        return fine;
+    return std::max(kFewestCoarseSides, (fine + 1) / 2);
 }
 
 Mesh Moved(const Mesh& mesh, Vec3 offset, Quat rotation = Quat())
@@ -80,7 +82,7 @@ Mesh Box(Line line)
     const Vec3 size = Size(line, 3, 3);
     const float thinnest = std::min({size.x, size.y, size.z});
     const float round = line.Number("round", thinnest < 0.1F ? 0 : std::min(0.06F, thinnest / 4));
-    return Shapes::RoundedBox(size, line.detail < 1 ? 0 : round);
+    return Shapes::RoundedBox(size, line.detail == Detail::Coarse ? 0 : round);
 }
 
 Mesh Slab(Line line)

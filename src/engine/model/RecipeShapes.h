@@ -10,7 +10,7 @@ class RecipeLine;
 class RecipeScope;
 
 bool IsShapeKind(std::string_view kind);
-/// Whether the shape can be made with fewer triangles, when the line's `detail` is below 1.
+/// Whether the shape can be made with fewer triangles, at a coarser `detail` of its line.
 bool HasCoarserForm(const RecipeLine& line);
 /// The coloured mesh that a shape's line describes, before it is placed.
 Mesh MakeShape(const RecipeLine& line, const RecipeScope& scope);

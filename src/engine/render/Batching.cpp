@@ -1,5 +1,6 @@
 #include "engine/render/Batching.h"
 
+#include "engine/render/Detail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Entity.h"
 
@@ -10,11 +11,11 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const Mesh> Combined(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult,
-                                     bool coarse)
+                                     Detail detail)
 {
     auto combined = std::make_shared<Mesh>();
     for (const MeshRenderer* renderer : renderers) {
-        const auto& mesh = coarse && renderer->coarseMesh ? renderer->coarseMesh : renderer->mesh;
+        const auto& mesh = MeshAt(*renderer, detail);
         if (!mesh)
             continue;
         const std::size_t first = combined->vertices.size();
@@ -29,10 +30,13 @@ std::shared_ptr<const Mesh> Combined(const std::vector<MeshRenderer*>& renderers
 
 void CombineMeshes(MeshRenderer& result, const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult)
 {
-    result.mesh = Combined(renderers, worldToResult, false);
-    const bool anyCoarse = std::ranges::any_of(
-        renderers, [](const MeshRenderer* renderer) { return renderer->mesh && renderer->coarseMesh; });
-    result.coarseMesh = anyCoarse ? Combined(renderers, worldToResult, true) : nullptr;
+    result.mesh = Combined(renderers, worldToResult, Detail::Fine);
+    const auto any = [&](std::shared_ptr<const Mesh> MeshRenderer::*level) {
+        return std::ranges::any_of(renderers,
+                                   [&](const MeshRenderer* renderer) { return renderer->mesh && renderer->*level; });
+    };
+    result.coarseMesh = any(&MeshRenderer::coarseMesh) ? Combined(renderers, worldToResult, Detail::Coarse) : nullptr;
+    result.farMesh = any(&MeshRenderer::farMesh) ? Combined(renderers, worldToResult, Detail::Far) : nullptr;
     for (MeshRenderer* renderer : renderers)
         renderer->SetEnabled(false);
 }

@@ -8,7 +8,7 @@ class Entity;
 class MeshRenderer;
 
 /// Gives `result` the renderers' meshes as one, each moved by its world matrix and then by `worldToResult`, with the
-/// tints worked into the colours, and their coarse meshes likewise. The renderers are switched off.
+/// tints worked into the colours, and their coarser meshes likewise. The renderers are switched off.
 void CombineMeshes(MeshRenderer& result, const std::vector<MeshRenderer*>& renderers,
                    const Mat4& worldToResult = Mat4(1));
 

@@ -11,7 +11,8 @@ void MeshRenderer::AddTo(DrawList& list) const
         return;
     Material shown = overrideMaterial.value_or(material);
     shown.twoSided |= material.twoSided;
-    list.items.push_back({Id(), mesh, entity().Matrix(), shown, overrideMaterial.has_value(), overScene, coarseMesh});
+    list.items.push_back(
+        {Id(), mesh, entity().Matrix(), shown, overrideMaterial.has_value(), overScene, coarseMesh, farMesh});
 }
 
 void DrawOverScene(Entity& root, bool on)

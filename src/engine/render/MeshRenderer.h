@@ -20,6 +20,8 @@ public:
     std::shared_ptr<const Mesh> mesh; ///< Must not be changed once drawn: assign another one.
     /// Drawn instead of `mesh` while the camera moves; it has to change with `mesh`.
     std::shared_ptr<const Mesh> coarseMesh;
+    /// Drawn instead of `mesh` where the thing is small in a finished picture; it has to change with `mesh`.
+    std::shared_ptr<const Mesh> farMesh;
     Material material;
     /// While set it stands in for `material`, and its tint replaces the mesh's colours.
     std::optional<Material> overrideMaterial;

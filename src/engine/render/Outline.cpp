@@ -28,7 +28,8 @@ void Outline::AddTo(DrawList& list) const
                                  .mesh = renderer->mesh,
                                  .matrix = renderer->entity().Matrix(),
                                  .material = line,
-                                 .coarseMesh = renderer->coarseMesh});
+                                 .coarseMesh = renderer->coarseMesh,
+                                 .farMesh = renderer->farMesh});
     }
 }
 

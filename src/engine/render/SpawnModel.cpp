@@ -12,8 +12,11 @@ Entity& SpawnModel(Entity& parent, const Model& model)
     entity.SetLocalPosition(model.position);
     entity.SetLocalRotation(model.rotation);
     entity.SetLocalScale(model.scale);
-    for (const ModelPiece& piece : model.pieces)
-        entity.Add<MeshRenderer>(piece.mesh, piece.material).coarseMesh = piece.coarse;
+    for (const ModelPiece& piece : model.pieces) {
+        auto& renderer = entity.Add<MeshRenderer>(piece.mesh, piece.material);
+        renderer.coarseMesh = piece.coarse;
+        renderer.farMesh = piece.far;
+    }
     for (const Model& part : model.parts)
         SpawnModel(entity, part);
     return entity;

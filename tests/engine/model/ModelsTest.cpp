@@ -52,40 +52,47 @@ TEST(Models, SolidsAreClosedAndFaceOutward)
     }
 }
 
-TEST(Models, RoundShapesHaveACoarseCopyOfTheSameReachAndColours)
+TEST(Models, RoundShapesHaveCoarserCopiesOfTheSameReachAndColours)
 {
-    const std::pair<std::string, bool> shapes[] = {
-        {"ball 1", true},
-        {"cyl 1,2 round .1", true},
-        {"lathe 0,0 1,0 1,1 0,2 smooth", true},
-        {"tube .3 0,0,0 0,1,0 1,2,0", true},
-        {"box 1,2,3", true},
-        {"box 1,2,3 round 0", false},
-        {"cyl 1,2 sides 16", true},
-        {"cyl 1,2 sides 6", false},
+    struct Case {
+        std::string shape;
+        bool coarse;
+        bool far; ///< A box keeps its rounded edges when it is far, and so it has no triangles to spare.
     };
-    for (const auto& [shape, coarse] : shapes) {
-        // The second copy's shade is drawn at random, so the coarse one has to draw the same numbers.
+    const Case shapes[] = {
+        {"ball 1", true, true},
+        {"cyl 1,2 round .1", true, true},
+        {"lathe 0,0 1,0 1,1 0,2 smooth", true, true},
+        {"tube .3 0,0,0 0,1,0 1,2,0", true, true},
+        {"box 1,2,3", true, false},
+        {"box 1,2,3 round 0", false, false},
+        {"cyl 1,2 sides 16", true, true},
+        {"cyl 1,2 sides 6", false, false},
+    };
+    const auto shades = [](const Mesh& mesh, bool second) {
+        std::vector<float> reds;
+        for (const Vertex& vertex : mesh.vertices)
+            if ((vertex.position.x > 1.5F) == second)
+                reds.push_back(vertex.color.r);
+        return std::ranges::minmax(reds);
+    };
+    for (const auto& [shape, coarse, far] : shapes) {
+        // The second copy's shade is drawn at random, so the coarser ones have to draw the same numbers.
         const Model model = Build('"' + shape + R"( red vary .3", ")" + shape + R"( red vary .3 at 3,0,0")");
         const ModelPiece& piece = model.pieces.at(0);
-        ASSERT_EQ(piece.coarse != nullptr, coarse) << shape;
-        if (!coarse)
-            continue;
-        EXPECT_LT(piece.coarse->indices.size(), piece.mesh->indices.size() * 3 / 4) << shape;
-        const Bounds fine = piece.mesh->GetBounds();
-        const Bounds rough = piece.coarse->GetBounds();
-        EXPECT_LT(glm::distance(fine.min, rough.min) + glm::distance(fine.max, rough.max), 0.25F) << shape;
-        // Each copy's foot and top keep their colours.
-        const auto shades = [](const Mesh& mesh, bool second) {
-            std::vector<float> reds;
-            for (const Vertex& vertex : mesh.vertices)
-                if ((vertex.position.x > 1.5F) == second)
-                    reds.push_back(vertex.color.r);
-            return std::ranges::minmax(reds);
-        };
-        for (const bool second : {false, true}) {
-            EXPECT_NEAR(shades(*piece.coarse, second).min, shades(*piece.mesh, second).min, 1e-4F) << shape;
-            EXPECT_NEAR(shades(*piece.coarse, second).max, shades(*piece.mesh, second).max, 1e-4F) << shape;
+        for (const auto& [copy, expected] : {std::pair(piece.coarse, coarse), std::pair(piece.far, far)}) {
+            ASSERT_EQ(copy != nullptr, expected) << shape;
+            if (!copy)
+                continue;
+            EXPECT_LT(copy->indices.size(), piece.mesh->indices.size() * 3 / 4) << shape;
+            const Bounds fine = piece.mesh->GetBounds();
+            const Bounds rough = copy->GetBounds();
+            EXPECT_LT(glm::distance(fine.min, rough.min) + glm::distance(fine.max, rough.max), 0.25F) << shape;
+            // Each copy's foot and top keep their colours.
+            for (const bool second : {false, true}) {
+                EXPECT_NEAR(shades(*copy, second).min, shades(*piece.mesh, second).min, 1e-4F) << shape;
+                EXPECT_NEAR(shades(*copy, second).max, shades(*piece.mesh, second).max, 1e-4F) << shape;
+            }
         }
     }
 }

@@ -72,6 +72,17 @@ protected:
         return entity;
     }
 
+    /// Turns the red block white and gives back a blue copy of its mesh, to show which of the two is drawn.
+    std::shared_ptr<const Mesh> WhiteBlockWithBlueCopy()
+    {
+        auto& renderer = block.Get<MeshRenderer>();
+        renderer.material.tint = {};
+        Mesh copy = *renderer.mesh;
+        for (Vertex& vertex : copy.vertices)
+            vertex.color = kBlue;
+        return std::make_shared<Mesh>(std::move(copy));
+    }
+
     glm::ivec4 Seen(Vec3 point) { return PixelAt(host.Screenshot(), Camera::Main->WorldToScreen(point)); }
 
     /// A new size makes the renderer forget all that it kept.
@@ -186,12 +197,7 @@ TEST_F(RendererTest, ALivePictureFollowsTheCameraAndIsWholeAgainOnceItRests)
 
 TEST_F(RendererTest, WhileTheCameraMovesItsDraftShowsTheCoarseMeshes)
 {
-    auto& renderer = block.Get<MeshRenderer>();
-    renderer.material.tint = {};
-    Mesh coarse = *renderer.mesh;
-    for (Vertex& vertex : coarse.vertices)
-        vertex.color = kBlue;
-    renderer.coarseMesh = std::make_shared<Mesh>(std::move(coarse));
+    block.Get<MeshRenderer>().coarseMesh = WhiteBlockWithBlueCopy();
     host.Draw();
     Renderer::Get().SetLive(true);
     Entity& eye = Camera::Main->entity();
@@ -204,6 +210,21 @@ TEST_F(RendererTest, WhileTheCameraMovesItsDraftShowsTheCoarseMeshes)
     Renderer::Get().SetLive(false);
     EXPECT_GT(resting.r, 150);
     EXPECT_NEAR(resting.r, resting.b, 30);
+}
+
+TEST_F(RendererTest, AThingSmallInAFinishedPictureIsDrawnFromItsFarMesh)
+{
+    block.Get<MeshRenderer>().farMesh = WhiteBlockWithBlueCopy();
+    const Vec3 top = block.Position() + Vec3(0, 1.5F, 0);
+    Entity& eye = Camera::Main->entity();
+    eye.SetPosition(top - eye.Forward() * 150.0F);
+    const glm::ivec4 small = Seen(top);
+    EXPECT_GT(small.b, 2 * small.r);
+
+    eye.SetPosition(top - eye.Forward() * 40.0F);
+    const glm::ivec4 near = Seen(top);
+    EXPECT_GT(near.r, 150);
+    EXPECT_NEAR(near.r, near.b, 30);
 }
 
 TEST_F(RendererTest, ACrowdOfLampsLightsAsMuchAsOneOfTheirJointStrength)
@@ -231,18 +252,21 @@ TEST_F(RendererTest, BatchingKeepsThePicture)
     block.SetEuler({0, 90, 0});
     block.SetLocalScale(0.8F);
     block.Get<MeshRenderer>().coarseMesh = Block(Vec3(3));
+    block.Get<MeshRenderer>().farMesh = Block(Vec3(3));
     const Image before = host.Screenshot();
     BatchStatic(block);
     EXPECT_FALSE(block.Child(0).Get<MeshRenderer>().IsEnabled());
     EXPECT_LT(BytesThatDiffer(host.Screenshot(), before, 8), 200);
 
-    // The member without a coarse mesh lends its own.
+    // The member without coarser meshes lends its own.
     const auto renderers = block.FindAllInChildren<MeshRenderer>();
     const auto batched =
         std::ranges::find_if(renderers, [](const MeshRenderer* renderer) { return renderer->IsEnabled(); });
     ASSERT_NE(batched, renderers.end());
     ASSERT_TRUE((*batched)->coarseMesh);
     EXPECT_EQ((*batched)->coarseMesh->indices.size(), 2 * Block(Vec3(3))->indices.size());
+    ASSERT_TRUE((*batched)->farMesh);
+    EXPECT_EQ((*batched)->farMesh->indices.size(), 2 * Block(Vec3(3))->indices.size());
 }
 
 TEST_F(RendererTest, AModelsPictureIsFramedUprightOnNothing)

@@ -1,7 +1,10 @@
 #include "engine/render/pipeline/DrawKit.h"
 
+#include "engine/render/Detail.h"
+
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -16,6 +19,10 @@ constexpr double kOverSceneDepth = 0.25;
 
 /// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
 constexpr int kTrianglesPerFlush = 12000;
+
+/// Narrower than this in a finished picture, a thing is drawn far: most of its fine triangles would be smaller than a
+/// pixel.
+constexpr float kSmallPixels = 64;
 
 /// Models are cached, so their meshes may outlive the room that showed them.
 constexpr int kMostIdlePictures = 60;
@@ -47,7 +54,7 @@ Bounds DrawKit::BoundsOf(const DrawList::Item& item)
 std::vector<Bounds> DrawKit::PartsOf(const DrawList::Item& item)
 {
     std::vector<Bounds> parts;
-    for (const auto* mesh : {&item.mesh, &item.coarseMesh})
+    for (const auto* mesh : {&item.mesh, &item.coarseMesh, &item.farMesh})
         if (*mesh)
             for (const Bounds& part : Uploaded(*mesh).Parts())
                 parts.push_back(part.Transformed(item.matrix));
@@ -57,10 +64,15 @@ std::vector<Bounds> DrawKit::PartsOf(const DrawList::Item& item)
 void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip,
                    const TileMask& tiles, bool coarse)
 {
-    const GpuMesh& mesh = Uploaded(coarse && item.coarseMesh ? item.coarseMesh : item.mesh);
     const Mat4 toClip = worldToClip * item.matrix;
     const float volume = glm::determinant(glm::mat3(item.matrix));
-    if (volume == 0 || !tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))
+    if (volume == 0)
+        return;
+    const PixelArea covered = PixelArea::Covering(Uploaded(item.mesh).GetBounds(), toClip, tiles.Size());
+    const Vec2 across = covered.max - covered.min;
+    const bool small = std::max(across.x, across.y) < kSmallPixels;
+    const GpuMesh& mesh = Uploaded(MeshAt(item, coarse ? Detail::Coarse : small ? Detail::Far : Detail::Fine));
+    if (!tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))
         return;
     const Material& material = item.material;
     program.Set("uToClip", toClip);

@@ -18,9 +18,10 @@ public:
 
     /// In world space.
     Bounds BoundsOf(const DrawList::Item& item);
-    /// Boxes in world space that hold all of the item, its coarse mesh included.
+    /// Boxes in world space that hold all of the item, its coarser meshes included.
     std::vector<Bounds> PartsOf(const DrawList::Item& item);
-    /// Draws the item with the program in use, if it may fall on `tiles`; its coarse mesh if `coarse` and it has one.
+    /// Draws the item with the program in use, if it may fall on `tiles`: its coarse mesh if `coarse`, or else its far
+    /// one if it is small in the picture, as far as it has such meshes.
     void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles,
               bool coarse);
     /// Covers the areas of a picture of `size`, at the far plane, with the program in use.

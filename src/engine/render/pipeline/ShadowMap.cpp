@@ -18,7 +18,9 @@ constexpr float kWidestFilterTexels = 8;
 } // namespace
 
 ShadowMap::ShadowMap(int texels, bool supersampled)
-    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled)
+    : surface(Int2(texels), gl::Texture::Format::Shadow),
+      resting(Int2(texels), gl::Texture::Format::Shadow),
+      supersampled(supersampled)
 {
 }
 
@@ -26,32 +28,64 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
 {
     const Int2 size = surface.texture.Size();
     TileMask stale(size);
+    TileMask staleResting(size);
     const bool fitted = Fit(kit, list, changes);
-    if (fitted)
+    if (fitted) {
         stale.Fill();
-    for (const DrawList::Item& item : changes.differing.items)
-        if (item.CastsShadow())
-            for (const Bounds& part : kit.PartsOf(item))
-                stale.Add(PixelArea::Covering(part, toClip, size).Grown(1));
+        staleResting.Fill();
+        movers.clear();
+    }
+    // What starts to move, appears, goes or changes while it rests has to be drawn again in the resting map too.
+    for (const DrawList::Item& item : changes.differing.items) {
+        if (!item.CastsShadow())
+            continue;
+        const bool mover = IsMover(item.id);
+        for (const Bounds& part : kit.PartsOf(item)) {
+            const PixelArea area = PixelArea::Covering(part, toClip, size).Grown(1);
+            stale.Add(area);
+            if (!mover)
+                staleResting.Add(area);
+        }
+    }
+    std::vector<ObjectId> joined;
+    std::ranges::set_union(movers, changes.moving, std::back_inserter(joined));
+    movers = std::move(joined);
     if (stale.IsEmpty())
         return false;
 
+    if (!staleResting.IsEmpty()) {
+        resting.framebuffer.Bind();
+        kit.ClearDepth(staleResting);
+        DrawCasters(kit, list, staleResting, false);
+    }
+    for (const PixelArea& area : stale.Areas()) {
+        const Int2 min = glm::clamp(Int2(glm::floor(area.min)), Int2(0), size);
+        resting.framebuffer.CopyDepth(surface.framebuffer, min, glm::clamp(Int2(glm::ceil(area.max)), min, size) - min);
+    }
     surface.framebuffer.Bind();
-    kit.ClearDepth(stale);
+    DrawCasters(kit, list, stale, true);
+    return fitted;
+}
+
+void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles, bool moving) const
+{
     // Only the stale part is drawn, never the edge: lookups beyond the map read it, and nothing may cast a shadow
     // there.
-    const PixelArea stained = stale.Extent();
+    const Int2 size = tiles.Size();
+    const PixelArea stained = tiles.Extent();
     kit.Scissor({glm::max(stained.min, Vec2(1)), glm::min(stained.max, Vec2(size - 1))});
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(supersampled ? 2.5F : 1.5F, 4);
     const gl::Program& program = kit.Use(Shader::Caster);
     for (const bool twoSided : {false, true})
         for (const DrawList::Item& item : list.items)
-            if (item.CastsShadow() && item.material.twoSided == twoSided)
-                kit.Draw(program, item, toClip, stale, true);
+            if (item.CastsShadow() && item.material.twoSided == twoSided && IsMover(item.id) == moving)
+                kit.Draw(program, item, toClip, tiles, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    return fitted;
 }
 
 void ShadowMap::Apply(const gl::Program& program, int unit) const
@@ -73,19 +107,19 @@ bool ShadowMap::Fit(DrawKit& kit, const DrawList& list, const Changes& changes)
     const Vec3 direction = glm::normalize(list.lighting.sunDirection);
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(LookRotation(direction)));
     Bounds all;
-    Bounds resting;
+    Bounds still;
     for (const DrawList::Item& item : list.items) {
         if (!item.CastsShadow())
             continue;
         const Bounds box = kit.BoundsOf(item).Transformed(toSun);
         all.Enclose(box);
         if (!std::ranges::binary_search(changes.moving, item.id))
-            resting.Enclose(box);
+            still.Enclose(box);
     }
     if (all.IsEmpty())
         all = Bounds::Around(Vec3(0), Vec3(1));
     const float extent = glm::length(all.Size());
-    const bool holds = resting.IsEmpty() || (covered.Contains(resting.min) && covered.Contains(resting.max));
+    const bool holds = still.IsEmpty() || (covered.Contains(still.min) && covered.Contains(still.max));
     if (direction == sunDirection && holds && extent >= kLeastFill * glm::length(covered.Size()))
         return false;
 

@@ -4,10 +4,13 @@
 #include "engine/render/pipeline/Changes.h"
 #include "engine/render/pipeline/DrawKit.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// The scene as the sun sees it. It is kept from frame to frame, and only the tiles where something changed are
-/// drawn again.
+/// drawn again. Beside it is kept the map of what has stood still since the map was laid out, so that where a thing
+/// moves, those tiles are copied from it and only what moves is drawn again.
 class ShadowMap {
 public:
     /// A map for a picture that is later halved filters more widely, with other taps in each of four pixels.
@@ -25,8 +28,14 @@ private:
     /// Lays the map out anew if what stands still has left it, or fills too little of it.
     bool Fit(DrawKit& kit, const DrawList& list, const Changes& changes);
     float TexelSize() const;
+    bool IsMover(ObjectId id) const { return std::ranges::binary_search(movers, id); }
+    /// Draws the casters on the tiles, those that move or the others, on the framebuffer that is bound.
+    void DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles, bool moving) const;
 
     gl::Surface surface;
+    gl::Surface resting;
+    /// What has moved since the map was laid out, sorted. The resting map leaves it out.
+    std::vector<ObjectId> movers;
     bool supersampled;
     Vec3 sunDirection;
     Bounds covered; ///< In the sun's space.

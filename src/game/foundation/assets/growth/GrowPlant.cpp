@@ -27,8 +27,8 @@ constexpr float kRollJitter = 16;
 constexpr float kFlatLift = 14; ///< Leaflets in two ranks rise into a shallow V.
 constexpr float kSoilDepth = 0.03F;
 
-/// The plant as drafts show it: about half as many lines across each leaf and around each stem. Spines and ribs stay,
-/// as they are counted.
+/// The plant as drafts show it, and as it is drawn small: about half as many lines across each leaf and around each
+/// stem. Spines and ribs stay, as they are counted.
 Blade Coarser(Blade blade)
 {
     blade.rows = std::max(2, blade.rows / 2);
@@ -136,9 +136,9 @@ engine::Model GrowPlant(const Organ& root, std::uint64_t seed)
     };
     const engine::Mesh fine = grow(false);
     engine::Model model{.name = "plant"};
-    // It is kept for good, and a copy has no spare capacity.
-    model.pieces.push_back(
-        {std::make_shared<const engine::Mesh>(fine), {.twoSided = true}, engine::Models::CoarseCopy(fine, grow(true))});
+    // It is kept for good, and a copy has no spare capacity. Small, the coarse plant looks as the fine one does.
+    const auto coarse = engine::Models::CoarseCopy(fine, grow(true));
+    model.pieces.push_back({std::make_shared<const engine::Mesh>(fine), {.twoSided = true}, coarse, coarse});
     return model;
 }
 

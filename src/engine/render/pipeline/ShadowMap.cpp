@@ -18,9 +18,7 @@ constexpr float kWidestFilterTexels = 8;
 } // namespace
 
 ShadowMap::ShadowMap(int texels, bool supersampled)
-    : surface(Int2(texels), gl::Texture::Format::Shadow),
-      resting(Int2(texels), gl::Texture::Format::Shadow),
-      supersampled(supersampled)
+    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled)
 {
 }
 
@@ -53,17 +51,29 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
     if (stale.IsEmpty())
         return false;
 
-    if (!staleResting.IsEmpty()) {
-        resting.framebuffer.Bind();
-        kit.ClearDepth(staleResting);
-        DrawCasters(kit, list, staleResting, false);
+    // Until something moves, the map is drawn straight, and the resting map falls behind.
+    const bool keepsResting = !movers.empty();
+    if (keepsResting) {
+        if (!resting)
+            resting.emplace(size, gl::Texture::Format::Shadow);
+        if (!restingWhole)
+            staleResting.Fill();
+        if (!staleResting.IsEmpty()) {
+            resting->framebuffer.Bind();
+            kit.ClearDepth(staleResting);
+            DrawCasters(kit, list, staleResting, false);
+        }
+        for (const PixelArea& area : stale.Areas()) {
+            const Int2 min = glm::clamp(Int2(glm::floor(area.min)), Int2(0), size);
+            resting->framebuffer.CopyDepth(surface.framebuffer, min,
+                                           glm::clamp(Int2(glm::ceil(area.max)), min, size) - min);
+        }
     }
-    for (const PixelArea& area : stale.Areas()) {
-        const Int2 min = glm::clamp(Int2(glm::floor(area.min)), Int2(0), size);
-        resting.framebuffer.CopyDepth(surface.framebuffer, min, glm::clamp(Int2(glm::ceil(area.max)), min, size) - min);
-    }
+    restingWhole = keepsResting;
     surface.framebuffer.Bind();
-    DrawCasters(kit, list, stale, true);
+    if (!keepsResting)
+        kit.ClearDepth(stale);
+    DrawCasters(kit, list, stale, keepsResting);
     return fitted;
 }
 

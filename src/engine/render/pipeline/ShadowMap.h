@@ -5,12 +5,13 @@
 #include "engine/render/pipeline/DrawKit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
 /// The scene as the sun sees it. It is kept from frame to frame, and only the tiles where something changed are
-/// drawn again. Beside it is kept the map of what has stood still since the map was laid out, so that where a thing
-/// moves, those tiles are copied from it and only what moves is drawn again.
+/// drawn again. Once something moves, the map of what has stood still since the map was laid out is kept beside it,
+/// so that where a thing moves, those tiles are copied from it and only what moves is drawn again.
 class ShadowMap {
 public:
     /// A map for a picture that is later halved filters more widely, with other taps in each of four pixels.
@@ -33,7 +34,10 @@ private:
     void DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles, bool moving) const;
 
     gl::Surface surface;
-    gl::Surface resting;
+    /// Made when something first moves, so that a still picture needs none.
+    std::optional<gl::Surface> resting;
+    /// Whether the resting map holds all that stands still, which it stops doing while nothing moves.
+    bool restingWhole = false;
     /// What has moved since the map was laid out, sorted. The resting map leaves it out.
     std::vector<ObjectId> movers;
     bool supersampled;

@@ -35,10 +35,11 @@ struct Look {
 
 constexpr engine::Int2 kSmall{1366, 768};
 
-/// English at four sizes of screen, and every other language at the smallest.
+/// English at five shapes of screen, and every other language at the smallest.
 std::vector<Look> Looks()
 {
-    std::vector<Look> looks{{"1366", kSmall}, {"2560", {2560, 1440}}, {"4x3", {1024, 768}}, {"21x9", {1680, 720}}};
+    std::vector<Look> looks{
+        {"1366", kSmall}, {"2560", {2560, 1440}}, {"16x10", {1440, 900}}, {"4x3", {1024, 768}}, {"21x9", {1680, 720}}};
     for (int language = 1; language < std::ssize(kLanguages); ++language)
         looks.push_back({std::string(kLanguages[language].tag), kSmall, language});
     return looks;

@@ -139,6 +139,12 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
          [&] {
              block.SetPosition({1, 4, 1});
          }},
+        {"move on",
+         [&] {
+             block.SetPosition({0, 4, 2});
+             host.Draw();
+             block.SetPosition({-1, 4, 3});
+         }},
         {"outline", [&] { block.Add<Outline>().SetEnabled(true); }},
         {"lamp", [&] { block.Add<Light>(); }},
         {"decal", [&] { other.Add<Decal>().size = Vec3(7); }},

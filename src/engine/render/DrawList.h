@@ -19,8 +19,8 @@ struct DrawList {
         bool plain = false; ///< The tint replaces the mesh's colours.
         bool overScene = false;
         std::shared_ptr<const Mesh> coarseMesh; ///< Drawn instead in drafts, if there is one.
-        std::shared_ptr<const Mesh>
-            farMesh; ///< Drawn instead where the item is small in a finished picture, if there is one.
+        /// Drawn instead where the item is small in a finished picture, if there is one.
+        std::shared_ptr<const Mesh> farMesh;
 
         bool IsSeeThrough() const { return material.tint.a < 1; }
         bool CastsShadow() const { return material.castsShadow && !overScene && !IsSeeThrough(); }

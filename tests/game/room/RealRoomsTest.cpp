@@ -11,6 +11,8 @@
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/pets/AnimalAIClick.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace game {
@@ -18,6 +20,9 @@ namespace game {
 namespace {
 
 using engine::PointerDevice;
+
+/// Pixels around a place on a wall that a plant hung there may need.
+constexpr std::array kRoomAround{Vec2(0), Vec2(-150, 0), Vec2(150, 0), Vec2(0, -150), Vec2(0, 150)};
 
 struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomPlay {
     RealRooms()
@@ -78,10 +83,14 @@ struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomP
             while (!box->Get<BoxOnLevel>().boxIsFinished)
                 ASSERT_TRUE(player.TakeFrom(*box) && SetDownNear(*box)) << box->name;
         for (Entity* wall : Shown<WallForPlants>()) {
-            // A finger cannot move the camera once it carries something.
+            // A finger cannot move the camera once it carries something, so the wall is first brought well clear of
+            // the panels.
             const Vec3 middle = wall->Get<engine::Collider>().WorldBounds().Center();
             player.pointer.LookFor(middle, [&] {
-                return support::SimulatedPointer::IsClear(engine::Camera::Main->WorldToScreen(middle));
+                const Vec2 seen(engine::Camera::Main->WorldToScreen(middle));
+                return std::ranges::all_of(kRoomAround, [&](Vec2 offset) {
+                    return support::SimulatedPointer::IsClear(seen + offset);
+                });
             });
             const Plant& plant = TakePlant();
             ASSERT_TRUE(HangOn(*wall));

@@ -88,9 +88,8 @@ struct RealRooms : testing::TestWithParam<std::tuple<int, PointerDevice>>, RoomP
             const Vec3 middle = wall->Get<engine::Collider>().WorldBounds().Center();
             player.pointer.LookFor(middle, [&] {
                 const Vec2 seen(engine::Camera::Main->WorldToScreen(middle));
-                return std::ranges::all_of(kRoomAround, [&](Vec2 offset) {
-                    return support::SimulatedPointer::IsClear(seen + offset);
-                });
+                return std::ranges::all_of(
+                    kRoomAround, [&](Vec2 offset) { return support::SimulatedPointer::IsClear(seen + offset); });
             });
             const Plant& plant = TakePlant();
             ASSERT_TRUE(HangOn(*wall));

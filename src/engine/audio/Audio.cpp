@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 Audio::Audio(bool wantsSpeakers)
@@ -49,6 +52,7 @@ void Audio::Update()
 {
     if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         TakeSpeakers();
+    std::erase_if(unwanted, [](const std::shared_ptr<Voice>& voice) { return voice->IsMade(); });
     if (speakers)
         speakers->Update();
 }
@@ -65,6 +69,8 @@ void Audio::TakeSpeakers()
             speakers->PlayOnce(effect.recipe, effect.volume);
         for (auto& voice : waitingVoices)
             speakers->Keep(std::move(voice));
+    } else {
+        std::ranges::move(waitingVoices, std::back_inserter(unwanted));
     }
     waitingEffects.clear();
     waitingVoices.clear();

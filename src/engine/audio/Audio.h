@@ -42,6 +42,9 @@ private:
     std::future<std::unique_ptr<Speakers>> opening;
     std::vector<Effect> waitingEffects;
     std::vector<std::shared_ptr<Voice>> waitingVoices;
+    /// What was waiting when no device could be opened, kept until it has been made: letting go of a voice sooner
+    /// would wait for that.
+    std::vector<std::shared_ptr<Voice>> unwanted;
 };
 
 } // namespace engine

@@ -20,6 +20,11 @@ public:
     void FadeOut() { leaving = true; }
     /// Faded out or failed. It can be destroyed without waiting.
     bool HasEnded() const { return ended; }
+    /// Whether its thread is done, so that it can be destroyed without waiting.
+    bool IsMade() const
+    {
+        return !preparing.valid() || preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     /// Why it could not play, once it has ended; empty when it could.
     const std::string& Failure() const { return failure; }
 

@@ -148,5 +148,26 @@ TEST(Audio, PlaysOnADeviceAndWarnsOnceWithoutOne)
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// The frame that finds there is no device lets go of the music waiting for it, and does not wait while it is made.
+TEST(Audio, WithoutADeviceDropsWaitingMusicWithoutWaitingForIt)
+{
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    {
+        const support::LogRecorder log;
+        Engine engine({.speakers = true});
+        const auto recipe = R"({"layers": [{"source": "voice", "pitch": 200, "seconds": 60}]})";
+        const std::weak_ptr<Voice> music =
+            Audio::Get().Start(AudioClip::FromRecipe("long", Json::Parse(recipe, "long")).front(), 1);
+        while (log.warnings.empty())
+            engine.Step(0.02F);
+        EXPECT_FALSE(music.expired()) << "still being made";
+        while (!music.expired()) {
+            engine.Step(0.02F);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 } // namespace
 } // namespace engine

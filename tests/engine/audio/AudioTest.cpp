@@ -143,6 +143,11 @@ TEST(Audio, PlaysOnADeviceAndWarnsOnceWithoutOne)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_EQ(log.warnings.size(), hasDevice ? 0U : 1U) << driver;
+        // Without a device the music is let go of once it has been made.
+        for (int frame = 0; frame < 1000 && !hasDevice && !music.expired(); ++frame) {
+            engine.Step(0.02F);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         EXPECT_EQ(music.expired(), !hasDevice) << driver;
     }
     unsetenv("SDL_AUDIODRIVER");

@@ -116,7 +116,9 @@ void InputManager::PollCameraActions()
 void InputManager::PollMouseDrags()
 {
     const auto& camera = playerInputActions.Camera;
-    const Vec2 drag = camera.Drag.Value();
+    if (camera.HoldDrag.WasPressedThisFrame() || camera.HoldRotate.WasPressedThisFrame())
+        dragFromInterface = IsPointerOver(Layers::kUI);
+    const Vec2 drag = dragFromInterface ? Vec2(0) : camera.Drag.Value();
     if (CountHold(camera.HoldDrag, dragHoldTime) && !IsZero(drag))
         OnCameraMove.Raise({drag * -kDragMoveFactor});
     if (CountHold(camera.HoldRotate, rotateHoldTime) && !IsZero(drag))
@@ -125,7 +127,12 @@ void InputManager::PollMouseDrags()
 
 void InputManager::PollTouches()
 {
-    const bool mayPan = GetTouchesCount() == 1 && !InputGates::IsCarrying() && !IsInteractingWithUI();
+    if (GetTouchesCount() == 0)
+        touchFromInterface.reset();
+    else if (!touchFromInterface)
+        touchFromInterface = IsPointerOver(engine::LayerMask::All());
+    const bool mayPan = GetTouchesCount() == 1 && !touchFromInterface.value_or(false) && !InputGates::IsCarrying() &&
+                        !IsInteractingWithUI();
     const TouchGestures::Request request = gestures.Read(mayPan);
     if (request.pan)
         OnCameraMove.Raise({*request.pan});

@@ -5,6 +5,8 @@
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/input/TouchGestures.h"
 
+#include <optional>
+
 namespace engine {
 class Camera;
 }
@@ -88,6 +90,9 @@ private:
     Ref<PlacedObject> lastSelectedObject;
     float dragHoldTime = 0;
     float rotateHoldTime = 0;
+    /// A button or finger that came down on the interface belongs to it until it lifts, and never moves the camera.
+    bool dragFromInterface = false;
+    std::optional<bool> touchFromInterface;
 };
 
 } // namespace game

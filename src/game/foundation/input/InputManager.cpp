@@ -117,7 +117,7 @@ void InputManager::PollMouseDrags()
 {
     const auto& camera = playerInputActions.Camera;
     if (camera.HoldDrag.WasPressedThisFrame() || camera.HoldRotate.WasPressedThisFrame())
-        dragFromInterface = IsPointerOver(Layers::kUI);
+        dragFromInterface = IsPointerOver(engine::LayerMask::All());
     const Vec2 drag = dragFromInterface ? Vec2(0) : camera.Drag.Value();
     if (CountHold(camera.HoldDrag, dragHoldTime) && !IsZero(drag))
         OnCameraMove.Raise({drag * -kDragMoveFactor});

@@ -66,28 +66,34 @@ TEST_F(CameraMovementTest, NothingMovesWhileThePointerIsOverTheInterface)
     EXPECT_EQ(lens.fieldOfView, 20);
 }
 
+// The plant tray scrolls, and lies on a layer of its own.
 TEST_F(CameraMovementTest, ADragThatStartsOnTheInterfaceLeavesTheCameraWhereItIs)
 {
-    engine::Widget::ScreenCanvas(host.Root(), "hud").OnLayer(Layers::kUI).AddCard().Size(400, 400);
-    for (const Key button : {Key::MouseLeft, Key::MouseRight}) {
-        host.input.MoveMouse({960, 540});
-        host.input.Hold(button);
+    for (const engine::Layer layer : {Layers::kUI, Layers::kSpecialMouseScrollUI}) {
+        const engine::Widget canvas = engine::Widget::ScreenCanvas(host.Root(), "hud").OnLayer(layer);
+        canvas.AddCard().Size(400, 400);
+        for (const Key button : {Key::MouseLeft, Key::MouseRight}) {
+            host.input.MoveMouse({960, 540});
+            host.input.Hold(button);
+            host.Wait(0.3F);
+            host.input.MoveMouse({1500, 900});
+            host.Wait(0.3F);
+            host.input.MoveMouse({1600, 700});
+            host.input.Release(button);
+        }
+        host.input.FingerDown({960, 540});
+        host.input.MoveFinger({1500, 900});
         host.Wait(0.3F);
-        host.input.MoveMouse({1500, 900});
+        host.input.MoveFinger({1600, 700});
         host.Wait(0.3F);
-        host.input.MoveMouse({1600, 700});
-        host.input.Release(button);
+        host.input.FingerUp();
+        canvas.entity().Destroy();
+        host.Step();
+        EXPECT_EQ(rig.Position(), Vec3(0));
+        EXPECT_NEAR(rig.Euler().y, 180, 1e-2);
     }
-    host.input.FingerDown({960, 540});
-    host.input.MoveFinger({1500, 900});
-    host.Wait(0.3F);
-    host.input.MoveFinger({1600, 700});
-    host.Wait(0.3F);
-    EXPECT_EQ(rig.Position(), Vec3(0));
-    EXPECT_NEAR(rig.Euler().y, 180, 1e-2);
 
     // The next drag, started beside the interface, moves it again.
-    host.input.FingerUp();
     host.input.FingerDown({1500, 900});
     host.input.MoveFinger({1400, 900});
     host.Wait(0.3F);

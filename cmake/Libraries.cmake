@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer epoxy bullet pangocairo fontconfig librsvg-2.0 fluidsynth libcurl re2)
+    sdl2 SDL2_image SDL2_mixer x11 epoxy bullet pangocairo fontconfig librsvg-2.0 fluidsynth libcurl re2)
 
 # Recast and Detour ship no pkg-config file.
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -70,14 +70,14 @@ void Engine::Step(float seconds)
     all.audio.Update();
 }
 
-void Engine::Draw(const gl::Framebuffer& target)
+std::vector<PixelArea> Engine::Draw(const gl::Framebuffer& target)
 {
     Subsystems& all = *subsystems;
     // Recorded first, as pictures that are shown for the first time are rendered meanwhile.
     all.paintList.Clear();
     all.interface.Record(all.paintList);
     // The interface is laid over the scene as the scene is shown.
-    all.renderer.DrawScene(target, all.painter.value().Paint(all.paintList, Screen::Size()));
+    return all.renderer.DrawScene(target, all.painter.value().Paint(all.paintList, Screen::Size()));
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/pipeline/TileMask.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -25,8 +27,8 @@ public:
 
     /// Plays one frame that lasts `seconds`, all but its drawing.
     void Step(float seconds);
-    /// Draws the frame over the whole of `target`, which has the Screen's size. Only with drawing on.
-    void Draw(const gl::Framebuffer& target);
+    /// Draws the frame on `target`, which has the Screen's size, and returns where it changed. Only with drawing on.
+    std::vector<PixelArea> Draw(const gl::Framebuffer& target);
 
 private:
     struct Subsystems;

@@ -49,6 +49,7 @@ float DesktopPlatform::BeginFrame()
         if (event.type == SDL_QUIT)
             RequestClose();
         gamepads.Observe(event);
+        window.Observe(event);
         if (const std::optional<DeviceEvent> deviceEvent = ToDeviceEvent(event, window.Size(), window.PixelSize()))
             Devices::Get().Feed(*deviceEvent);
     }
@@ -56,11 +57,16 @@ float DesktopPlatform::BeginFrame()
     return seconds;
 }
 
-void DesktopPlatform::EndFrame()
+gl::Framebuffer DesktopPlatform::Target() const
+{
+    return gl::Framebuffer::Window(Screen::Size(), window.KeepsPicture());
+}
+
+void DesktopPlatform::EndFrame(const std::vector<PixelArea>& changed)
 {
     SDL_ShowCursor(Devices::Get().Pointer() == PointerDevice::Mouse ? SDL_ENABLE : SDL_DISABLE);
     if (window.IsVisible())
-        window.Present();
+        window.Present(changed);
     if (Time::Frame() == kFramesToChooseMode)
         window.Show();
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/gl/Framebuffer.h"
 
 namespace engine {
 
@@ -17,7 +18,10 @@ public:
     /// Waits for the frame's turn, hands the engine what has happened meanwhile, and answers the frame's seconds.
     float BeginFrame();
     bool IsVisible() const { return window.IsVisible(); }
-    void EndFrame();
+    /// Where the frame is drawn, at the Screen's size.
+    gl::Framebuffer Target() const;
+    /// Shows the frame, which changed in those areas.
+    void EndFrame(const std::vector<PixelArea>& changed);
 
     void SetFullScreen() override { window.SetFullScreen(); }
     void SetWindowed(Int2 size) override { window.SetWindowed(size); }

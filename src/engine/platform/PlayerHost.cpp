@@ -25,9 +25,10 @@ void Play(const Application& application)
         if (platform.IsQuitting())
             return;
         engine.Step(seconds);
+        std::vector<PixelArea> changed;
         if (platform.IsVisible())
-            engine.Draw(gl::Framebuffer::Window(Screen::Get().Size()));
-        platform.EndFrame();
+            changed = engine.Draw(platform.Target());
+        platform.EndFrame(changed);
     }
 }
 

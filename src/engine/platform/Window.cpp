@@ -1,9 +1,15 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/gl/Driver.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,6 +19,8 @@ const Int2 kSmallestSize{640, 360};
 const Int2 kIconSize{128, 128};
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+/// Beyond so many changed parts, the one rectangle around them is presented.
+constexpr std::size_t kMostParts = 16;
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnNoDisplay()
@@ -41,6 +49,16 @@ Window::Window(const std::string& title, const std::string& icon)
                                  SDL_GetError());
 
     SDL_GL_SetSwapInterval(1);
+    // A swap copies the whole picture to the X server, which costs the software driver more than drawing a small
+    // change. Never swapped, the back buffer keeps the picture, and only the changed parts of it are copied.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window.get(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+        glXGetCurrentContext() != nullptr && gl::IsSoftwareDriver()) {
+        Display* display = info.info.x11.display;
+        if (epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer"))
+            patches = Patches{display, info.info.x11.window};
+    }
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_SetWindowIcon(window.get(), DrawOnSurface(icon, kIconSize).get());
     // Typing is never asked for, and an input method would swallow the keys that move the camera.
@@ -81,9 +99,36 @@ bool Window::IsVisible() const
     return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
-void Window::Present()
+void Window::Present(const std::vector<PixelArea>& changed)
 {
-    SDL_GL_SwapWindow(window.get());
+    if (!patches) {
+        SDL_GL_SwapWindow(window.get());
+        return;
+    }
+    const Int2 size = PixelSize();
+    std::vector<PixelArea> parts = changed;
+    if (std::exchange(patches->showWhole, false))
+        parts = {{Vec2(0), Vec2(size)}};
+    else if (parts.size() > kMostParts) {
+        PixelArea around;
+        for (const PixelArea& part : changed)
+            around = around.With(part);
+        parts = {around};
+    }
+    auto* display = static_cast<Display*>(patches->display);
+    for (const PixelArea& part : parts) {
+        const Int2 min = glm::clamp(Int2(glm::floor(part.min)), Int2(0), size);
+        const Int2 max = glm::clamp(Int2(glm::ceil(part.max)), min, size);
+        if (max.x > min.x && max.y > min.y)
+            glXCopySubBufferMESA(display, patches->window, min.x, min.y, max.x - min.x, max.y - min.y);
+    }
+    XFlush(display);
+}
+
+void Window::Observe(const SDL_Event& event)
+{
+    if (patches && event.type == SDL_WINDOWEVENT)
+        patches->showWhole = true;
 }
 
 Int2 Window::Size() const

@@ -14,6 +14,8 @@ struct Overlay {
     const gl::Texture* picture = nullptr;
     std::vector<PixelArea> drawnOn;
     std::vector<PixelArea> blank;
+    /// Where it differs from the overlay before it.
+    std::vector<PixelArea> changed;
 };
 
 } // namespace engine

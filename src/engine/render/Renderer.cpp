@@ -4,10 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/pipeline/ScenePicture.h"
 #include "engine/scene/Scene.h"
-
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <malloc.h>
@@ -32,13 +31,6 @@ constexpr float kDraftShift = 2;
 /// The draft outlasts a short halt, so that an uneven drag does not flicker between the two pictures.
 constexpr int kDraftFrames = 3;
 
-bool IsSoftwareDriver()
-{
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software"},
-                               [&](std::string_view name) { return driver.find(name) != std::string_view::npos; });
-}
-
 /// The software driver allocates and frees megabytes of small blocks in every frame. Handing them back to the system
 /// each time, and faulting them in again, would cost more than the drawing.
 void KeepFreedMemory()
@@ -55,7 +47,7 @@ Finish FinestFor(Int2 size)
 } // namespace
 
 Renderer::Renderer(bool drawing)
-    : kit(drawing ? std::make_unique<DrawKit>() : nullptr), software(drawing && IsSoftwareDriver())
+    : kit(drawing ? std::make_unique<DrawKit>() : nullptr), software(drawing && gl::IsSoftwareDriver())
 {
     if (software)
         KeepFreedMemory();
@@ -79,16 +71,18 @@ bool Renderer::HasTimeForStill()
     return !live || now - *firstStillOfFrame < kStillTimePerFrame;
 }
 
-void Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
+std::vector<PixelArea> Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
 {
     if (!std::exchange(firstStillOfFrame, std::nullopt))
         still.reset();
+    const std::vector<PixelArea> everywhere{{Vec2(0), Vec2(target.Size())}};
     DrawList list = Collect(Scene::Get().World());
     if (!Camera::Main || !Camera::Main->IsActiveAndEnabled()) {
         ScenePicture::ShowBackdrop(*kit, target, list.lighting.background, overlay);
         if (lastStillFrame != Time::Frame())
             lastCompleteFrame = Time::Frame();
-        return;
+        lastShown = nullptr;
+        return everywhere;
     }
     View view = Camera::Main->GetView();
     view.size = target.Size();
@@ -98,8 +92,21 @@ void Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
     if (&picture == screen.get() && lastStillFrame != Time::Frame())
         lastCompleteFrame = Time::Frame();
     picture.Update(std::move(list), view);
-    picture.Show(target, overlay);
     kit->ForgetUnusedMeshes();
+
+    const bool patched = target.KeepsPicture() && target.Identity() == lastTarget && &picture == lastShown &&
+                         picture.Changed().Size() == target.Size();
+    lastShown = &picture;
+    lastTarget = target.Identity();
+    if (!patched) {
+        picture.Show(target, overlay);
+        return everywhere;
+    }
+    TileMask changed = picture.Changed();
+    for (const PixelArea& area : overlay.changed)
+        changed.Add(area);
+    picture.Show(target, overlay, &changed);
+    return changed.Areas();
 }
 
 ScenePicture& Renderer::PictureFor(const View& view)
@@ -108,6 +115,7 @@ ScenePicture& Renderer::PictureFor(const View& view)
     if (resized) {
         screen.reset();
         draft.reset();
+        lastShown = nullptr;
     }
     // Starting with the draft also has it ready by the time the camera first moves.
     const bool moving = resized || PixelShift(lastView, view) > kDraftShift;

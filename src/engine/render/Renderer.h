@@ -3,6 +3,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/View.h"
+#include "engine/render/pipeline/TileMask.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,9 +44,10 @@ public:
     /// What is shown on and below an entity.
     static DrawList Collect(const Entity& root);
 
-    /// Covers `target` with the main camera's view, with the overlay laid over it. Leaves `target` bound with depth,
-    /// culling and blending off.
-    void DrawScene(const gl::Framebuffer& target, const Overlay& overlay);
+    /// Covers `target` with the main camera's view, with the overlay laid over it, and returns where the target
+    /// changed. A target that keeps its picture is drawn again only there. Leaves `target` bound with depth, culling
+    /// and blending off.
+    std::vector<PixelArea> DrawScene(const gl::Framebuffer& target, const Overlay& overlay);
     /// A finely drawn still of the view's size. It binds other framebuffers. Without drawing it is transparent.
     Image DrawStill(DrawList list, const View& view);
 
@@ -58,6 +60,9 @@ private:
     std::unique_ptr<ScenePicture> still; ///< Kept while every frame has one, as they come in runs of one size.
     std::optional<std::chrono::steady_clock::time_point> firstStillOfFrame;
     View lastView;
+    /// What the last frame showed, and where. A picture that is made again starts with nothing shown.
+    const ScenePicture* lastShown = nullptr;
+    std::uint64_t lastTarget = 0;
     std::uint64_t lastStillFrame = 0;
     std::uint64_t lastCompleteFrame = 0;
     int draftFramesLeft = 0;

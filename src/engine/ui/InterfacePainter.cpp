@@ -89,6 +89,7 @@ Overlay InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
     if (list.Batches().empty() && !layer)
         return {};
 
+    Overlay overlay;
     PaintCells cells(list, screenSize);
     if (const std::vector<Area> changed = cells.ChangedSince(painted); !changed.empty()) {
         if (!layer || layer->texture.Size() != screenSize)
@@ -96,8 +97,9 @@ Overlay InterfacePainter::Paint(const PaintList& list, Int2 screenSize)
         layer->framebuffer.Bind();
         Draw(list, cells, changed, screenSize);
         painted = std::move(cells);
+        for (const Area& area : changed)
+            overlay.changed.push_back({area.min, area.max});
     }
-    Overlay overlay;
     const auto& [drawnOn, blank] = painted.Coverage();
     if (drawnOn.empty())
         return overlay;

@@ -12,6 +12,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
+#include "engine/ui/Widget.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,9 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
          }},
         {"hide", [&] { other.SetActive(false); }},
         {"destroy", [&] { block.Destroy(), host.Step(); }},
+        {"card", [&] { Widget::ScreenCanvas(host.Root(), "hud").AddCard().Size(300, 200); }},
+        {"card grows", [&] { Widget(*host.Root().FindDescendant("hud")->Children().front()).Size(500, 300); }},
+        {"card goes", [&] { host.Root().FindDescendant("hud")->Destroy(), host.Step(); }},
         {"zoom", [&] { Camera::Main->fieldOfView = 15; }},
     };
     Image before = host.Screenshot();
@@ -181,6 +185,33 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
         before = DrawnAfresh();
         EXPECT_EQ(BytesThatDiffer(patched, before), 0) << name;
     }
+}
+
+TEST_F(RendererTest, APictureThatStaysIsDrawnAgainOnlyWhereItChanged)
+{
+    const auto share = [](const std::vector<PixelArea>& areas) {
+        float covered = 0;
+        for (const PixelArea& area : areas)
+            covered += (area.max.x - area.min.x) * (area.max.y - area.min.y);
+        return covered / float(kSize.x * kSize.y);
+    };
+    const gl::Surface kept(kSize);
+    host.Step();
+    EXPECT_EQ(share(host.engine.Draw(kept.framebuffer)), 1);
+    EXPECT_EQ(share(host.engine.Draw(kept.framebuffer)), 0);
+
+    block.SetPosition({-4, 1.5F, 1});
+    host.Step();
+    const float moved = share(host.engine.Draw(kept.framebuffer));
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 0.5F);
+    EXPECT_EQ(BytesThatDiffer(kept.framebuffer.Read(), DrawnAfresh()), 0);
+
+    // Another target, or one that loses its picture, is covered whole.
+    const gl::Surface other(kSize);
+    EXPECT_EQ(share(host.engine.Draw(other.framebuffer)), 1);
+    EXPECT_EQ(share(host.engine.Draw(gl::Framebuffer::Window(kSize))), 1);
+    EXPECT_EQ(share(host.engine.Draw(gl::Framebuffer::Window(kSize))), 1);
 }
 
 TEST_F(RendererTest, ALivePictureFollowsTheCameraAndIsWholeAgainOnceItRests)

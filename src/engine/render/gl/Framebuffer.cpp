@@ -21,6 +21,8 @@ Name NewFramebuffer()
 Framebuffer::Framebuffer(std::initializer_list<const Texture*> textures)
     : name(NewFramebuffer()), size((*textures.begin())->Size())
 {
+    static std::uint64_t made = 0;
+    identity = ++made;
     Bind();
     std::vector<GLenum> colors;
     for (const Texture* texture : textures) {

@@ -62,6 +62,18 @@ std::pair<Shader, int> LightingFor(std::size_t lamps)
     return fits == kLightingShaders.end() ? kLightingShaders.back() : *fits;
 }
 
+/// The parts of the areas that also lie in one of the others.
+std::vector<PixelArea> Overlap(const std::vector<PixelArea>& areas, const std::vector<PixelArea>& others)
+{
+    std::vector<PixelArea> overlap;
+    for (const PixelArea& area : areas)
+        for (const PixelArea& other : others)
+            if (const PixelArea both{glm::max(area.min, other.min), glm::min(area.max, other.max)};
+                both.min.x < both.max.x && both.min.y < both.max.y)
+                overlap.push_back(both);
+    return overlap;
+}
+
 struct LitRegion {
     TileMask tiles;
     std::vector<const DrawList::Lamp*> lamps;
@@ -132,7 +144,8 @@ void ScenePicture::Update(DrawList newList, View newView)
     }
     if (newlySeen || newlyLit || shadowsShifted)
         damage.shading.Fill();
-    if (damage.shading.IsEmpty())
+    changed = damage.shading;
+    if (changed.IsEmpty())
         return;
 
     // First, so that the driver draws them while it takes the rest.
@@ -164,7 +177,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     SmoothEdges(damage);
 }
 
-void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay) const
+void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay, const TileMask* within) const
 {
     // Drawn rather than blitted: the software driver blits on the calling thread, but shades on all of them.
     target.Bind();
@@ -172,18 +185,22 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay) c
         glDisable(test);
     const bool stretched = size != target.Size();
     const Int2 shown = target.Size();
+    const bool partly = within && !stretched;
+    const std::vector<PixelArea> parts = partly ? within->Areas() : std::vector<PixelArea>{{Vec2(0), Vec2(shown)}};
+    const auto limited = [&](const std::vector<PixelArea>& areas) { return partly ? Overlap(areas, parts) : areas; };
+
     const gl::Program& plain = kit.Use(stretched ? Shader::Stretch : Shader::Copy);
     plain.Set("uSource", finished.texture, kSourceUnit);
     if (!overlay.picture || overlay.picture->Size() != shown) {
-        kit.Cover({{Vec2(0), Vec2(shown)}}, shown);
+        kit.Cover(parts, shown);
         return;
     }
     // Only where the overlay has anything is it read, which saves a pass over the screen.
-    kit.Cover(overlay.blank, shown);
+    kit.Cover(limited(overlay.blank), shown);
     const gl::Program& overlaid = kit.Use(stretched ? Shader::OverlaidStretch : Shader::OverlaidCopy);
     overlaid.Set("uSource", finished.texture, kSourceUnit);
     overlaid.Set("uOverlay", *overlay.picture, kOverlayUnit);
-    kit.Cover(overlay.drawnOn, shown);
+    kit.Cover(limited(overlay.drawnOn), shown);
 }
 
 void ScenePicture::ShowBackdrop(DrawKit& kit, const gl::Framebuffer& target, Color background, const Overlay& overlay)

@@ -23,9 +23,12 @@ public:
     Int2 ShownSize() const { return shownSize; }
     /// The view's own size is ignored.
     void Update(DrawList newList, View newView);
-    /// With the overlay laid over the picture, if it has the target's size. Leaves `target` bound, with the depth test,
-    /// the stencil test, culling and blending off.
-    void Show(const gl::Framebuffer& target, const Overlay& overlay = {}) const;
+    /// The tiles that the last update drew again.
+    const TileMask& Changed() const { return changed; }
+    /// With the overlay laid over the picture, if it has the target's size; only on the tiles `within`, if given, when
+    /// the picture has the target's size. Leaves `target` bound, with the depth test, the stencil test, culling and
+    /// blending off.
+    void Show(const gl::Framebuffer& target, const Overlay& overlay = {}, const TileMask* within = nullptr) const;
     /// The same for a scene without a camera, which shows nothing but its backdrop. It needs no picture, so a first
     /// frame of the interface alone makes none, nor compiles their shaders.
     static void ShowBackdrop(DrawKit& kit, const gl::Framebuffer& target, Color background, const Overlay& overlay);
@@ -56,6 +59,7 @@ private:
     Int2 size;
     DrawList list;
     View view;
+    TileMask changed{size};
 
     ShadowMap shadows;
     gl::Texture albedo{size, Format::Rgba};

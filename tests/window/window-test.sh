@@ -54,6 +54,15 @@ has_saved() {
     [[ -s $save && $(stat -c %Y "$save") != 0 ]]
 }
 
+# The game's children that are the game's program too. Its log's pipe is a child of its own.
+has_helpers() {
+    local status
+    for status in /proc/[0-9]*/status; do
+        grep -qs "^PPid:[[:space:]]*$game\$" "$status" && grep -qs "^Name:[[:space:]]*verdalia" "$status" && return
+    done
+    return 1
+}
+
 # Returns when the game has entered its room, which saves. The log is a pipe, which no limit on files applies to.
 start_game() {
     [[ ! -e $save ]] || touch -d @0 "$save"
@@ -126,6 +135,19 @@ RunsFromItsPrefix)
     program=prefix/bin/$(sed -n 's/^Exec=//p' $entry)
     start_game
     eventually "No frame was drawn." shows_a_picture
+    ;;
+WarmsTheDriverOnce)
+    start_display
+    export XDG_CACHE_HOME=$work/cache
+    note=$XDG_CACHE_HOME/verdalia/warmed-driver
+    start_game
+    eventually "The helpers did not finish." test -s "$note"
+    ! has_helpers || fail "A helper outlived its share."
+    grep -q llvmpipe "$note" || fail "The note does not name the driver: $(<"$note")"
+    kill -TERM "$game"
+    wait "$game"
+    start_game
+    ! has_helpers || fail "The driver was warmed again."
     ;;
 NamesBrokenContent)
     start_display

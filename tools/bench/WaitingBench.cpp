@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <malloc.h>
 
 // The longest that a player waits. Content is cached for the whole process, so for true figures run one of these alone,
 // with --benchmark_filter.
@@ -165,7 +166,14 @@ double Megabytes(const std::string& field)
     return kilobytes / 1024;
 }
 
-/// In megabytes, after each round of all the rooms. The peak is at most 300, and later rounds add nothing.
+/// What the heap holds in use, as against what the process keeps: a leak grows this one.
+double HeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// In megabytes, after each round of all the rooms. The peak is at most 300, and later rounds add nothing to the heap.
 void MemoryOverRoomChanges(benchmark::State& state)
 {
     constexpr int kRounds = 5;
@@ -182,6 +190,7 @@ void MemoryOverRoomChanges(benchmark::State& state)
                 host.Draw();
             }
             state.counters["round" + std::to_string(round)] = Megabytes("VmRSS:");
+            state.counters["heap" + std::to_string(round)] = HeapMegabytes();
         }
     state.counters["peak"] = Megabytes("VmHWM:");
 }

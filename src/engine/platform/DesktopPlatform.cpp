@@ -17,13 +17,14 @@ namespace {
 /// How many frames the game gets to choose the window's mode before the window is shown as it is.
 constexpr std::uint64_t kFramesToChooseMode = 5;
 
-/// By the freedesktop.org rule. SDL's own answer fails when a folder above it cannot be made.
-std::filesystem::path DataHome()
+/// By the freedesktop.org rule, a folder of the user's that `variable` can name. SDL's own answer fails when a folder
+/// above it cannot be made.
+std::filesystem::path UserFolder(const char* variable, const char* withinHome)
 {
-    if (const char* dataHome = SDL_getenv("XDG_DATA_HOME"); dataHome && *dataHome)
-        return dataHome;
+    if (const char* folder = SDL_getenv(variable); folder && *folder)
+        return folder;
     const char* home = SDL_getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    return std::filesystem::path(home ? home : ".") / withinHome;
 }
 
 } // namespace
@@ -38,8 +39,12 @@ DesktopPlatform::Hints::Hints(const Application& application)
 }
 
 DesktopPlatform::DesktopPlatform(const Application& application)
-    : hints(application), id(application.id), window(application.title, application.icon)
+    : hints(application),
+      id(application.id),
+      warmUp(UserFolder("XDG_CACHE_HOME", ".cache") / id),
+      window(application.title, application.icon)
 {
+    warmUp.Confirm();
 }
 
 float DesktopPlatform::BeginFrame()
@@ -94,7 +99,7 @@ std::string DesktopPlatform::SystemLanguage() const
 
 std::string DesktopPlatform::PreferenceFolder()
 {
-    const std::filesystem::path folder = DataHome() / id;
+    const std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share") / id;
     // Whoever writes there reports it when the folder could not be made; play goes on.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/DriverWarmUp.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/Platform.h"
@@ -42,6 +43,7 @@ private:
 
     Hints hints;
     std::string id;
+    DriverWarmUp warmUp;
     Window window;
     Gamepads gamepads;
     FrameLimiter limiter;

@@ -4,6 +4,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/DriverWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
@@ -36,6 +37,8 @@ void Play(const Application& application)
 
 int RunInWindow(const Application& application)
 {
+    if (const std::optional<int> status = DriverWarmUp::RunIfHelper())
+        return *status;
     try {
         Play(application);
         return EXIT_SUCCESS;

@@ -43,6 +43,7 @@ const gl::Program& DrawKit::Use(Shader shader)
         known = programs.try_emplace(shader, source.vertex, source.fragment).first;
     }
     known->second.Use();
+    skipping = drawnShaders && !drawnShaders->contains(shader);
     return known->second;
 }
 
@@ -66,7 +67,7 @@ void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const
 {
     const Mat4 toClip = worldToClip * item.matrix;
     const float volume = glm::determinant(glm::mat3(item.matrix));
-    if (volume == 0)
+    if (volume == 0 || skipping)
         return;
     const PixelArea covered = PixelArea::Covering(Uploaded(item.mesh).GetBounds(), toClip, tiles.Size());
     const Vec2 across = covered.max - covered.min;
@@ -103,7 +104,7 @@ void DrawKit::Cover(const std::vector<PixelArea>& areas, Int2 size)
             vertices.push_back(pixel / Vec2(size) * 2.0F - 1.0F);
         }
     }
-    if (vertices.empty())
+    if (vertices.empty() || skipping)
         return;
     glDisable(GL_CULL_FACE);
     rectangles.SetVertices(vertices);
@@ -146,6 +147,8 @@ void DrawKit::Draw(const std::vector<DrawList::Sprite>& sprites, Quat facing)
                                 sprite.color});
         }
     }
+    if (skipping)
+        return;
     glDisable(GL_CULL_FACE);
     billboards.SetVertices(vertices);
     billboards.Draw(0, static_cast<int>(vertices.size()));

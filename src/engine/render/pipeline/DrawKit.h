@@ -6,6 +6,8 @@
 #include "engine/render/pipeline/Shaders.h"
 #include "engine/render/pipeline/TileMask.h"
 
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace engine {
@@ -38,6 +40,10 @@ public:
     /// Once for each picture: frees what was uploaded for meshes that are gone, or have not been shown for a while.
     void ForgetUnusedMeshes();
 
+    /// From now on draws nothing with the other shaders, so that a driver which compiles them as they are first drawn
+    /// with compiles only these.
+    void DrawOnlyWith(std::set<Shader> shaders) { drawnShaders = std::move(shaders); }
+
 private:
     struct Upload {
         std::weak_ptr<const Mesh> source;
@@ -48,6 +54,8 @@ private:
     const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);
 
     std::map<Shader, gl::Program> programs;
+    std::optional<std::set<Shader>> drawnShaders;
+    bool skipping = false;
     std::unordered_map<const Mesh*, Upload> meshes;
     int unflushed = 0;
     gl::VertexArray rectangles{{2}};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// On the software driver, has helper processes draw the warm-up pictures offscreen while the game starts, so that its
+/// first frames find their shaders compiled. This happens once for each driver and set of shaders: a note in the
+/// cache folder says which were warmed last.
+class DriverWarmUp {
+public:
+    /// Before the window opens, so that the helpers get a head start: starts them unless the note names these shaders.
+    explicit DriverWarmUp(std::filesystem::path cacheFolder);
+    /// Stops the helpers that are still drawing.
+    ~DriverWarmUp();
+    DriverWarmUp(const DriverWarmUp&) = delete;
+    DriverWarmUp& operator=(const DriverWarmUp&) = delete;
+
+    /// With the window's context current. A graphics card needs no helpers; on the software driver the note is
+    /// written once they are done, and a note of another driver starts them now.
+    void Confirm();
+
+    /// In a helper, draws its share and answers its exit status; in the game itself, nothing.
+    static std::optional<int> RunIfHelper();
+
+private:
+    struct Helper {
+        pid_t process;
+        bool ended = false;
+    };
+
+    void Start();
+    void StopHelpers();
+    void AwaitHelpers();
+
+    std::filesystem::path note;
+    std::mutex lock;
+    std::vector<Helper> helpers;
+    /// The driver, once it is known, or nothing if the helpers' work is not to be noted.
+    std::promise<std::string> driver;
+    bool confirmed = false;
+    std::thread waiter;
+};
+
+} // namespace engine

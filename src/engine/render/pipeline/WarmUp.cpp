@@ -1,0 +1,124 @@
+#include "engine/render/pipeline/WarmUp.h"
+
+#include "engine/model/Shapes.h"
+#include "engine/render/pipeline/DrawKit.h"
+#include "engine/render/pipeline/ScenePicture.h"
+
+#include <epoxy/gl.h>
+
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+using Finish = ScenePicture::Finish;
+
+struct Sample {
+    Finish finish;
+    int lamps;
+    /// Otherwise the lamps light only a corner, and the rest is unlamped.
+    bool lampsEverywhere = true;
+};
+
+/// Every finish, and each lighting shader alone but for the first, which is what a new player's first room needs.
+constexpr std::array kSamples{Sample{Finish::Plain, 1, false}, Sample{Finish::Draft, 3},
+                              Sample{Finish::Supersampled, 6}, Sample{Finish::Plain, 9},
+                              Sample{Finish::Plain, 12},       Sample{Finish::Plain, 13}};
+
+/// Every shader, in the order a new player's first frames need them, so that the shares are dealt out that way.
+constexpr std::array kNeeded{Shader::Caster,     Shader::Surface,     Shader::Occlusion,    Shader::Blur,
+                             Shader::Unlamped,   Shader::OneLamp,     Shader::Backdrop,     Shader::GroundShadow,
+                             Shader::Sprite,     Shader::SmoothEdges, Shader::Copy,         Shader::Clear,
+                             Shader::Stretch,    Shader::FewLamps,    Shader::Patch,        Shader::SeeThrough,
+                             Shader::Silhouette, Shader::Outline,     Shader::SixLamps,     Shader::NineLamps,
+                             Shader::ManyLamps,  Shader::MostLamps,   Shader::OverlaidCopy, Shader::OverlaidStretch};
+static_assert(kNeeded.size() == std::size_t(Shader::OverlaidStretch) + 1);
+/// The driver compiles a shader apart for textures whose sides are powers of two, as a still's are and a window's are
+/// not.
+constexpr Int2 kWindowLike{120, 72};
+constexpr Int2 kStillSize{256, 256};
+
+std::shared_ptr<const Mesh> Share(Mesh mesh)
+{
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+/// A floor with a block, a leaf, a glass, an outlined block, a patch, sprites and the lamps, over a
+/// ground that catches shadows.
+DrawList SampleScene(const Sample& sample)
+{
+    DrawList list;
+    list.lighting.groundHeight = 0;
+    const auto block = Share(Shapes::RoundedBox(Vec3(1), 0.1F));
+    const auto add = [&](std::vector<DrawList::Item>& items, Vec3 at, Vec3 scale, Material material) {
+        items.push_back({.id = {std::uint32_t(list.items.size() + list.outlined.size() + 1)},
+                         .mesh = block,
+                         .matrix = Compose(at, Quat(1, 0, 0, 0), scale),
+                         .material = material,
+                         .coarseMesh = block});
+    };
+    add(list.items, {-1, 0, -1}, {4, 0.2F, 4}, {});
+    add(list.items, {0, 0.2F, 0}, Vec3(1), {.tint = Color::Hex(0xc06040)});
+    add(list.items, {1, 0.2F, 0.5F}, Vec3(0.6F), {.tint = Color::Hex(0x80c0ff).WithAlpha(0.4F)});
+    add(list.outlined, {0, 0.2F, 0}, Vec3(1), {.tint = Color::Hex(0xffffff)});
+    list.items.push_back({.id = {100},
+                          .mesh = Share(Shapes::Leaf(1, 0.4F, 0.2F)),
+                          .matrix = Compose({-0.8F, 1, 0}, Quat(1, 0, 0, 0)),
+                          .material = {.tint = Color::Hex(0x50a040), .emission = 0.1F, .twoSided = true}});
+    list.patches.push_back(
+        {.matrix = Compose({0.5F, 0.2F, -0.8F}, Quat(1, 0, 0, 0), Vec3(0.5F)), .color = Color::Hex(0x604030)});
+    for (const DrawList::SpriteShape shape : {DrawList::SpriteShape::Puff, DrawList::SpriteShape::Dot,
+                                              DrawList::SpriteShape::Star, DrawList::SpriteShape::Halo})
+        list.sprites.push_back(
+            {.position = {float(list.sprites.size()) * 0.3F, 1.5F, 0}, .radius = 0.2F, .shape = shape});
+    for (int lamp = 0; lamp < sample.lamps; ++lamp)
+        list.lamps.push_back({.position = {float(lamp % 4) * 0.2F - 1.5F, 1, float(lamp / 4) * 0.2F - 1.5F},
+                              .range = sample.lampsEverywhere ? 100.0F : 1.0F,
+                              .direction = {0, -1, 0},
+                              .coneAngle = lamp % 2 == 0 ? 360.0F : 90.0F,
+                              .color = Color::Hex(0xffd090)});
+    return list;
+}
+
+View SampleView()
+{
+    const Quat rotation = FromEuler({35, 20, 0});
+    return {.position = rotation * Vec3(0, 0, -14), .rotation = rotation, .fieldOfView = 20};
+}
+
+} // namespace
+
+void DrawWarmUpPictures(int part, int parts)
+{
+    DrawKit kit;
+    std::set<Shader> share;
+    for (std::size_t shader = part; shader < kNeeded.size(); shader += parts)
+        share.insert(kNeeded[shader]);
+    kit.DrawOnlyWith(share);
+    for (const Sample& sample : kSamples) {
+        const Int2 size = sample.finish == Finish::Supersampled ? kStillSize : kWindowLike;
+        const gl::Surface target(size);
+        ScenePicture picture(kit, size, sample.finish);
+        DrawList list = SampleScene(sample);
+        picture.Update(list, SampleView());
+        picture.Show(target.framebuffer);
+        // A thing that moves is drawn over what stood still.
+        list.items[1].matrix = Compose({0.3F, 0.2F, 0}, Quat(1, 0, 0, 0));
+        picture.Update(list, SampleView());
+        picture.Show(target.framebuffer);
+        glFinish();
+    }
+}
+
+std::string ShadersFingerprint()
+{
+    std::size_t hash = 0;
+    for (const Shader shader : kNeeded) {
+        const ShaderSource source = SourceOf(shader);
+        hash = hash * 31 + std::hash<std::string>()(source.vertex + source.fragment);
+    }
+    return std::to_string(hash);
+}
+
+} // namespace engine

@@ -8,7 +8,6 @@
 #include <epoxy/gl.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,20 +17,16 @@
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
-
 namespace engine {
 
 namespace {
 
-/// Tells a helper which share is its own, as "part/parts".
-constexpr const char* kPartVariable = "WARM_UP_PART";
 constexpr const char* kNoteName = "warmed-driver";
 
 /// Each helper compiles on one core, beside a game that is starting on the others.
 int HelpersFor(unsigned cores)
 {
-    constexpr int kMostHelpers = 6;
+    constexpr int kMostHelpers = 4;
     return std::clamp(int(cores / 2), 1, kMostHelpers);
 }
 
@@ -72,55 +67,32 @@ void PaintSampleInterface()
     InterfacePainter().Paint(list, kSize);
 }
 
-int DrawShare(const std::string& share)
+/// In a helper, which is the game's own process forked before it started a thread. So it has no library to load, and
+/// leaves by `_exit`, which runs none of the game's own clean-up.
+[[noreturn]] void DrawShare(int part, int parts)
 {
     // A helper never outlives the game.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    int part = 0;
-    int parts = 1;
-    if (std::sscanf(share.c_str(), "%d/%d", &part, &parts) != 2 || parts < 1 || part < 0 || part >= parts ||
-        getppid() == 1)
-        return EXIT_FAILURE;
-    try {
-        const gl::OffscreenContext context;
-        // The loading screen needs the interface first, and the last helper's share of the rest is needed late.
-        if (part == parts - 1)
-            PaintSampleInterface();
-        DrawWarmUpPictures(part, parts);
-        context.Finish();
-        return EXIT_SUCCESS;
-    } catch (const std::exception&) {
-        return EXIT_FAILURE;
-    }
-}
-
-std::optional<pid_t> StartHelper(int part, int parts)
-{
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with(std::string(kPartVariable) + "=") &&
-            !std::string_view(*variable).starts_with("LP_NUM_THREADS="))
-            variables.emplace_back(*variable);
-    variables.push_back(std::string(kPartVariable) + "=" + std::to_string(part) + "/" + std::to_string(parts));
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet < 0 || getppid() == 1)
+        _exit(EXIT_FAILURE);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
     // Its pictures are tiny, and drawing them on the calling thread leaves the cores to the game.
-    variables.emplace_back("LP_NUM_THREADS=0");
-    std::vector<char*> environment;
-    for (std::string& variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = "/proc/self/exe";
-    char* arguments[] = {program.data(), nullptr};
-    pid_t process = 0;
-    const int failed = posix_spawn(&process, program.c_str(), &quiet, nullptr, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed != 0)
-        return std::nullopt;
-    return process;
+    setenv("LP_NUM_THREADS", "0", 1);
+    int status = EXIT_SUCCESS;
+    try {
+        // Closing the context waits until the driver has stored what it compiled.
+        const gl::OffscreenContext context(gl::OffscreenContext::Display::Default);
+        const WarmUpShare share = ShareOf(part, parts);
+        if (share.interface)
+            PaintSampleInterface();
+        DrawWarmUpPictures(share.shaders, true);
+        context.Finish();
+    } catch (const std::exception&) {
+        status = EXIT_FAILURE;
+    }
+    _exit(status);
 }
 
 } // namespace
@@ -150,17 +122,24 @@ void DriverWarmUp::Confirm()
         WriteNote(note, current);
         return;
     }
-    if (helpers.empty() && ReadNote(note) != current)
-        Start();
+    // Helpers can no longer be forked safely, so those of a new driver wait for the next start.
+    if (helpers.empty() && ReadNote(note) != current) {
+        std::error_code ignored;
+        std::filesystem::remove(note, ignored);
+    }
     driver.set_value(current);
 }
 
 void DriverWarmUp::Start()
 {
     const int parts = HelpersFor(std::thread::hardware_concurrency());
-    for (int part = 0; part < parts; ++part)
-        if (const std::optional<pid_t> process = StartHelper(part, parts))
-            helpers.push_back({*process});
+    for (int part = 0; part < parts; ++part) {
+        const pid_t process = fork();
+        if (process == 0)
+            DrawShare(part, parts);
+        if (process > 0)
+            helpers.push_back({process});
+    }
     if (!helpers.empty())
         waiter = std::thread([this] { AwaitHelpers(); });
 }
@@ -171,14 +150,6 @@ void DriverWarmUp::StopHelpers()
     for (Helper& helper : helpers)
         if (!helper.ended)
             kill(helper.process, SIGTERM);
-}
-
-std::optional<int> DriverWarmUp::RunIfHelper()
-{
-    const char* share = std::getenv(kPartVariable);
-    if (!share)
-        return std::nullopt;
-    return DrawShare(share);
 }
 
 void DriverWarmUp::AwaitHelpers()

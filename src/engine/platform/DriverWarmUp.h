@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -16,7 +15,8 @@ namespace engine {
 /// cache folder says which were warmed last.
 class DriverWarmUp {
 public:
-    /// Before the window opens, so that the helpers get a head start: starts them unless the note names these shaders.
+    /// Before the window opens and before any thread has started, so that the helpers get a head start and can be
+    /// forked safely: starts them unless the note names these shaders.
     explicit DriverWarmUp(std::filesystem::path cacheFolder);
     /// Stops the helpers that are still drawing.
     ~DriverWarmUp();
@@ -24,11 +24,8 @@ public:
     DriverWarmUp& operator=(const DriverWarmUp&) = delete;
 
     /// With the window's context current. A graphics card needs no helpers; on the software driver the note is
-    /// written once they are done, and a note of another driver starts them now.
+    /// written once they are done, and a note of another driver is dropped, so that the next start warms this one.
     void Confirm();
-
-    /// In a helper, draws its share and answers its exit status; in the game itself, nothing.
-    static std::optional<int> RunIfHelper();
 
 private:
     struct Helper {

@@ -4,7 +4,6 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
-#include "engine/platform/DriverWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
@@ -37,8 +36,6 @@ void Play(const Application& application)
 
 int RunInWindow(const Application& application)
 {
-    if (const std::optional<int> status = DriverWarmUp::RunIfHelper())
-        return *status;
     try {
         Play(application);
         return EXIT_SUCCESS;

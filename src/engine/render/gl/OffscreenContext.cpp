@@ -12,14 +12,14 @@ namespace {
 
 [[noreturn]] void Fail()
 {
-    throw std::runtime_error(std::string("No OpenGL 3.3 without a display: ") + SDL_GetError());
+    throw std::runtime_error(std::string("No OpenGL 3.3 for drawing offscreen: ") + SDL_GetError());
 }
 
 } // namespace
 
-OffscreenContext::Video::Video()
+OffscreenContext::Video::Video(Display display)
 {
-    if (SDL_VideoInit("offscreen") != 0)
+    if (SDL_VideoInit(display == Display::None ? "offscreen" : nullptr) != 0)
         Fail();
 }
 
@@ -28,7 +28,8 @@ OffscreenContext::Video::~Video()
     SDL_VideoQuit();
 }
 
-OffscreenContext::OffscreenContext() : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
+OffscreenContext::OffscreenContext(Display display)
+    : video(display), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

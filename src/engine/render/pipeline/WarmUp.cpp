@@ -6,7 +6,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace engine {
 
@@ -26,14 +28,25 @@ constexpr std::array kSamples{Sample{Finish::Plain, 1, false}, Sample{Finish::Dr
                               Sample{Finish::Supersampled, 6}, Sample{Finish::Plain, 9},
                               Sample{Finish::Plain, 12},       Sample{Finish::Plain, 13}};
 
+struct Compiling {
+    Shader shader;
+    int milliseconds; ///< About as long as the software driver took over it on eight cores.
+};
+
 /// Every shader, in the order a new player's first frames need them, so that the shares are dealt out that way.
-constexpr std::array kNeeded{Shader::Caster,     Shader::Surface,     Shader::Occlusion,    Shader::Blur,
-                             Shader::Unlamped,   Shader::OneLamp,     Shader::Backdrop,     Shader::GroundShadow,
-                             Shader::Sprite,     Shader::SmoothEdges, Shader::Copy,         Shader::Clear,
-                             Shader::Stretch,    Shader::FewLamps,    Shader::Patch,        Shader::SeeThrough,
-                             Shader::Silhouette, Shader::Outline,     Shader::SixLamps,     Shader::NineLamps,
-                             Shader::ManyLamps,  Shader::MostLamps,   Shader::OverlaidCopy, Shader::OverlaidStretch};
+constexpr std::array kNeeded{
+    Compiling{Shader::Caster, 40},       Compiling{Shader::Surface, 60},      Compiling{Shader::Occlusion, 150},
+    Compiling{Shader::Blur, 40},         Compiling{Shader::Unlamped, 140},    Compiling{Shader::OneLamp, 200},
+    Compiling{Shader::Backdrop, 60},     Compiling{Shader::GroundShadow, 90}, Compiling{Shader::Sprite, 70},
+    Compiling{Shader::SmoothEdges, 200}, Compiling{Shader::Copy, 60},         Compiling{Shader::Clear, 30},
+    Compiling{Shader::Stretch, 100},     Compiling{Shader::FewLamps, 160},    Compiling{Shader::Patch, 150},
+    Compiling{Shader::SeeThrough, 50},   Compiling{Shader::Silhouette, 30},   Compiling{Shader::Outline, 200},
+    Compiling{Shader::SixLamps, 310},    Compiling{Shader::NineLamps, 600},   Compiling{Shader::ManyLamps, 1100},
+    Compiling{Shader::MostLamps, 330},   Compiling{Shader::OverlaidCopy, 70}, Compiling{Shader::OverlaidStretch, 60}};
 static_assert(kNeeded.size() == std::size_t(Shader::OverlaidStretch) + 1);
+/// The four programs of the interface together, which the loading screen needs before any other.
+constexpr int kInterfaceMilliseconds = 120;
+
 /// The driver compiles a shader apart for textures whose sides are powers of two, as a still's are and a window's are
 /// not.
 constexpr Int2 kWindowLike{120, 72};
@@ -89,17 +102,41 @@ View SampleView()
 
 } // namespace
 
-void DrawWarmUpPictures(int part, int parts)
+WarmUpShare ShareOf(int part, int parts)
+{
+    // Each in turn goes to the helper with the least to do so far, the first of them on a tie.
+    std::vector<int> work(parts, 0);
+    const auto next = [&](int milliseconds) {
+        const auto least = std::ranges::min_element(work);
+        *least += milliseconds;
+        return int(least - work.begin());
+    };
+    WarmUpShare share{.interface = next(kInterfaceMilliseconds) == part};
+    for (const auto& [shader, milliseconds] : kNeeded)
+        if (next(milliseconds) == part)
+            share.shaders.insert(shader);
+    return share;
+}
+
+void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow)
 {
     DrawKit kit;
-    std::set<Shader> share;
-    for (std::size_t shader = part; shader < kNeeded.size(); shader += parts)
-        share.insert(kNeeded[shader]);
-    kit.DrawOnlyWith(share);
+    kit.DrawOnlyWith(shaders);
+
+    // The window's own pixels have a format of their own, and the loading screen shows on them first.
+    const gl::Framebuffer window = gl::Framebuffer::Window(kWindowLike);
+    gl::Texture interface(kWindowLike, gl::Texture::Format::Rgba);
+    const Overlay overlay{.picture = &interface, .drawnOn = {{Vec2(0), Vec2(kWindowLike)}}};
+    if (onWindow)
+        ScenePicture::ShowBackdrop(kit, window, Color(), overlay);
+
+    // One picture of each finish, and one target of each size: making them costs more than drawing on them.
+    std::map<Finish, ScenePicture> pictures;
+    std::map<Finish, gl::Surface> targets;
     for (const Sample& sample : kSamples) {
         const Int2 size = sample.finish == Finish::Supersampled ? kStillSize : kWindowLike;
-        const gl::Surface target(size);
-        ScenePicture picture(kit, size, sample.finish);
+        const gl::Surface& target = targets.try_emplace(sample.finish, size).first->second;
+        ScenePicture& picture = pictures.try_emplace(sample.finish, kit, size, sample.finish).first->second;
         DrawList list = SampleScene(sample);
         picture.Update(list, SampleView());
         picture.Show(target.framebuffer);
@@ -107,6 +144,10 @@ void DrawWarmUpPictures(int part, int parts)
         list.items[1].matrix = Compose({0.3F, 0.2F, 0}, Quat(1, 0, 0, 0));
         picture.Update(list, SampleView());
         picture.Show(target.framebuffer);
+        if (onWindow && sample.finish != Finish::Supersampled) {
+            picture.Show(window);
+            picture.Show(window, overlay);
+        }
         glFinish();
     }
 }
@@ -114,8 +155,8 @@ void DrawWarmUpPictures(int part, int parts)
 std::string ShadersFingerprint()
 {
     std::size_t hash = 0;
-    for (const Shader shader : kNeeded) {
-        const ShaderSource source = SourceOf(shader);
+    for (const Compiling& compiling : kNeeded) {
+        const ShaderSource source = SourceOf(compiling.shader);
         hash = hash * 31 + std::hash<std::string>()(source.vertex + source.fragment);
     }
     return std::to_string(hash);

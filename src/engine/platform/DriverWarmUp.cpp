@@ -55,14 +55,19 @@ void WriteNote(const std::filesystem::path& note, const std::string& text)
 void PaintSampleInterface()
 {
     constexpr Int2 kSize{120, 72};
-    const auto picture = std::make_shared<const Image>(Image{6, 5, std::vector<std::uint8_t>(6 * 5 * 4, 200)});
     PaintList list;
     list.brush.clip = {Vec2(0), Vec2(kSize)};
     list.brush.tint = Color();
+    // The driver compiles apart for pictures whose sides are powers of two, as icons' are and text's mostly are not.
+    std::vector<std::shared_ptr<const Image>> pictures;
+    for (const Int2& size : {Int2(8), Int2(6, 5)})
+        pictures.push_back(std::make_shared<const Image>(
+            Image{size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y, 200)}));
     for (const bool faded : {false, true}) {
         list.brush.fade = faded ? Fade{list.brush.clip, {.top = 8}} : Fade{};
         list.Fill({.area = {Vec2(4), Vec2(30)}, .radius = 4, .top = Color::Hex(0x406080)});
-        list.Fill({.area = {Vec2(32), Vec2(60)}, .radius = 4, .top = Color()}, {picture, {Vec2(32), Vec2(60)}});
+        for (const auto& picture : pictures)
+            list.Fill({.area = {Vec2(32), Vec2(60)}, .radius = 4, .top = Color()}, {picture, {Vec2(32), Vec2(60)}});
     }
     InterfacePainter().Paint(list, kSize);
 }

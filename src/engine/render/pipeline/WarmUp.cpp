@@ -21,12 +21,20 @@ struct Sample {
     int lamps;
     /// Otherwise the lamps light only a corner, and the rest is unlamped.
     bool lampsEverywhere = true;
+    /// The driver compiles a shader apart for textures whose sides are powers of two, so these are those of the
+    /// window and of the game's stills, which are drawn at twice the size: a skin's, and a catalogue entry's.
+    Int2 size{120, 72};
 };
 
 /// Every finish, and each lighting shader alone but for the first, which is what a new player's first room needs.
-constexpr std::array kSamples{Sample{Finish::Plain, 1, false}, Sample{Finish::Draft, 3},
-                              Sample{Finish::Supersampled, 6}, Sample{Finish::Plain, 9},
-                              Sample{Finish::Plain, 12},       Sample{Finish::Plain, 13}};
+constexpr std::array kSamples{Sample{Finish::Plain, 1, false},
+                              Sample{Finish::Draft, 3},
+                              Sample{Finish::Supersampled, 0, true, Int2(384)},
+                              Sample{Finish::Supersampled, 0, true, Int2(160)},
+                              Sample{Finish::Plain, 6},
+                              Sample{Finish::Plain, 9},
+                              Sample{Finish::Plain, 12},
+                              Sample{Finish::Plain, 13}};
 
 struct Compiling {
     Shader shader;
@@ -47,10 +55,7 @@ static_assert(kNeeded.size() == std::size_t(Shader::OverlaidStretch) + 1);
 /// The four programs of the interface together, which the loading screen needs before any other.
 constexpr int kInterfaceMilliseconds = 120;
 
-/// The driver compiles a shader apart for textures whose sides are powers of two, as a still's are and a window's are
-/// not.
-constexpr Int2 kWindowLike{120, 72};
-constexpr Int2 kStillSize{256, 256};
+constexpr Int2 kWindowLike = Sample{}.size;
 
 std::shared_ptr<const Mesh> Share(Mesh mesh)
 {
@@ -130,13 +135,13 @@ void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow)
     if (onWindow)
         ScenePicture::ShowBackdrop(kit, window, Color(), overlay);
 
-    // One picture of each finish, and one target of each size: making them costs more than drawing on them.
-    std::map<Finish, ScenePicture> pictures;
-    std::map<Finish, gl::Surface> targets;
+    // One picture of each finish and size, and one target of each size: making them costs more than drawing on them.
+    std::map<std::pair<Finish, int>, ScenePicture> pictures;
+    std::map<int, gl::Surface> targets;
     for (const Sample& sample : kSamples) {
-        const Int2 size = sample.finish == Finish::Supersampled ? kStillSize : kWindowLike;
-        const gl::Surface& target = targets.try_emplace(sample.finish, size).first->second;
-        ScenePicture& picture = pictures.try_emplace(sample.finish, kit, size, sample.finish).first->second;
+        const gl::Surface& target = targets.try_emplace(sample.size.x, sample.size).first->second;
+        ScenePicture& picture =
+            pictures.try_emplace({sample.finish, sample.size.x}, kit, sample.size, sample.finish).first->second;
         DrawList list = SampleScene(sample);
         picture.Update(list, SampleView());
         picture.Show(target.framebuffer);

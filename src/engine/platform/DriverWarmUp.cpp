@@ -23,11 +23,12 @@ namespace {
 
 constexpr const char* kNoteName = "warmed-driver";
 
-/// Each helper compiles on one core, beside a game that is starting on the others.
+/// Each helper compiles on one core. While they do, the game itself mostly works on one more, and the last is left to
+/// the rest of the machine.
 int HelpersFor(unsigned cores)
 {
-    constexpr int kMostHelpers = 4;
-    return std::clamp(int(cores / 2), 1, kMostHelpers);
+    constexpr int kMostHelpers = 6;
+    return std::clamp(int(cores) - 2, 1, kMostHelpers);
 }
 
 std::string DriverName()

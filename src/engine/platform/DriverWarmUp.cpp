@@ -59,9 +59,9 @@ void PaintSampleInterface()
     PaintList list;
     list.brush.clip = {Vec2(0), Vec2(kSize)};
     list.brush.tint = Color();
-    // The driver compiles apart for pictures whose sides are powers of two, as icons' are and text's mostly are not.
+    // The driver compiles apart for each side of a picture that is a power of two, as icons' are and text's may be.
     std::vector<std::shared_ptr<const Image>> pictures;
-    for (const Int2& size : {Int2(8), Int2(6, 5)})
+    for (const Int2& size : {Int2(8), Int2(6, 5), Int2(8, 5), Int2(6, 8)})
         pictures.push_back(std::make_shared<const Image>(
             Image{size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y, 200)}));
     for (const bool faded : {false, true}) {

@@ -23,6 +23,8 @@ public:
     gl::Framebuffer Target() const;
     /// Shows the frame, which changed in those areas.
     void EndFrame(const std::vector<PixelArea>& changed);
+    /// While a room would still stall its first frames on the driver compiling for it.
+    bool IsPreparingFirstRoom() { return warmUp.IsPreparingFirstRoom(); }
 
     void SetFullScreen() override { window.SetFullScreen(); }
     void SetWindowed(Int2 size) override { window.SetWindowed(size); }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kNoteName = "warmed-driver";
+/// On a slow machine the first room is rather built with what is ready than waited for.
+constexpr std::chrono::seconds kLongestFirstRoomWait{2};
 
 /// Each helper compiles on one core. While they do, the game itself mostly works on one more, and the last is left to
 /// the rest of the machine.
@@ -75,7 +78,7 @@ void PaintSampleInterface()
 
 /// In a helper, which is the game's own process forked before it started a thread. So it has no library to load, and
 /// leaves by `_exit`, which runs none of the game's own clean-up.
-[[noreturn]] void DrawShare(int part, int parts)
+[[noreturn]] void DrawShare(int part, int parts, int firstRoomReady)
 {
     // A helper never outlives the game.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -93,7 +96,11 @@ void PaintSampleInterface()
         const WarmUpShare share = ShareOf(part, parts);
         if (share.interface)
             PaintSampleInterface();
-        DrawWarmUpPictures(share.shaders, true);
+        DrawWarmUpPictures(share.shaders, true, [&] {
+            constexpr char kReady = 1;
+            // The game may have stopped waiting, which is no fault.
+            [[maybe_unused]] const ssize_t written = write(firstRoomReady, &kReady, 1);
+        });
         context.Finish();
     } catch (const std::exception&) {
         status = EXIT_FAILURE;
@@ -112,6 +119,8 @@ DriverWarmUp::DriverWarmUp(std::filesystem::path cacheFolder) : note(std::move(c
 DriverWarmUp::~DriverWarmUp()
 {
     StopHelpers();
+    if (firstRoomReady >= 0)
+        close(firstRoomReady);
     if (!confirmed)
         driver.set_value({});
     if (waiter.joinable())
@@ -124,6 +133,7 @@ void DriverWarmUp::Confirm()
     const std::string current = ShadersFingerprint() + '\n' + DriverName();
     if (!gl::IsSoftwareDriver()) {
         StopHelpers();
+        preparingFirstRoom = false;
         driver.set_value({});
         WriteNote(note, current);
         return;
@@ -136,16 +146,38 @@ void DriverWarmUp::Confirm()
     driver.set_value(current);
 }
 
+bool DriverWarmUp::IsPreparingFirstRoom()
+{
+    if (!preparingFirstRoom)
+        return false;
+    char bytes[16];
+    ssize_t got = 0;
+    while ((got = read(firstRoomReady, bytes, sizeof bytes)) > 0)
+        readyHelpers += int(got);
+    // Until every helper is ready or gone, unless that takes too long.
+    preparingFirstRoom = got < 0 && (errno == EAGAIN || errno == EINTR) && readyHelpers < int(helpers.size()) &&
+                         std::chrono::steady_clock::now() - started < kLongestFirstRoomWait;
+    return preparingFirstRoom;
+}
+
 void DriverWarmUp::Start()
 {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
     const int parts = HelpersFor(std::thread::hardware_concurrency());
     for (int part = 0; part < parts; ++part) {
         const pid_t process = fork();
-        if (process == 0)
-            DrawShare(part, parts);
+        if (process == 0) {
+            close(ready[0]);
+            DrawShare(part, parts, ready[1]);
+        }
         if (process > 0)
             helpers.push_back({process});
     }
+    close(ready[1]);
+    firstRoomReady = ready[0];
+    preparingFirstRoom = !helpers.empty();
     if (!helpers.empty())
         waiter = std::thread([this] { AwaitHelpers(); });
 }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -27,6 +28,10 @@ public:
     /// written once they are done, and a note of another driver is dropped, so that the next start warms this one.
     void Confirm();
 
+    /// While helpers are still drawing what a room's first frames need, which the game would otherwise compile itself
+    /// in the frame that shows the room. For a few seconds at most.
+    bool IsPreparingFirstRoom();
+
 private:
     struct Helper {
         pid_t process;
@@ -40,6 +45,11 @@ private:
     std::filesystem::path note;
     std::mutex lock;
     std::vector<Helper> helpers;
+    /// Each helper writes a byte to it once it has drawn the first room, and closes it as it ends.
+    int firstRoomReady = -1;
+    int readyHelpers = 0;
+    bool preparingFirstRoom = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     /// The driver, once it is known, or nothing if the helpers' work is not to be noted.
     std::promise<std::string> driver;
     bool confirmed = false;

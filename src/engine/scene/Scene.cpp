@@ -35,7 +35,7 @@ void Scene::Load(SceneRecipe recipe)
 
 void Scene::FinishLoad()
 {
-    if (!request)
+    if (!request || (holding && holding()))
         return;
     const SceneRecipe recipe = *std::exchange(request, std::nullopt);
     root->DestroyNow();

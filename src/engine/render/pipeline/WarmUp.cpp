@@ -26,7 +26,7 @@ struct Sample {
     Int2 size{120, 72};
 };
 
-/// Every finish, and each lighting shader alone but for the first, which is what a new player's first room needs.
+/// Every finish, and each lighting shader alone. The first is all that a new player's first room needs.
 constexpr std::array kSamples{Sample{Finish::Plain, 1, false},
                               Sample{Finish::Draft, 3},
                               Sample{Finish::Supersampled, 0, true, Int2(384)},
@@ -123,7 +123,7 @@ WarmUpShare ShareOf(int part, int parts)
     return share;
 }
 
-void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow)
+void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow, const std::function<void()>& firstRoomDrawn)
 {
     DrawKit kit;
     kit.DrawOnlyWith(shaders);
@@ -154,6 +154,8 @@ void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow)
             picture.Show(window, overlay);
         }
         glFinish();
+        if (&sample == kSamples.data() && firstRoomDrawn)
+            firstRoomDrawn();
     }
 }
 

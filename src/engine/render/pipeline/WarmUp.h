@@ -2,6 +2,7 @@
 
 #include "engine/render/pipeline/Shaders.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -20,7 +21,9 @@ WarmUpShare ShareOf(int part, int parts);
 
 /// Draws small pictures of a made-up scene with every finish and lamp count that the game's pictures use, on the
 /// current context, and on its window too if it has one in the format of the game's; with none but these shaders.
-void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow);
+/// `firstRoomDrawn` is called as soon as what a room's first frames need has been drawn.
+void DrawWarmUpPictures(const std::set<Shader>& shaders, bool onWindow,
+                        const std::function<void()>& firstRoomDrawn = {});
 
 /// Changes whenever the shaders do.
 std::string ShadersFingerprint();

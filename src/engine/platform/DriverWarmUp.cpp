@@ -97,9 +97,9 @@ void PaintSampleInterface()
         if (share.interface)
             PaintSampleInterface();
         DrawWarmUpPictures(share.shaders, true, [&] {
-            constexpr char kReady = 1;
+            const char ready = char(part);
             // The game may have stopped waiting, which is no fault.
-            [[maybe_unused]] const ssize_t written = write(firstRoomReady, &kReady, 1);
+            [[maybe_unused]] const ssize_t written = write(firstRoomReady, &ready, 1);
         });
         context.Finish();
     } catch (const std::exception&) {
@@ -150,13 +150,18 @@ bool DriverWarmUp::IsPreparingFirstRoom()
 {
     if (!preparingFirstRoom)
         return false;
-    char bytes[16];
+    char parts[16];
     ssize_t got = 0;
-    while ((got = read(firstRoomReady, bytes, sizeof bytes)) > 0)
-        readyHelpers += int(got);
+    while ((got = read(firstRoomReady, parts, sizeof parts)) > 0)
+        for (ssize_t i = 0; i < got; ++i)
+            if (std::size_t(parts[i]) < helpers.size())
+                helpers[std::size_t(parts[i])].ready = true;
     // Until every helper is ready or gone, unless that takes too long.
-    preparingFirstRoom = got < 0 && (errno == EAGAIN || errno == EINTR) && readyHelpers < int(helpers.size()) &&
-                         std::chrono::steady_clock::now() - started < kLongestFirstRoomWait;
+    const std::scoped_lock locked(lock);
+    preparingFirstRoom =
+        got < 0 && (errno == EAGAIN || errno == EINTR) &&
+        std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; }) &&
+        std::chrono::steady_clock::now() - started < kLongestFirstRoomWait;
     return preparingFirstRoom;
 }
 
@@ -172,8 +177,10 @@ void DriverWarmUp::Start()
             close(ready[0]);
             DrawShare(part, parts, ready[1]);
         }
-        if (process > 0)
-            helpers.push_back({process});
+        // Each helper's number is its place among them.
+        if (process < 0)
+            break;
+        helpers.push_back({process});
     }
     close(ready[1]);
     firstRoomReady = ready[0];

@@ -35,6 +35,8 @@ public:
 private:
     struct Helper {
         pid_t process;
+        /// Its share of the first room is drawn.
+        bool ready = false;
         bool ended = false;
     };
 
@@ -45,9 +47,8 @@ private:
     std::filesystem::path note;
     std::mutex lock;
     std::vector<Helper> helpers;
-    /// Each helper writes a byte to it once it has drawn the first room, and closes it as it ends.
+    /// Each helper writes its number to it once it has drawn its share of the first room.
     int firstRoomReady = -1;
-    int readyHelpers = 0;
     bool preparingFirstRoom = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     /// The driver, once it is known, or nothing if the helpers' work is not to be noted.

@@ -156,11 +156,12 @@ bool DriverWarmUp::IsPreparingFirstRoom()
         for (ssize_t i = 0; i < got; ++i)
             if (std::size_t(parts[i]) < helpers.size())
                 helpers[std::size_t(parts[i])].ready = true;
+    // The pipe ends once every helper has.
+    const bool open = got < 0 && (errno == EAGAIN || errno == EINTR);
     // Until every helper is ready or gone, unless that takes too long.
     const std::scoped_lock locked(lock);
     preparingFirstRoom =
-        got < 0 && (errno == EAGAIN || errno == EINTR) &&
-        std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; }) &&
+        open && std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; }) &&
         std::chrono::steady_clock::now() - started < kLongestFirstRoomWait;
     return preparingFirstRoom;
 }

@@ -141,13 +141,16 @@ WarmsTheDriverOnce)
     export XDG_CACHE_HOME=$work/cache
     note=$XDG_CACHE_HOME/verdalia/warmed-driver
     start_game
+    grep -q "The first room waited .* for the driver's warm-up" "$log" || fail "The first room did not wait."
     eventually "The helpers did not finish." test -s "$note"
     ! has_helpers || fail "A helper outlived its share."
     grep -q llvmpipe "$note" || fail "The note does not name the driver: $(<"$note")"
     kill -TERM "$game"
     wait "$game"
+    : >"$log"
     start_game
     ! has_helpers || fail "The driver was warmed again."
+    ! grep -q "The first room waited" "$log" || fail "The first room waited for a warm driver."
     ;;
 NamesBrokenContent)
     start_display

@@ -1,5 +1,6 @@
 #include "engine/platform/DriverWarmUp.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/Driver.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/pipeline/WarmUp.h"
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace engine {
@@ -160,9 +162,16 @@ bool DriverWarmUp::IsPreparingFirstRoom()
     const bool open = got < 0 && (errno == EAGAIN || errno == EINTR);
     // Until every helper is ready or gone, unless that takes too long.
     const std::scoped_lock locked(lock);
-    preparingFirstRoom =
-        open && std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; }) &&
-        std::chrono::steady_clock::now() - started < kLongestFirstRoomWait;
+    const bool drawing =
+        open && std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; });
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - started;
+    preparingFirstRoom = drawing && waited < kLongestFirstRoomWait;
+    if (!preparingFirstRoom) {
+        std::ostringstream message;
+        message << "The first room waited " << std::fixed << std::setprecision(2) << waited.count()
+                << " s for the driver's warm-up" << (drawing ? ", and goes on without the rest." : ".");
+        Log::Info(message.str());
+    }
     return preparingFirstRoom;
 }
 

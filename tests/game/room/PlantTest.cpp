@@ -1,5 +1,6 @@
 #include "engine/render/Decal.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -155,19 +156,25 @@ TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
     }
 }
 
-TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherAndStillAsTheCameraTurns)
+TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherNearTheirOwnAndStillAsTheCameraTurns)
 {
     std::vector<Ref<Entity>> pills;
-    for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
+    for (const Vec3& place : {Vec3(2, 0, 3),
+                              {3.2F, 0, 3.4F},
+                              {2.4F, 0, 4.6F},
+                              {3.6F, 0, 4.7F},
+                              {1.1F, 0, 3.9F},
+                              {1.6F, 0, 5.5F},
+                              {9, 0, 3}})
         pills.emplace_back(PlacePlant(place, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill);
     ASSERT_TRUE(player.PickUp(Named("Lamp")));
     Entity& rig = CameraMovement::Instance->entity();
     const float yaw = rig.Euler().y;
-    const auto lifts = [&] {
-        std::vector<float> lift;
+    const auto shifts = [&] {
+        std::vector<Vec2> shift;
         for (const Ref<Entity>& pill : pills)
-            lift.push_back(pill->LocalPosition().y);
-        return lift;
+            shift.emplace_back(pill->LocalPosition());
+        return shift;
     };
     const auto expectApart = [&] {
         std::vector<engine::Area> areas;
@@ -180,11 +187,15 @@ TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherAndStillAsTheCameraTurns)
 
     host.Wait(1);
     expectApart();
-    const std::vector<float> settled = lifts();
-    EXPECT_GT(std::ranges::max(settled), 0) << "some badge had to be lifted";
-    EXPECT_EQ(settled.back(), 0) << "a lone badge stays where it is";
+    const std::vector<Vec2> settled = shifts();
+    EXPECT_TRUE(std::ranges::any_of(settled, [](Vec2 shift) { return shift != Vec2(0); })) << "some badge had to move";
+    EXPECT_EQ(settled.back(), Vec2(0)) << "a lone badge stays where it is";
+    // A crowd spreads round its plants rather than piling up in a column, which would take five heights here.
+    const float height = engine::Arrangement::SizeOf(pills.front()->Get<engine::Rect>()).y;
+    for (const Vec2& shift : settled)
+        EXPECT_LT(shift.y, 3.5F * height) << "a badge found a place near its own";
     host.Wait(1);
-    EXPECT_EQ(lifts(), settled);
+    EXPECT_EQ(shifts(), settled);
 
     for (const float turn : {25.0F, 0.0F}) {
         rig.SetEuler({0, yaw + turn, 0});
@@ -192,7 +203,8 @@ TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherAndStillAsTheCameraTurns)
         expectApart();
     }
     for (std::size_t i = 0; i < settled.size(); ++i)
-        EXPECT_NEAR(lifts()[i], settled[i], 0.5F) << "the badges took their places back, in the same order";
+        EXPECT_LT(glm::distance(shifts()[i], settled[i]), 0.5F)
+            << "the badges took their places back, in the same order";
 }
 
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)

@@ -9,33 +9,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace game {
 
 namespace {
 
-/// Interface units between a lifted badge and the one below it.
+/// Interface units between two badges.
 constexpr float kGap = 4;
-/// How quickly a lift approaches its new height, per second: about a tenth of a second to get most of the way.
+/// How far a badge may move to find a free place: in half its width to either side, and in its height upwards.
+constexpr int kHalfWidthsAside = 4;
+constexpr int kHeightsUp = 3;
+/// How quickly a badge approaches its new place, per second: about a tenth of a second to get most of the way.
 constexpr float kGlideRate = 14;
 
 struct OnScreen {
-    engine::Area area; ///< Pixels, where the badge would float unlifted.
+    engine::Area area; ///< Pixels, where the badge would float on its own.
     Vec3 anchor;
-    float* lift;
+    Vec2* shift;
     bool* placed;
 };
 
-bool Overlap(const engine::Area& a, const engine::Area& b)
+engine::Area Moved(engine::Area area, Vec2 pixels)
 {
-    return !a.Within(b).IsEmpty();
+    return {area.min + pixels, area.max + pixels};
 }
 
-engine::Area Raised(engine::Area area, float pixels)
+bool Clear(const engine::Area& area, const std::vector<engine::Area>& settled, float gap)
 {
-    area.min.y += pixels;
-    area.max.y += pixels;
-    return area;
+    return std::ranges::none_of(settled,
+                                [&](const engine::Area& other) { return !area.Grown(gap).Within(other).IsEmpty(); });
+}
+
+/// The places that a badge of this size may take, nearest first; upwards before aside at the same distance.
+std::vector<Vec2> PlacesNear(Vec2 size, float gap)
+{
+    std::vector<Vec2> places;
+    for (int up = 0; up <= kHeightsUp; ++up)
+        for (int aside = -kHalfWidthsAside; aside <= kHalfWidthsAside; ++aside)
+            places.emplace_back(float(aside) * (size.x + gap) / 2, float(up) * (size.y + gap));
+    std::ranges::stable_sort(places, {}, [](Vec2 place) { return std::tuple(glm::length(place), -place.y); });
+    return places;
+}
+
+/// The nearest free place, or else above the rest.
+Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settled, float gap)
+{
+    for (const Vec2& place : PlacesNear(area.Size(), gap))
+        if (Clear(Moved(area, place), settled, gap))
+            return place;
+    // Each pass lifts it clear of one more badge, and never back into one it has cleared.
+    Vec2 place{0};
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const engine::Area& other : settled)
+            if (!Moved(area, place).Grown(gap).Within(other).IsEmpty()) {
+                place.y = other.max.y + gap - area.min.y;
+                lifted = true;
+            }
+    }
+    return place;
 }
 
 } // namespace
@@ -66,32 +99,36 @@ void PlantBadges::OnLateUpdate()
         const Vec2 foot(point);
         badges.push_back({{{foot.x - size.x / 2, foot.y}, {foot.x + size.x / 2, foot.y + size.y}},
                           anchor,
-                          &entry.lift,
+                          &entry.shift,
                           &entry.placed});
     }
     std::ranges::sort(badges, {},
                       [](const OnScreen& badge) { return std::tuple(badge.anchor.y, badge.anchor.x, badge.anchor.z); });
 
-    const float glide = engine::Clamp01(engine::Time::Delta() * kGlideRate);
+    // A badge that covers none where it would float stays there, and the others find places round those.
+    const float gap = kGap * unit;
+    const auto alone = [&](const OnScreen& badge) {
+        return std::ranges::none_of(badges, [&](const OnScreen& other) {
+            return &other != &badge && !badge.area.Grown(gap).Within(other.area).IsEmpty();
+        });
+    };
     std::vector<engine::Area> settled;
+    for (const OnScreen& badge : badges)
+        if (alone(badge))
+            settled.push_back(badge.area);
+    const float glide = engine::Clamp01(engine::Time::Delta() * kGlideRate);
     for (const OnScreen& badge : badges) {
-        // Each pass lifts it clear of one more badge, and never back into one it has cleared.
-        float pixels = 0;
-        for (bool lifted = true; lifted;) {
-            lifted = false;
-            for (const engine::Area& other : settled)
-                if (Overlap(Raised(badge.area, pixels), other)) {
-                    pixels = other.max.y + kGap * unit - badge.area.min.y;
-                    lifted = true;
-                }
+        Vec2 pixels{0};
+        if (!alone(badge)) {
+            pixels = FreePlace(badge.area, settled, gap);
+            settled.push_back(Moved(badge.area, pixels));
         }
-        settled.push_back(Raised(badge.area, pixels));
-        const float target = pixels / unit;
-        *badge.lift = *badge.placed ? *badge.lift + (target - *badge.lift) * glide : target;
+        const Vec2 target = pixels / unit;
+        *badge.shift = *badge.placed ? *badge.shift + (target - *badge.shift) * glide : target;
         *badge.placed = true;
     }
     for (const Shown& entry : shown)
-        entry.badge->pill->SetLocalPosition(engine::kUp * entry.lift);
+        entry.badge->pill->SetLocalPosition(Vec3(entry.shift, 0));
 }
 
 } // namespace game

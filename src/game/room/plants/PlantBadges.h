@@ -9,8 +9,9 @@ namespace game {
 class SinglePlantInfoUI;
 
 /// Keeps the score badges over neighbouring plants readable: where two would cover each other on the screen, the later
-/// one in a fixed order, lower plants first, is lifted clear of the other. The order does not depend on the camera, so
-/// a turn or a pan never makes two badges trade places, and a lift glides to its new height rather than jumping.
+/// one in a fixed order, lower plants first, moves to the nearest free place above or beside its own, and is lifted
+/// clear of the rest only where a crowd leaves none near. The order does not depend on the camera, so a turn or a pan
+/// never makes two badges trade places, and a badge glides to its new place rather than jumping.
 class PlantBadges final : public engine::Component {
 public:
     static inline Ref<PlantBadges> Instance;
@@ -21,8 +22,8 @@ public:
 private:
     struct Shown {
         Ref<SinglePlantInfoUI> badge;
-        /// In interface units above where the badge would float on its own.
-        float lift = 0;
+        /// In interface units from where the badge would float on its own.
+        Vec2 shift{0};
         bool placed = false;
     };
 

@@ -17,6 +17,7 @@ public:
     void Rumble(float, float) override { ++rumbles; }
     std::string SystemLanguage() const override { return language; }
     std::string PreferenceFolder() override;
+    bool IsWarmingUpDriver() override { return warmingUpDriver; }
 
     /// Set it to share a save between hosts. Left empty, it becomes a new folder that goes with this host.
     std::string preferenceFolder;
@@ -25,6 +26,7 @@ public:
     /// Empty in full screen.
     std::optional<engine::Int2> windowSize;
     int targetFrameRate = 0;
+    bool warmingUpDriver = false;
     std::vector<std::string> cursors;
     int rumbles = 0;
     std::vector<std::string> openedLinks;

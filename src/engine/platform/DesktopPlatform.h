@@ -23,8 +23,6 @@ public:
     gl::Framebuffer Target() const;
     /// Shows the frame, which changed in those areas.
     void EndFrame(const std::vector<PixelArea>& changed);
-    /// While a room would still stall its first frames on the driver compiling for it.
-    bool IsPreparingFirstRoom() { return warmUp.IsPreparingFirstRoom(); }
 
     void SetFullScreen() override { window.SetFullScreen(); }
     void SetWindowed(Int2 size) override { window.SetWindowed(size); }
@@ -33,6 +31,7 @@ public:
     void Rumble(float strength, float seconds) override { gamepads.Rumble(strength, seconds); }
     std::string SystemLanguage() const override;
     std::string PreferenceFolder() override;
+    bool IsWarmingUpDriver() override { return warmUp.IsPreparingFirstRoom(); }
 
 private:
     /// SDL reads its hints as it starts, so this is the first member.

@@ -49,6 +49,9 @@ public:
     virtual std::string SystemLanguage() const = 0;
     /// Where the player's own files are kept; no slash at the end.
     virtual std::string PreferenceFolder() = 0;
+    /// While the graphics driver is still being readied for a room's first frames, which would stall on it meanwhile.
+    /// A new player's first start only, and only for a moment.
+    virtual bool IsWarmingUpDriver() = 0;
     /// The program's: "1.0.0".
     static std::string_view Version();
 

@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
-#include "engine/scene/Scene.h"
 
 #include <cstdlib>
 #include <random>
@@ -20,8 +19,6 @@ void Play(const Application& application)
     DesktopPlatform platform(application);
     Engine engine({.seed = std::random_device()(), .drawing = true, .speakers = true});
     Renderer::Get().SetLive(true);
-    // The loading screen goes on moving meanwhile.
-    Scene::Get().HoldLoadsWhile([&platform] { return platform.IsPreparingFirstRoom(); });
     application.start();
     while (true) {
         const float seconds = platform.BeginFrame();

@@ -35,7 +35,7 @@ void Scene::Load(SceneRecipe recipe)
 
 void Scene::FinishLoad()
 {
-    if (!request || (holding && holding()))
+    if (!request)
         return;
     const SceneRecipe recipe = *std::exchange(request, std::nullopt);
     root->DestroyNow();

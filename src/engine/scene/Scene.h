@@ -49,8 +49,6 @@ public:
     /// started. A second request before that replaces the first. What `build` throws comes out of that frame.
     void Load(SceneRecipe recipe);
     bool IsLoading() const { return request.has_value(); }
-    /// A requested scene waits, frame after frame, while this answers true.
-    void HoldLoadsWhile(std::function<bool()> waiting) { holding = std::move(waiting); }
 
     // The steps of a frame.
     void FinishLoad();
@@ -77,7 +75,6 @@ private:
     Entity* root;
     Entity* kept;
     std::optional<SceneRecipe> request;
-    std::function<bool()> holding;
     int openWirings = 0;
     std::vector<Ref<Component>> postponed;
     std::vector<Ref<Component>> pendingStarts;

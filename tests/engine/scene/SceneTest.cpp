@@ -98,7 +98,7 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrder)
                                     "destroy"));
 }
 
-TEST_F(SceneTest, ALoadWaitsOutAHoldThenDestroysTheOldSceneAndCreatesAndStartsInTheGivenOrder)
+TEST_F(SceneTest, ALoadDestroysTheOldSceneThenCreatesAndStartsInTheGivenOrder)
 {
     host.Root().AddChild("old").Add<Probe>(calls, "old ");
     const Ref<Entity> curtain = Scene::Get().Kept().AddChild("curtain");
@@ -110,13 +110,8 @@ TEST_F(SceneTest, ALoadWaitsOutAHoldThenDestroysTheOldSceneAndCreatesAndStartsIn
         window.Add<Probe>(calls, "window ").other = root;
         root.Add<SteppedProbe>(calls, "menu ").onStart = [&window] { window.SetActive(false); };
     };
-    bool holding = true;
-    Scene::Get().HoldLoadsWhile([&holding] { return holding; });
     Scene::Get().Load({"next", build, {.last = Classes<Probe>()}, {.first = Classes<SteppedProbe>()}});
-    host.Step();
-    EXPECT_THAT(Take(), IsEmpty());
     EXPECT_TRUE(Scene::Get().IsLoading());
-    holding = false;
     Scene::Get().FinishLoad();
 
     EXPECT_THAT(Take(), ElementsAre("old disable", "old destroy", "menu create", "menu enable", "window create wired",

@@ -258,6 +258,21 @@ TEST(Curtain, TheDrapesWaitBehindTheCoverUntilTheRoomHasBeenDrawnWhole)
     host.WaitForCurtain();
 }
 
+TEST(Curtain, ARoomWaitsUnderTheCoverWhileTheDriverIsReadied)
+{
+    GameHost host(Playing("Level_3_New"));
+    host.platform.warmingUpDriver = true;
+    TheLoader().LoadCreativeModeLevel(5);
+    host.Step(10);
+    EXPECT_EQ(host.SceneName(), "Level_3_New");
+    EXPECT_TRUE(LoadingCurtain::Instance->StartLoadCurtain->entity().IsActive());
+
+    host.platform.warmingUpDriver = false;
+    host.Step(3);
+    EXPECT_EQ(host.SceneName(), Levels::CreativeScene(5));
+    host.WaitForCurtain();
+}
+
 TEST(Coins, SpendingAHundredEarnsTheAchievement)
 {
     GameHost host(Playing("Level_3_New"));

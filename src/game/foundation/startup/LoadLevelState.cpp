@@ -15,7 +15,9 @@ void LoadLevelState::Enter(std::string sceneName)
     loadingCurtain.Show(sceneName);
     gameFactory.Cleanup();
     progressService.Progress().CreativeMode = Levels::IsCreative(sceneName);
-    sceneLoader.Load(sceneName, [this] { OnLoaded(); });
+    // The loading screen goes on moving while a new player's driver is readied.
+    sceneLoader.Load(
+        sceneName, [this] { OnLoaded(); }, SceneLoader::Start::AfterWarmUp);
 }
 
 void LoadLevelState::Exit()

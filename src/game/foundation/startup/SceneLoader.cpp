@@ -1,5 +1,7 @@
 #include "game/foundation/startup/SceneLoader.h"
 
+#include "engine/platform/Platform.h"
+
 namespace game {
 namespace {
 
@@ -13,8 +15,12 @@ auto NamingTheScene(const std::string& name, const Work& work)
     }
 }
 
-engine::Routine AwaitLoad(std::string name, std::function<void()> onLoaded)
+engine::Routine AwaitLoad(std::string name, engine::SceneRecipe recipe, SceneLoader::Start start,
+                          std::function<void()> onLoaded)
 {
+    while (start == SceneLoader::Start::AfterWarmUp && engine::Platform::Get().IsWarmingUpDriver())
+        co_await engine::NextFrame();
+    engine::Scene::Get().Load(std::move(recipe));
     while (engine::Scene::Get().IsLoading())
         co_await engine::NextFrame();
     if (onLoaded)
@@ -23,15 +29,14 @@ engine::Routine AwaitLoad(std::string name, std::function<void()> onLoaded)
 
 } // namespace
 
-void SceneLoader::Load(const std::string& name, std::function<void()> onLoaded)
+void SceneLoader::Load(const std::string& name, std::function<void()> onLoaded, Start start)
 {
     engine::SceneRecipe recipe = NamingTheScene(name, [&] { return scenes(name); });
     recipe.build = [name, build = std::move(recipe.build)](engine::Entity& root) {
         NamingTheScene(name, [&] { build(root); });
     };
-    engine::Scene::Get().Load(std::move(recipe));
     waiting.Stop();
-    waiting = routineRunner.StartRoutine(AwaitLoad(name, std::move(onLoaded)));
+    waiting = routineRunner.StartRoutine(AwaitLoad(name, std::move(recipe), start, std::move(onLoaded)));
 }
 
 } // namespace game

@@ -13,8 +13,11 @@ public:
     {
     }
 
+    /// Whether the load waits while the graphics driver is readied, which a room's first frames would stall on.
+    enum class Start { AtOnce, AfterWarmUp };
+
     /// `onLoaded`, which may be empty, is called on a later frame. A load that is still under way is given up.
-    void Load(const std::string& name, std::function<void()> onLoaded = {});
+    void Load(const std::string& name, std::function<void()> onLoaded = {}, Start start = Start::AtOnce);
 
 private:
     IRoutineRunner& routineRunner;

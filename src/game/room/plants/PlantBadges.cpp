@@ -35,10 +35,15 @@ engine::Area Moved(engine::Area area, Vec2 pixels)
     return {area.min + pixels, area.max + pixels};
 }
 
+/// Whether the two are nearer each other than the gap.
+bool Touch(const engine::Area& area, const engine::Area& other, float gap)
+{
+    return !area.Grown(gap).Within(other).IsEmpty();
+}
+
 bool Clear(const engine::Area& area, const std::vector<engine::Area>& settled, float gap)
 {
-    return std::ranges::none_of(settled,
-                                [&](const engine::Area& other) { return !area.Grown(gap).Within(other).IsEmpty(); });
+    return std::ranges::none_of(settled, [&](const engine::Area& other) { return Touch(area, other, gap); });
 }
 
 /// The places that a badge of this size may take, nearest first; upwards before aside at the same distance.
@@ -63,7 +68,7 @@ Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settle
     for (bool lifted = true; lifted;) {
         lifted = false;
         for (const engine::Area& other : settled)
-            if (!Moved(area, place).Grown(gap).Within(other).IsEmpty()) {
+            if (Touch(Moved(area, place), other, gap)) {
                 place.y = other.max.y + gap - area.min.y;
                 lifted = true;
             }
@@ -108,9 +113,8 @@ void PlantBadges::OnLateUpdate()
     // A badge that covers none where it would float stays there, and the others find places round those.
     const float gap = kGap * unit;
     const auto alone = [&](const OnScreen& badge) {
-        return std::ranges::none_of(badges, [&](const OnScreen& other) {
-            return &other != &badge && !badge.area.Grown(gap).Within(other.area).IsEmpty();
-        });
+        return std::ranges::none_of(
+            badges, [&](const OnScreen& other) { return &other != &badge && Touch(badge.area, other.area, gap); });
     };
     std::vector<engine::Area> settled;
     for (const OnScreen& badge : badges)

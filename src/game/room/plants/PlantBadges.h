@@ -8,10 +8,10 @@ namespace game {
 
 class SinglePlantInfoUI;
 
-/// Keeps the score badges over neighbouring plants readable: where two would cover each other on the screen, the later
-/// one in a fixed order, lower plants first, moves to the nearest free place above or beside its own, and is lifted
-/// clear of the rest only where a crowd leaves none near. The order does not depend on the camera, so a turn or a pan
-/// never makes two badges trade places, and a badge glides to its new place rather than jumping.
+/// Keeps the score badges over neighbouring plants readable. A badge that would cover none on the screen stays where it
+/// floats; the others, in a fixed order, lower plants first, each take the nearest free place above or beside their
+/// own, and are lifted clear of the rest only where a crowd leaves none near. The order does not depend on the camera,
+/// so a turn or a pan never makes two badges trade places, and a badge glides to its new place rather than jumping.
 class PlantBadges final : public engine::Component {
 public:
     static inline Ref<PlantBadges> Instance;

@@ -31,7 +31,7 @@ public:
     void Rumble(float strength, float seconds) override { gamepads.Rumble(strength, seconds); }
     std::string SystemLanguage() const override;
     std::string PreferenceFolder() override;
-    bool IsWarmingUpDriver() override { return warmUp.IsPreparingFirstRoom(); }
+    bool IsWarmingUpDriver() override { return warmUp.IsWarmingUp(); }
 
 private:
     /// SDL reads its hints as it starts, so this is the first member.

@@ -148,7 +148,7 @@ void DriverWarmUp::Confirm()
     driver.set_value(current);
 }
 
-bool DriverWarmUp::IsPreparingFirstRoom()
+bool DriverWarmUp::IsWarmingUp()
 {
     if (!preparingFirstRoom)
         return false;

@@ -30,7 +30,7 @@ public:
 
     /// While helpers are still drawing what a room's first frames need, which the game would otherwise compile itself
     /// in the frame that shows the room. For a few seconds at most.
-    bool IsPreparingFirstRoom();
+    bool IsWarmingUp();
 
 private:
     struct Helper {

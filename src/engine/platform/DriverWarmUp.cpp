@@ -135,7 +135,7 @@ void DriverWarmUp::Confirm()
     const std::string current = ShadersFingerprint() + '\n' + DriverName();
     if (!gl::IsSoftwareDriver()) {
         StopHelpers();
-        preparingFirstRoom = false;
+        warmingUp = false;
         driver.set_value({});
         WriteNote(note, current);
         return;
@@ -150,7 +150,7 @@ void DriverWarmUp::Confirm()
 
 bool DriverWarmUp::IsWarmingUp()
 {
-    if (!preparingFirstRoom)
+    if (!warmingUp)
         return false;
     char parts[16];
     ssize_t got = 0;
@@ -165,14 +165,14 @@ bool DriverWarmUp::IsWarmingUp()
     const bool drawing =
         open && std::ranges::any_of(helpers, [](const Helper& helper) { return !helper.ready && !helper.ended; });
     const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - started;
-    preparingFirstRoom = drawing && waited < kLongestFirstRoomWait;
-    if (!preparingFirstRoom) {
+    warmingUp = drawing && waited < kLongestFirstRoomWait;
+    if (!warmingUp) {
         std::ostringstream message;
         message << "The first room waited " << std::fixed << std::setprecision(2) << waited.count()
                 << " s for the driver's warm-up" << (drawing ? ", and goes on without the rest." : ".");
         Log::Info(message.str());
     }
-    return preparingFirstRoom;
+    return warmingUp;
 }
 
 void DriverWarmUp::Start()
@@ -194,7 +194,7 @@ void DriverWarmUp::Start()
     }
     close(ready[1]);
     firstRoomReady = ready[0];
-    preparingFirstRoom = !helpers.empty();
+    warmingUp = !helpers.empty();
     if (!helpers.empty())
         waiter = std::thread([this] { AwaitHelpers(); });
 }

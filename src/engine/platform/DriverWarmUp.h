@@ -29,7 +29,7 @@ public:
     void Confirm();
 
     /// While helpers are still drawing what a room's first frames need, which the game would otherwise compile itself
-    /// in the frame that shows the room. For a few seconds at most.
+    /// in the frame that shows the room. For two seconds at most.
     bool IsWarmingUp();
 
 private:
@@ -49,7 +49,7 @@ private:
     std::vector<Helper> helpers;
     /// Each helper writes its number to it once it has drawn its share of the first room.
     int firstRoomReady = -1;
-    bool preparingFirstRoom = false;
+    bool warmingUp = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     /// The driver, once it is known, or nothing if the helpers' work is not to be noted.
     std::promise<std::string> driver;

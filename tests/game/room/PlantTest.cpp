@@ -207,6 +207,32 @@ TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherNearTheirOwnAndStillAsTheC
             << "the badges took their places back, in the same order";
 }
 
+TEST_F(PlantPlay, ABadgeKeepsOutFromUnderTheCardOfTheCarriedPlant)
+{
+    engine::Rect& pill =
+        PlacePlant({2, 0, 3}, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill->Get<engine::Rect>();
+    TakePlant(kind);
+    host.Wait(1);
+    const engine::Area own = pill.ScreenArea();
+    engine::Rect& card = Named("PlantNeedsCard").Get<engine::Rect>();
+    ASSERT_TRUE(card.entity().IsActive());
+    const auto under = [&] { return !card.ScreenArea().Within(pill.ScreenArea()).IsEmpty(); };
+    EXPECT_FALSE(under());
+
+    // As if the card stood where the plant is on the screen.
+    card.SetScreenPosition(card.ScreenPosition() + own.Center() - card.ScreenArea().Center() + Vec2(60, 0));
+    host.Wait(1);
+    EXPECT_FALSE(under());
+    EXPECT_LT(glm::distance(pill.ScreenArea().Center(), own.Center()), card.ScreenArea().Size().x + own.Size().x)
+        << "the badge went only beside the card";
+
+    ASSERT_TRUE(player.CarryTo({9, 0, 3}) && player.SetDown());
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    host.Wait(1);
+    EXPECT_FALSE(card.entity().IsActive());
+    EXPECT_LT(glm::distance(pill.ScreenArea().Center(), own.Center()), 1.0F) << "without the card, it went back";
+}
+
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)
 {
     Plant& plant = PlacePlant({0, 8.6F, 10}, kind);

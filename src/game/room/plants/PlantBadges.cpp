@@ -2,12 +2,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -20,6 +23,8 @@ constexpr float kGap = 4;
 /// How far a badge may move to find a free place: in half its width to either side, and in its height upwards.
 constexpr int kHalfWidthsAside = 4;
 constexpr int kHeightsUp = 3;
+/// The interface panels that stay in front of the room while a plant is carried, which the badges keep out from under.
+constexpr std::array kPanels{"PlantNeedsCard", "Score", "ToDoList", "ControlTips", "CornerButtons", "MenuButton"};
 /// How quickly a badge approaches its new place, per second: about a tenth of a second to get most of the way.
 constexpr float kGlideRate = 14;
 
@@ -57,14 +62,26 @@ std::vector<Vec2> PlacesNear(Vec2 size, float gap)
     return places;
 }
 
-/// The nearest free place, or else above the rest.
-Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settled, float gap)
+/// Beside the panels that it would be under, on the side towards the middle of the screen.
+Vec2 BesidePanels(const engine::Area& area, const std::vector<engine::Area>& panels, float gap)
+{
+    const float middle = float(engine::Screen::Size().x) / 2;
+    Vec2 place{0};
+    for (const engine::Area& panel : panels)
+        if (Touch(Moved(area, place), panel, gap))
+            place.x = panel.Center().x < middle ? panel.max.x + gap - area.min.x : panel.min.x - gap - area.max.x;
+    return place;
+}
+
+/// The nearest place clear of the other badges and of the panels; or else beside the panels and above the badges.
+Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settled,
+               const std::vector<engine::Area>& panels, float gap)
 {
     for (const Vec2& place : PlacesNear(area.Size(), gap))
-        if (Clear(Moved(area, place), settled, gap))
+        if (Clear(Moved(area, place), settled, gap) && Clear(Moved(area, place), panels, gap))
             return place;
     // Each pass lifts it clear of one more badge, and never back into one it has cleared.
-    Vec2 place{0};
+    Vec2 place = BesidePanels(area, panels, gap);
     for (bool lifted = true; lifted;) {
         lifted = false;
         for (const engine::Area& other : settled)
@@ -77,6 +94,13 @@ Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settle
 }
 
 } // namespace
+
+void PlantBadges::OnStart()
+{
+    for (const char* name : kPanels)
+        if (Entity* panel = engine::Scene::Get().Root().FindDescendant(name))
+            panels.emplace_back(*panel);
+}
 
 void PlantBadges::Show(SinglePlantInfoUI& badge)
 {
@@ -110,11 +134,14 @@ void PlantBadges::OnLateUpdate()
     std::ranges::sort(badges, {},
                       [](const OnScreen& badge) { return std::tuple(badge.anchor.y, badge.anchor.x, badge.anchor.z); });
 
-    // A badge that covers none where it would float stays there, and the others find places round those.
+    // A badge that covers none, and is under no panel, where it would float stays there, and the others find places
+    // round those.
     const float gap = kGap * unit;
+    const std::vector<engine::Area> covered = PanelsShown();
     const auto alone = [&](const OnScreen& badge) {
-        return std::ranges::none_of(
-            badges, [&](const OnScreen& other) { return &other != &badge && Touch(badge.area, other.area, gap); });
+        return Clear(badge.area, covered, gap) && std::ranges::none_of(badges, [&](const OnScreen& other) {
+                   return &other != &badge && Touch(badge.area, other.area, gap);
+               });
     };
     std::vector<engine::Area> settled;
     for (const OnScreen& badge : badges)
@@ -124,7 +151,7 @@ void PlantBadges::OnLateUpdate()
     for (const OnScreen& badge : badges) {
         Vec2 pixels{0};
         if (!alone(badge)) {
-            pixels = FreePlace(badge.area, settled, gap);
+            pixels = FreePlace(badge.area, settled, covered, gap);
             settled.push_back(Moved(badge.area, pixels));
         }
         const Vec2 target = pixels / unit;
@@ -133,6 +160,16 @@ void PlantBadges::OnLateUpdate()
     }
     for (const Shown& entry : shown)
         entry.badge->pill->SetLocalPosition(Vec3(entry.shift, 0));
+}
+
+std::vector<engine::Area> PlantBadges::PanelsShown() const
+{
+    std::vector<engine::Area> areas;
+    for (const Ref<Entity>& panel : panels)
+        if (panel && panel->IsActive())
+            if (auto* rect = panel->Find<engine::Rect>(); rect && !rect->ScreenArea().IsEmpty())
+                areas.push_back(rect->ScreenArea());
+    return areas;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ class SinglePlantInfoUI;
 /// floats; the others, in a fixed order, lower plants first, each take the nearest free place above or beside their
 /// own, and are lifted clear of the rest only where a crowd leaves none near. The order does not depend on the camera,
 /// so a turn or a pan never makes two badges trade places, and a badge glides to its new place rather than jumping.
+/// Badges also keep out from under the panels that stand in front of the room, where there is a free place near.
 class PlantBadges final : public engine::Component {
 public:
     static inline Ref<PlantBadges> Instance;
@@ -28,9 +30,13 @@ private:
     };
 
     void OnCreate() override { Instance = this; }
+    void OnStart() override;
     void OnLateUpdate() override;
+    std::vector<engine::Area> PanelsShown() const;
 
     std::vector<Shown> shown;
+    /// The interface panels that stay in front of the room while a plant is carried.
+    std::vector<Ref<Entity>> panels;
 };
 
 } // namespace game

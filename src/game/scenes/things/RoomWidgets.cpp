@@ -31,6 +31,7 @@ Widget AddNeedsPanel(Widget screen)
 {
     const Widget root = screen.AddGroup("PlantNeeds").Fill();
     const Widget card = root.AddPanel("card")
+                            .Named("PlantNeedsCard")
                             .At(Anchor::TopLeft, 32, -170)
                             .Column(8, engine::Align::Start, engine::Align::Start)
                             .Padding(20, 18);

@@ -7,11 +7,11 @@
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "game/room/plants/BadgePlaces.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <tuple>
 
 namespace game {
@@ -20,9 +20,6 @@ namespace {
 
 /// Interface units between two badges.
 constexpr float kGap = 4;
-/// How far a badge may move to find a free place: in half its width to either side, and in its height upwards.
-constexpr int kHalfWidthsAside = 4;
-constexpr int kHeightsUp = 3;
 /// The interface panels that stay in front of the room while a plant is carried, which the badges keep out from under.
 constexpr std::array kPanels{"PlantNeedsCard", "Score", "ToDoList", "ControlTips", "CornerButtons", "MenuButton"};
 /// How quickly a badge approaches its new place, per second: about a tenth of a second to get most of the way.
@@ -34,64 +31,6 @@ struct OnScreen {
     Vec2* shift;
     bool* placed;
 };
-
-engine::Area Moved(engine::Area area, Vec2 pixels)
-{
-    return {area.min + pixels, area.max + pixels};
-}
-
-/// Whether the two are nearer each other than the gap.
-bool Touch(const engine::Area& area, const engine::Area& other, float gap)
-{
-    return !area.Grown(gap).Within(other).IsEmpty();
-}
-
-bool Clear(const engine::Area& area, const std::vector<engine::Area>& settled, float gap)
-{
-    return std::ranges::none_of(settled, [&](const engine::Area& other) { return Touch(area, other, gap); });
-}
-
-/// The places that a badge of this size may take, nearest first; upwards before aside at the same distance.
-std::vector<Vec2> PlacesNear(Vec2 size, float gap)
-{
-    std::vector<Vec2> places;
-    for (int up = 0; up <= kHeightsUp; ++up)
-        for (int aside = -kHalfWidthsAside; aside <= kHalfWidthsAside; ++aside)
-            places.emplace_back(float(aside) * (size.x + gap) / 2, float(up) * (size.y + gap));
-    std::ranges::stable_sort(places, {}, [](Vec2 place) { return std::tuple(glm::length(place), -place.y); });
-    return places;
-}
-
-/// Beside the panels that it would be under, on the side towards the middle of the screen.
-Vec2 BesidePanels(const engine::Area& area, const std::vector<engine::Area>& panels, float gap)
-{
-    const float middle = float(engine::Screen::Size().x) / 2;
-    Vec2 place{0};
-    for (const engine::Area& panel : panels)
-        if (Touch(Moved(area, place), panel, gap))
-            place.x = panel.Center().x < middle ? panel.max.x + gap - area.min.x : panel.min.x - gap - area.max.x;
-    return place;
-}
-
-/// The nearest place clear of the other badges and of the panels; or else beside the panels and above the badges.
-Vec2 FreePlace(const engine::Area& area, const std::vector<engine::Area>& settled,
-               const std::vector<engine::Area>& panels, float gap)
-{
-    for (const Vec2& place : PlacesNear(area.Size(), gap))
-        if (Clear(Moved(area, place), settled, gap) && Clear(Moved(area, place), panels, gap))
-            return place;
-    // Each pass lifts it clear of one more badge, and never back into one it has cleared.
-    Vec2 place = BesidePanels(area, panels, gap);
-    for (bool lifted = true; lifted;) {
-        lifted = false;
-        for (const engine::Area& other : settled)
-            if (Touch(Moved(area, place), other, gap)) {
-                place.y = other.max.y + gap - area.min.y;
-                lifted = true;
-            }
-    }
-    return place;
-}
 
 } // namespace
 
@@ -138,6 +77,9 @@ void PlantBadges::OnLateUpdate()
     // round those.
     const float gap = kGap * unit;
     const std::vector<engine::Area> covered = PanelsShown();
+    const engine::Area screen{Vec2(0), Vec2(engine::Screen::Size())};
+    using BadgePlaces::Clear;
+    using BadgePlaces::Touch;
     const auto alone = [&](const OnScreen& badge) {
         return Clear(badge.area, covered, gap) && std::ranges::none_of(badges, [&](const OnScreen& other) {
                    return &other != &badge && Touch(badge.area, other.area, gap);
@@ -151,8 +93,8 @@ void PlantBadges::OnLateUpdate()
     for (const OnScreen& badge : badges) {
         Vec2 pixels{0};
         if (!alone(badge)) {
-            pixels = FreePlace(badge.area, settled, covered, gap);
-            settled.push_back(Moved(badge.area, pixels));
+            pixels = BadgePlaces::FreePlace(badge.area, settled, covered, screen, gap);
+            settled.push_back({badge.area.min + pixels, badge.area.max + pixels});
         }
         const Vec2 target = pixels / unit;
         *badge.shift = *badge.placed ? *badge.shift + (target - *badge.shift) * glide : target;

@@ -10,10 +10,10 @@ namespace game {
 class SinglePlantInfoUI;
 
 /// Keeps the score badges over neighbouring plants readable. A badge that would cover none on the screen stays where it
-/// floats; the others, in a fixed order, lower plants first, each take the nearest free place above or beside their
-/// own, and are lifted clear of the rest only where a crowd leaves none near. The order does not depend on the camera,
-/// so a turn or a pan never makes two badges trade places, and a badge glides to its new place rather than jumping.
-/// Badges also keep out from under the panels that stand in front of the room, where there is a free place near.
+/// floats; the others, in a fixed order, lower plants first, each take the nearest free place on the screen above or
+/// beside their own, and are lifted clear of the rest only where a crowd leaves none near. The order does not depend on
+/// the camera, so a turn or a pan never makes two badges trade places, and a badge glides to its new place rather than
+/// jumping. Badges also keep out from under the panels that stand in front of the room.
 class PlantBadges final : public engine::Component {
 public:
     static inline Ref<PlantBadges> Instance;

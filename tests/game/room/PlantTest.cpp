@@ -233,6 +233,26 @@ TEST_F(PlantPlay, ABadgeKeepsOutFromUnderTheCardOfTheCarriedPlant)
     EXPECT_LT(glm::distance(pill.ScreenArea().Center(), own.Center()), 1.0F) << "without the card, it went back";
 }
 
+TEST_F(PlantPlay, ABadgeKeepsOutFromUnderTheHandlesAndTheirNames)
+{
+    engine::Rect& pill =
+        PlacePlant({2, 0, 3}, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill->Get<engine::Rect>();
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    host.Wait(1);
+    engine::Rect& handle = Named("Carry_Place").Get<engine::Rect>();
+    ASSERT_TRUE(handle.entity().IsActive());
+    engine::Rect& name = handle.entity().Children().back()->Get<engine::Rect>();
+    const auto under = [&](engine::Rect& rect) { return !rect.ScreenArea().Within(pill.ScreenArea()).IsEmpty(); };
+
+    // As if the carried thing stood just above the plant, and the name of a handle hung over its badge.
+    const Vec2 below = Vec2(0, name.ScreenArea().Center().y - handle.ScreenArea().Center().y);
+    handle.SetScreenPosition(handle.ScreenPosition() + pill.ScreenArea().Center() - handle.ScreenArea().Center() -
+                             below);
+    host.Wait(1);
+    EXPECT_FALSE(under(handle));
+    EXPECT_FALSE(under(name));
+}
+
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)
 {
     Plant& plant = PlacePlant({0, 8.6F, 10}, kind);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 namespace game {
@@ -20,8 +21,11 @@ namespace {
 
 /// Interface units between two badges.
 constexpr float kGap = 4;
-/// The interface panels that stay in front of the room while a plant is carried, which the badges keep out from under.
-constexpr std::array kPanels{"PlantNeedsCard", "Score", "ToDoList", "ControlTips", "CornerButtons", "MenuButton"};
+/// The interface panels that stay in front of the room while a plant is carried, which the badges keep out from under:
+/// the corners of the screen, and the handles around the carried thing.
+constexpr std::array kPanels{"PlantNeedsCard", "Score",        "ToDoList",       "ControlTips",
+                             "CornerButtons",  "MenuButton",   "Carry_Move",     "Carry_Turn",
+                             "Carry_Place",    "Carry_Remove", "Carry_SwitchOn", "Carry_SwitchOff"};
 /// How quickly a badge approaches its new place, per second: about a tenth of a second to get most of the way.
 constexpr float kGlideRate = 14;
 
@@ -107,10 +111,22 @@ void PlantBadges::OnLateUpdate()
 std::vector<engine::Area> PlantBadges::PanelsShown() const
 {
     std::vector<engine::Area> areas;
-    for (const Ref<Entity>& panel : panels)
-        if (panel && panel->IsActive())
-            if (auto* rect = panel->Find<engine::Rect>(); rect && !rect->ScreenArea().IsEmpty())
-                areas.push_back(rect->ScreenArea());
+    for (const Ref<Entity>& panel : panels) {
+        if (!panel || !panel->IsActive())
+            continue;
+        // A handle's name hangs below its disc, so a panel covers what its children show as well.
+        std::optional<engine::Area> covered;
+        std::vector<Entity*> parts = panel->Children();
+        parts.push_back(panel.Get());
+        for (const Entity* part : parts)
+            if (auto* rect = part->Find<engine::Rect>(); rect && part->IsActive() && !rect->ScreenArea().IsEmpty()) {
+                const engine::Area area = rect->ScreenArea();
+                covered =
+                    covered ? engine::Area{glm::min(covered->min, area.min), glm::max(covered->max, area.max)} : area;
+            }
+        if (covered)
+            areas.push_back(*covered);
+    }
     return areas;
 }
 

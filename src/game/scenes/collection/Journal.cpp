@@ -146,7 +146,10 @@ JournalButtonUI& BuildJournalButton(Widget hud, JournalUI& journal)
                               .At(Anchor::BottomRight, -32, 136);
     auto& opener = button.Add<JournalButtonUI>();
     opener.journalUI = journal;
-    opener.particles = button.AddParticles("sparkle").Floating();
+    const Widget sparkles = button.AddParticles("sparkle").Floating();
+    // Drawn over the button's face but under its icon and name, which stay readable while they twinkle.
+    sparkles.entity().SetSiblingIndex(0);
+    opener.particles = sparkles;
     return opener;
 }
 

@@ -26,6 +26,8 @@ using support::Named;
 
 class Menu : public testing::Test {
 protected:
+    explicit Menu(support::GameOptions options = {.scene = Levels::Scene(1)}) : host(std::move(options)) {}
+
     void Click(const Entity& target)
     {
         ASSERT_TRUE(player.Click(target)) << target.name;
@@ -38,11 +40,32 @@ protected:
         host.Wait(1);
     }
 
+    /// Opens each window over the room in turn and closes it with one Escape, which must leave the menu shut.
+    void EscapeClosesEachWindowAlone()
+    {
+        const std::vector<std::pair<const char*, std::function<void()>>> windows{
+            {"Journal", [this] { Click(Named("JournalButton")); }},
+            {"Help.Title", [this] { Click(Named("HelpButton")); }},
+            {"PlantChoice", [this] { host.input.Press(Key::N); }},
+            {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }},
+            {"EndOfGame", [] { Named("Summary").Get<NextLevelWindowUI>().GameFinished(); }},
+        };
+        for (const auto& [name, open] : windows) {
+            host.input.MoveMouse({900, 600});
+            open();
+            host.Wait(2);
+            ASSERT_TRUE(Named(name).IsActive()) << name;
+            Escape();
+            EXPECT_FALSE(Named(name).IsActive() || IsMenuShown() || InputManager::Instance->gamePause) << name;
+            EXPECT_TRUE(Named("GameMenu").IsActive()) << name;
+        }
+    }
+
     static bool IsMenuShown() { return MainMenuUI::Instance->entity().IsActive(); }
 
     void TearDown() override { EXPECT_THAT(host.log.errors, testing::IsEmpty()); }
 
-    support::GameHost host{{.scene = Levels::Scene(1)}};
+    support::GameHost host;
     support::SimulatedPlayer player{host, engine::PointerDevice::Mouse};
 };
 
@@ -88,23 +111,7 @@ TEST_F(Menu, SettingsOutliveARestartOfTheRoomAndANewGame)
 
 TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
 {
-    const std::vector<std::pair<const char*, std::function<void()>>> windows{
-        {"Journal", [this] { Click(Named("JournalButton")); }},
-        {"Help.Title", [this] { Click(Named("HelpButton")); }},
-        {"PlantChoice", [this] { host.input.Press(Key::N); }},
-        {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }},
-        {"EndOfGame", [] { Named("Summary").Get<NextLevelWindowUI>().GameFinished(); }},
-    };
-    for (const auto& [name, open] : windows) {
-        host.input.MoveMouse({900, 600});
-        open();
-        host.Wait(2);
-        ASSERT_TRUE(Named(name).IsActive()) << name;
-        Escape();
-        EXPECT_FALSE(Named(name).IsActive() || IsMenuShown() || InputManager::Instance->gamePause) << name;
-        EXPECT_TRUE(Named("GameMenu").IsActive()) << name;
-    }
-
+    EscapeClosesEachWindowAlone();
     Escape();
     Click(Named("Menu.Credits"));
     Escape();
@@ -112,6 +119,38 @@ TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
     Escape();
     EXPECT_FALSE(IsMenuShown());
 }
+
+game::PlayerProgress FirstLaunch()
+{
+    game::PlayerProgress progress = support::QuietProgress();
+    progress.IsFirstLaunch = true;
+    progress.currentLevel = Levels::Scene(1);
+    progress.StartAfresh();
+    return progress;
+}
+
+/// The first launch's menu, left by the gamepad with East or with South on the greyed Continue.
+class MenuOnTheFirstLaunch : public Menu, public testing::WithParamInterface<std::vector<Key>> {
+protected:
+    MenuOnTheFirstLaunch() : Menu({.progress = FirstLaunch()}) { host.WaitForCurtain(); }
+};
+
+TEST_P(MenuOnTheFirstLaunch, EscapeIsDeafUntilTheMenuIsLeftAndThenClosesAWindowAlone)
+{
+    ASSERT_TRUE(IsMenuShown());
+    Escape();
+    ASSERT_TRUE(IsMenuShown());
+    for (const Key key : GetParam())
+        host.input.Press(key);
+    host.Wait(1);
+    ASSERT_FALSE(IsMenuShown());
+    EscapeClosesEachWindowAlone();
+    Escape();
+    EXPECT_TRUE(IsMenuShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, MenuOnTheFirstLaunch,
+                         testing::Values(std::vector{Key::PadEast}, std::vector{Key::PadUp, Key::PadSouth}));
 
 TEST_F(Menu, TheGamepadWalksTheEntriesAndBacksOutOneStepAtATime)
 {

@@ -42,8 +42,12 @@ void MainMenuUI::OnStart()
     ChooseButtons();
     closeMainMenuButton->entity().SetActive(!firstLaunch);
     firstLaunchBlocker->SetActive(firstLaunch);
-    if (!firstLaunch)
-        InputManager::Instance->OnEscape.Subscribe(this, &MainMenuUI::CloseMainMenu);
+    // Subscribed now even on the first launch, so that the menu hears Escape before the windows that close on it
+    // and sees them still open: one press closes a window or toggles the menu, never both.
+    InputManager::Instance->OnEscape.Subscribe(this, [this] {
+        if (!CurrentProgress().IsFirstLaunch)
+            CloseMainMenu();
+    });
 
     if (std::exchange(AllServices::Single<Loader>()->showMenu, false))
         Show();
@@ -142,7 +146,6 @@ void MainMenuUI::Hide()
         // The game has begun without the new-game button: from here on this is the pause menu.
         firstLaunchBlocker->SetActive(false);
         closeMainMenuButton->entity().SetActive(true);
-        InputManager::Instance->OnEscape.Subscribe(this, &MainMenuUI::CloseMainMenu);
         if (cutscene)
             cutscene->Show();
     }

@@ -4,6 +4,7 @@
 #include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/plants/PlantCreatingSystem.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
@@ -77,20 +78,24 @@ TEST(Tutorial, TheHintGivesWayToEveryWindowButTheCardsWhileItTeachesThem)
     }
 }
 
-TEST(Tutorial, APlantSentBackBeforeItIsSetDownTakesTheLessonBackToTakingOne)
+TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
 {
     RoomPlay play(engine::PointerDevice::Mouse,
                   {.scene = Levels::Scene(0), .progress = AtStep(TutorialStep::TakePlant)});
     const TutorialUI& tutorial = Panel(play.host);
+    int firstPlants = 0;
+    PlantCreatingSystem::Instance->OnFirstObjectCreated.Subscribe(&play.host.Root(), [&firstPlants] { ++firstPlants; });
     for (int round = 0; round < 2; ++round) {
         RoomPlay::TakePlant();
         play.host.Wait(0.2F);
         EXPECT_EQ(tutorial.Step(), TutorialStep::SetItDown) << round;
         play.player.pointer.PressSecondary();
         play.host.Wait(0.2F);
-        EXPECT_FALSE(RoomPlay::Hand().GetMovingPlant());
-        EXPECT_EQ(tutorial.Step(), TutorialStep::TakePlant) << round;
+        ASSERT_FALSE(RoomPlay::Hand().GetMovingPlant());
+        EXPECT_EQ(tutorial.Step(), TutorialStep::SetItDown) << round;
+        EXPECT_EQ(play.host.Saved().TutorialStep, static_cast<int>(TutorialStep::SetItDown)) << round;
     }
+    EXPECT_EQ(firstPlants, 1);
     RoomPlay::TakePlant();
     play.host.Wait(0.2F);
     ASSERT_TRUE(play.player.CarryTo({0, 0, 2}));

@@ -82,6 +82,8 @@ void PlantCreatingSystem::CreatePlant(const ObjectSO& objectSO, const std::strin
         Plant::Create(objectSO, *plantTemplate, variantIndex, floorPot, draw(WallPots(size)), -1, *plantsParent);
 
     OnPlantCreated.Raise({.GUID = guid});
+    if (std::exchange(IsFirstObjectSelected, false))
+        OnFirstObjectCreated.Raise();
     MovementSystem::Instance->StartMovingTransform(plant.entity(), true, plant);
 }
 

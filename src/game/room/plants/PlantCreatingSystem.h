@@ -28,7 +28,11 @@ public:
     Ref<Entity> plantTemplate;
 
     Event<const OnPlantCreatedEventArgs&> OnPlantCreated;
+    /// Once in the room's life: at its first new plant, before the plant is in the hand.
+    Event<> OnFirstObjectCreated;
     Event<> OnPlantsLoaded;
+    /// True until the room's first new plant has been made.
+    bool IsFirstObjectSelected = true;
 
     /// Puts a plant of that skin, in a random pot, in the player's hand. Does nothing while the hand is busy, or when
     /// the plant has skins and none has this GUID.

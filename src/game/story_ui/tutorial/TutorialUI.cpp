@@ -65,15 +65,7 @@ void TutorialUI::OnStart()
 void TutorialUI::ListenToRoom()
 {
     MovementSystem& carrying = *MovementSystem::Instance;
-    PlantCreatingSystem::Instance->OnPlantCreated.Subscribe(this, [this](const auto&) { done.insert(TakePlant); });
-    // A plant sent back before it was set down leaves nothing to set down, so the lesson goes back to taking one.
-    carrying.OnCancelMoving.Subscribe(this, [this](const ObjectSO&, const std::string&) {
-        if (tutorialStep != SetItDown)
-            return;
-        done.erase(TakePlant);
-        Record(tutorialStep = TakePlant);
-        ShowTutorial(TakePlant);
-    });
+    PlantCreatingSystem::Instance->OnFirstObjectCreated.Subscribe(this, Ticks(TakePlant));
     carrying.OnFirstObjectPlaced.Subscribe(this, [this] { TickIfCurrent(SetItDown); });
     carrying.OnFirstPlantPlaced.Subscribe(this, [this] { TickIfCurrent(MeetNeeds); });
     carrying.OnFirstPlantMoved.Subscribe(this, Ticks(MovePlant));

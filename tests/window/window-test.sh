@@ -101,20 +101,57 @@ SurvivesBeingKilledWhileSaving)
     start_display
     ulimit -c 0
     play_once
-    expect_whole_save "before any kill"
-    # A write past the limit on file sizes kills the game at that very byte.
-    byte=$((RANDOM % $(stat -c %s "$save")))
-    prlimit --pid "$game" --fsize="$byte"
-    kill -TERM "$game"
-    ! wait "$game" || fail "The game was not killed at byte $byte."
-    expect_whole_save "killed at byte $byte"
+    seed=${VERDALIA_KILL_SEED:-$((SRANDOM % 32768))}
+    echo "The cuts come from the seed $seed: VERDALIA_KILL_SEED=$seed repeats them."
+    RANDOM=$seed
+    size=$(stat -c %s "$save")
+    steps=(write sync rename sync-folder)
+    # Every step of the save on entering the room and of the one on closing, and then at random.
+    for ((cut = 0; cut < ${VERDALIA_CUTS:-16}; ++cut)); do
+        number=$((cut / 4 % 2 + 1))
+        step=${steps[cut % 4]}
+        ((cut < 8)) || step=${steps[RANDOM % 4]} number=$((RANDOM % 2 + 1))
+        where="$step of save $number"
+        if [[ $step == write ]]; then
+            byte=$((RANDOM % size))
+            where="byte $byte of the $where"
+        fi
+        echo "Cut at the $where"
+        [[ ! -e $save ]] || touch -d @0 "$save"
+        VERDALIA_CUT_SAVE="$number $step ${byte:-}" "$program" 2> >(cat >>"$log") &
+        game=$!
+        if ((number == 2)); then
+            for _ in {1..600}; do
+                ! kill -0 "$game" 2>/dev/null || [[ $(stat -c %Y "$save") != 0 ]] && break
+                sleep 0.2
+            done
+            kill -TERM "$game" 2>/dev/null || true
+        fi
+        status=0
+        wait "$game" || status=$?
+        ((status == 128 + 9)) || fail "The game was not cut at the $where: its exit status was $status."
+        left=$(stat -c %s "$save.tmp" 2>/dev/null || echo none)
+        expect_whole_save "cut at the $where"
+        # What the cut left shows that it came where it was asked for.
+        case $step in
+        write) [[ $left == "$byte" ]] ;;
+        sync | rename) [[ $left != none && $left != 0 ]] ;;
+        sync-folder) [[ $left == none ]] ;;
+        esac || fail "The cut at the $where came elsewhere: the temporary file held ${left} bytes."
+        kill -TERM "$game"
+        wait "$game"
+        unset byte
+    done
     for ((kills = ${VERDALIA_KILLS:-1}; kills > 0; --kills)); do
+        start_game
         delay=0.0$((RANDOM % 6))$((RANDOM % 10))
         kill -TERM "$game"
         sleep "$delay"
         kill -KILL "$game" || true
         wait "$game" || true
         expect_whole_save "killed $delay s into closing"
+        kill -TERM "$game"
+        wait "$game"
     done
     ;;
 SurvivesAFullDisk)

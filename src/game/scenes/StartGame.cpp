@@ -1,5 +1,6 @@
 #include "game/scenes/StartGame.h"
 
+#include "engine/files/CutFileSystem.h"
 #include "game/foundation/startup/GameRunner.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/scenes/interface/Curtain.h"
@@ -8,7 +9,9 @@ namespace game {
 
 void StartGame(const std::string& saveFolder)
 {
-    StartGame(StandardSetup(saveFolder));
+    GameSetup setup = StandardSetup(saveFolder);
+    setup.files = engine::PlayersFiles();
+    StartGame(std::move(setup));
 }
 
 GameSetup StandardSetup(const std::string& saveFolder)

@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Starts the game on the running engine; its first room loads over the next frames. If a room fails to load, the
-/// frame throws with a message for the player, and the save stays as it was.
+/// Starts the game on the running engine, on the player's files; its first room loads over the next frames. If a room
+/// fails to load, the frame throws with a message for the player, and the save stays as it was.
 void StartGame(const std::string& saveFolder);
 
 /// The two halves of the above, for a caller that changes something in between.

@@ -101,6 +101,42 @@ TEST_F(Collecting, ASkinIsBoughtInTheJournalOnlyWithEnoughCoins)
     EXPECT_FALSE(rare.priceImage->IsActive());
 }
 
+TEST(Journal, EscapeOnTheClosedBookStillSaysItIsHidden)
+{
+    support::GameHost host({.scene = Levels::Scene(1)});
+    int hidden = 0;
+    JournalUI::Instance->OnHide.Subscribe(&host.Root(), [&hidden] { ++hidden; });
+    host.input.Press(Key::Escape);
+    host.Wait(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(JournalUI::Instance->entity().IsActive());
+}
+
+TEST(Journal, TheButtonPulsesUntilItIsClickedAndStopsWhereItStands)
+{
+    PlayerProgress progress = support::QuietProgress();
+    progress.IsShowJournal = true;
+    support::GameHost host({.scene = Levels::Scene(1), .progress = progress});
+    support::SimulatedPlayer player{host, engine::PointerDevice::Mouse};
+    const Entity& button = Named("JournalButton");
+    const auto scaleIn = [&host, &button](float seconds) {
+        const float before = button.LocalScale().x;
+        host.Wait(seconds);
+        return button.LocalScale().x - before;
+    };
+    host.input.Press(Key::J);
+    host.Wait(1);
+    ASSERT_TRUE(JournalUI::Instance->entity().IsActive());
+    host.input.Press(Key::Escape);
+    EXPECT_NE(scaleIn(0.3F), 0) << "opening the book another way leaves the pulse going";
+
+    ASSERT_TRUE(player.Click(button));
+    const float stopped = button.LocalScale().x;
+    EXPECT_EQ(scaleIn(1), 0);
+    EXPECT_EQ(button.LocalScale().x, stopped);
+    EXPECT_FALSE(host.Progress().IsShowJournal);
+}
+
 } // namespace
 
 } // namespace game

@@ -12,7 +12,6 @@ namespace game {
 void JournalButtonUI::OnStart()
 {
     entity().Get<engine::Button>().OnClick.Subscribe(this, &JournalButtonUI::OnClick);
-    journalUI->OnShow.Subscribe(this, &JournalButtonUI::StopAnimation);
     if (CurrentProgress().IsShowJournal)
         AnimationStart();
 }
@@ -33,12 +32,8 @@ void JournalButtonUI::OnClick()
         return;
     OnFirstJournalButtonClick.Raise();
     journalUI->Show();
-}
-
-void JournalButtonUI::StopAnimation() const
-{
+    // The pulse stops where it stands; the sparks already out fade on their own.
     loopingAnimation.Kill();
-    entity().SetLocalScale(1);
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ namespace game {
 
 class JournalUI;
 
-/// Opens the journal. It pulses and sparkles in the first room after the tutorial's.
+/// Opens the journal. It pulses and sparkles in the first room after the tutorial's, until it is first clicked.
 class JournalButtonUI final : public engine::Component {
 public:
     Ref<JournalUI> journalUI;
@@ -25,7 +25,6 @@ public:
 
 private:
     void OnStart() override;
-    void StopAnimation() const;
 
     engine::Tween loopingAnimation;
 };

@@ -39,8 +39,8 @@ void JournalUI::OnStart()
     journalPosition = journalTransform->LocalPosition();
     decorLeftPosition = decorLeftTransform->LocalPosition();
     decorRightPosition = decorRightTransform->LocalPosition();
-    entity().SetActive(false);
     GoToPage(0);
+    HideJournal();
 }
 
 void JournalUI::BindGamepad()
@@ -81,8 +81,8 @@ void JournalUI::Show()
 
 void JournalUI::HideJournal()
 {
-    if (!std::exchange(isOpen, false))
-        return;
+    // Also for a closed book, on every Escape: it slides away again out of sight and says so.
+    isOpen = false;
     OnHide.Raise();
     StopSliding();
     const float height = journalTransform->LocalPosition().y;

@@ -33,7 +33,7 @@ public:
     Event<> OnHide;
 
     void Show();
-    /// Slides the book away. Does nothing to a closed one.
+    /// Raises OnHide and slides the book away, even a closed one; it is made inactive when it has gone.
     void HideJournal();
     void UpdateJournal() const;
     void ChangePage(int increment);

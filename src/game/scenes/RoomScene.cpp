@@ -213,7 +213,7 @@ void BuildRoomScene(Entity& root)
     BuildEndOfGameWindow(canvases.menuWindows).Get<WishlistWindowUI>().nextLevelWindowUI = parts.summary;
     const Widget buttons = AddCornerButtons(canvases.hud, menu);
     BuildHelp(canvases.windows, buttons, gameMenu, creative);
-    BuildControlTips(canvases.hud);
+    BuildControlTips(canvases.hud, creative);
     JournalUI& journal = AddJournal(canvases, gameMenu);
     if (room.floors.size() == 2)
         AddFloors(room, canvases.hud);

@@ -18,15 +18,15 @@ Widget AddTips(Widget corner, const std::string& key)
 
 } // namespace
 
-void BuildControlTips(Widget hud)
+void BuildControlTips(Widget hud, bool creative)
 {
     const Widget corner = hud.AddColumn(0).Named("ControlTips").At(Anchor::BottomLeft, 32, 170);
     auto& tips = corner.Add<ControlsTipsUI>();
     tips.cameraTips = AddTips(corner, "Tips.Camera");
     tips.plantTips = AddTips(corner, "Tips.Plant");
-    tips.deviceTips = AddTips(corner, "Tips.Device");
-    tips.creativeItemTips = AddTips(corner, "Tips.CreativeItem");
-    tips.itemTips = AddTips(corner, "Tips.Item");
+    tips.lampHumidifierTips = AddTips(corner, "Tips.Device");
+    // In creative mode a secondary press puts the other things away.
+    tips.itemTips = AddTips(corner, creative ? "Tips.CreativeItem" : "Tips.Item");
 }
 
 } // namespace game

@@ -15,7 +15,7 @@ class TutorialUI;
 
 /// The button that opens the list goes into the row `buttons`.
 void BuildToDoList(engine::Widget hud, engine::Widget buttons, TaskScript& tasks);
-void BuildControlTips(engine::Widget hud);
+void BuildControlTips(engine::Widget hud, bool creative);
 /// The help window goes on `windows`, and the button that opens it into the row `buttons`.
 void BuildHelp(engine::Widget windows, engine::Widget buttons, GameMenuUI& gameMenu, bool creative);
 TutorialUI& BuildTutorial(engine::Widget canvas);

@@ -6,33 +6,46 @@
 
 namespace game {
 
+namespace {
+
+/// The pick-up's announcements come just before its start; this gives them time to arrive whatever their order.
+constexpr float kAnnouncementSeconds = 0.01F;
+
+} // namespace
+
 void ControlsTipsUI::OnStart()
 {
     MovementSystem& carrying = *MovementSystem::Instance;
-    carrying.OnStartGrabbing.Subscribe(this, [this] { applying = TipsForWhatIsCarried(); });
-    carrying.OnStopGrabbing.Subscribe(this, [this] { applying = cameraTips; });
-    applying = cameraTips;
+    carrying.OnStartGrabbing.Subscribe(this, [this] { After(kAnnouncementSeconds, [this] { CheckWhatIsMoving(); }); });
+    // The plant-info button raises the plant's announcement too, with nothing in the hand.
+    carrying.OnStartMovingPlant.Subscribe(this, [this, &carrying] { isPlantMoving = carrying.Carried() != nullptr; });
+    carrying.OnStartMovingLamp_Humidifier.Subscribe(this, [this] { isLampHumidifierMoving = true; });
+    carrying.OnStopGrabbing.Subscribe(this, [this] {
+        isPlantMoving = isLampHumidifierMoving = false;
+        ShowCameraTips();
+    });
+    ShowCameraTips();
+}
+
+void ControlsTipsUI::CheckWhatIsMoving()
+{
+    const IMovable* carried = MovementSystem::Instance->Carried();
+    if (!carried)
+        return; // Set down before the check.
+    if (isPlantMoving)
+        ShowPlantTips();
+    // A humidifier that is filled from a bucket, or one in creative mode, is not switched: its tips would say so.
+    else if (isLampHumidifierMoving && carried->RightClickEffect() == IMovable::RightClick::Switch)
+        ShowLampHumidifierTips();
+    else
+        ShowItemTips();
 }
 
 void ControlsTipsUI::OnUpdate()
 {
     const bool covered = GameMenuUI::IsRoomCovered();
-    for (const Ref<Entity>& group : {cameraTips, plantTips, deviceTips, creativeItemTips, itemTips})
+    for (const Ref<Entity>& group : {cameraTips, plantTips, lampHumidifierTips, itemTips})
         group->SetActive(group == applying && !covered);
-}
-
-Ref<Entity> ControlsTipsUI::TipsForWhatIsCarried() const
-{
-    // Asked, not heard: showing the plants' widgets raises the plant's event too, with nothing carried.
-    const MovementSystem& carrying = *MovementSystem::Instance;
-    if (carrying.GetMovingPlant())
-        return plantTips;
-    switch (carrying.Carried()->RightClickEffect()) {
-    case IMovable::RightClick::Switch: return deviceTips;
-    case IMovable::RightClick::PutAway: return creativeItemTips;
-    case IMovable::RightClick::Nothing: break;
-    }
-    return itemTips;
 }
 
 } // namespace game

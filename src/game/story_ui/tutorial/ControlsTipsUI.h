@@ -4,24 +4,32 @@
 
 namespace game {
 
-/// Shows the controls that apply now: the camera's, or those of what is being carried. They are all about the room, so
-/// none shows while a window or a conversation lies over it.
+/// Shows the controls that apply now: the camera's, or those of what is being carried, told apart by the carry's
+/// announcements. They are all about the room, so none shows while a window or a conversation lies over it.
 class ControlsTipsUI final : public engine::Component {
 public:
     Ref<Entity> cameraTips;
     Ref<Entity> plantTips;
-    /// For anything else, by what a secondary press does to it: switches it, puts it away, or nothing.
-    Ref<Entity> deviceTips;
-    Ref<Entity> creativeItemTips;
+    /// For a lamp or a humidifier that a secondary press switches.
+    Ref<Entity> lampHumidifierTips;
+    /// For anything else.
     Ref<Entity> itemTips;
+
+    void ShowCameraTips() { applying = cameraTips; }
+    void ShowPlantTips() { applying = plantTips; }
+    void ShowLampHumidifierTips() { applying = lampHumidifierTips; }
+    void ShowItemTips() { applying = itemTips; }
+    /// Picks the group from what the pick-up announced, a plant first.
+    void CheckWhatIsMoving();
 
 private:
     void OnStart() override;
     void OnUpdate() override;
-    Ref<Entity> TipsForWhatIsCarried() const;
 
     /// The tips for what the player is doing, shown whenever the room is in view.
     Ref<Entity> applying;
+    bool isPlantMoving = false;
+    bool isLampHumidifierMoving = false;
 };
 
 } // namespace game

@@ -189,6 +189,30 @@ WarmsTheDriverOnce)
     ! has_helpers || fail "The driver was warmed again."
     ! grep -q "The first room waited" "$log" || fail "The first room waited for a warm driver."
     ;;
+DrawsAtAnySizeAndPlace)
+    start_display
+    start_game
+    eventually "No frame was drawn." shows_a_picture
+    window=$(xdotool search --onlyvisible --pid "$game" | head -1)
+    [[ -n $window ]] || fail "The game's window was not found."
+    # Taller and wider than the screen, then smaller, then sizes and places in quick turns, as a hurried hand gives.
+    for size in "1366 769" "1800 1200" "900 500"; do
+        xdotool windowsize "$window" $size
+        sleep 1
+        shows_a_picture || fail "Nothing was drawn at the size $size."
+    done
+    RANDOM=27
+    for _ in {1..150}; do
+        xdotool windowsize "$window" $((640 + RANDOM % 1400)) $((360 + RANDOM % 1000))
+        xdotool windowmove "$window" $((RANDOM % 1600 - 800)) $((RANDOM % 1000 - 500))
+        sleep 0.0$((RANDOM % 5))
+    done
+    xdotool windowsize "$window" 1366 768 windowmove "$window" 0 0
+    sleep 1
+    shows_a_picture || fail "Nothing was drawn after the last change of size."
+    kill -TERM "$game"
+    wait "$game" || fail "Closing gave the exit status $?."
+    ;;
 NamesBrokenContent)
     start_display
     cp "$program" .

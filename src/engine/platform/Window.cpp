@@ -8,6 +8,7 @@
 #include <epoxy/glx.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,32 @@ bool FellBackOnNoDisplay()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The request by which the driver puts its picture on the window, whose refusal is not worth ending the game for.
+int pictureExtension = -1;
+constexpr int kPutPictureRequest = 3;
+std::atomic<bool> pictureRefused = false;
+XErrorHandler nextHandler = nullptr;
+
+/// Xlib reports an error long after the request that caused it, and by default ends the program. A copy of the
+/// picture that the server refuses only loses that frame: the next is shown whole.
+int OnXError(Display* display, XErrorEvent* error)
+{
+    if (error->request_code == pictureExtension && error->minor_code == kPutPictureRequest) {
+        pictureRefused = true;
+        return 0;
+    }
+    return nextHandler ? nextHandler(display, error) : 0;
+}
+
+void CatchRefusedPictures(Display* display)
+{
+    int event = 0;
+    int error = 0;
+    if (pictureExtension >= 0 || !XQueryExtension(display, "MIT-SHM", &pictureExtension, &event, &error))
+        return;
+    nextHandler = XSetErrorHandler(OnXError);
 }
 
 } // namespace
@@ -56,8 +83,10 @@ Window::Window(const std::string& title, const std::string& icon)
     if (SDL_GetWindowWMInfo(window.get(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
         glXGetCurrentContext() != nullptr && gl::IsSoftwareDriver()) {
         Display* display = info.info.x11.display;
-        if (epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer"))
+        if (epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer")) {
             patches = Patches{display, info.info.x11.window};
+            CatchRefusedPictures(display);
+        }
     }
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_SetWindowIcon(window.get(), DrawOnSurface(icon, kIconSize).get());
@@ -105,6 +134,12 @@ void Window::Present(const std::vector<PixelArea>& changed)
         SDL_GL_SwapWindow(window.get());
         return;
     }
+    // The window's size can change between the driver's look at it and this copy, and then the copy is refused. A
+    // swap puts the picture at the size it was drawn, and has the driver look at the window again.
+    if (pictureRefused.exchange(false)) {
+        SDL_GL_SwapWindow(window.get());
+        return;
+    }
     const Int2 size = PixelSize();
     std::vector<PixelArea> parts = changed;
     if (std::exchange(patches->showWhole, false))
@@ -127,8 +162,14 @@ void Window::Present(const std::vector<PixelArea>& changed)
 
 void Window::Observe(const SDL_Event& event)
 {
-    if (patches && event.type == SDL_WINDOWEVENT)
-        patches->showWhole = true;
+    if (!patches || event.type != SDL_WINDOWEVENT)
+        return;
+    patches->showWhole = true;
+    // The driver learns the window's size only at a swap. Copied with the old size, a part of a taller or wider
+    // window lies outside the driver's picture, which the X server refuses and Xlib ends the program for; a smaller
+    // one shows the picture shifted. So the old picture is swapped once, and the next is drawn at the new size.
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        SDL_GL_SwapWindow(window.get());
 }
 
 Int2 Window::Size() const

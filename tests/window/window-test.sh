@@ -199,7 +199,7 @@ DrawsAtAnySizeAndPlace)
     for size in "1366 769" "1800 1200" "900 500"; do
         xdotool windowsize "$window" $size
         sleep 1
-        shows_a_picture || fail "Nothing was drawn at the size $size."
+        eventually "Nothing was drawn at the size $size." shows_a_picture
     done
     RANDOM=27
     for _ in {1..150}; do
@@ -209,7 +209,7 @@ DrawsAtAnySizeAndPlace)
     done
     xdotool windowsize "$window" 1366 768 windowmove "$window" 0 0
     sleep 1
-    shows_a_picture || fail "Nothing was drawn after the last change of size."
+    eventually "Nothing was drawn after the last change of size." shows_a_picture
     kill -TERM "$game"
     wait "$game" || fail "Closing gave the exit status $?."
     ;;

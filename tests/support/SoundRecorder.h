@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,15 @@ public:
     SoundRecorder();
 
     int Count(const std::string& name) const;
+    /// How loud the clip of that name that began last is heard now, a mute or a slider since included; nothing if
+    /// no such clip has played.
+    std::optional<float> Heard(const std::string& name) const;
 
+    /// Every clip as it began.
     std::vector<Sound> played;
+
+private:
+    std::map<std::string, float> heard;
 };
 
 } // namespace support

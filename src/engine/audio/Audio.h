@@ -28,6 +28,8 @@ public:
 
     /// A clip has begun, at this volume (0 when muted).
     Event<const AudioClip&, float> OnPlayed;
+    /// A clip that Start began is to be heard at another volume from now on.
+    Event<const AudioClip&, float> OnVolumeChanged;
 
 private:
     struct Effect {

@@ -14,6 +14,7 @@ void AudioSource::Play(const AudioClip& clip)
 {
     Stop();
     voice = Audio::Get().Start(clip, HeardVolume());
+    this->clip = clip;
 }
 
 void AudioSource::SetVolume(float value)
@@ -21,6 +22,8 @@ void AudioSource::SetVolume(float value)
     volume = value;
     if (const auto playing = voice.lock())
         playing->SetVolume(HeardVolume());
+    if (clip)
+        Audio::Get().OnVolumeChanged.Raise(*clip, HeardVolume());
 }
 
 void AudioSource::SetMuted(bool value)
@@ -31,6 +34,7 @@ void AudioSource::SetMuted(bool value)
 
 void AudioSource::Stop()
 {
+    clip.reset();
     if (const auto playing = voice.lock())
         playing->FadeOut();
 }

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace engine {
 
 class Voice;
@@ -26,6 +28,8 @@ private:
     float HeardVolume() const { return muted ? 0 : volume; }
 
     std::weak_ptr<Voice> voice;
+    /// What Play began, until it stops.
+    std::optional<AudioClip> clip;
     float volume = 1;
     bool muted = false;
 };

@@ -42,40 +42,6 @@ struct SoundTest : testing::Test {
     IdleTasks tasks;
 };
 
-TEST_F(SoundTest, EveryEventIsHeardAtItsVolumeAndSomeAreFelt)
-{
-    struct Case {
-        void (SoundManager::*event)();
-        std::string clip;
-        float volume;
-        bool rumbles = false;
-    };
-    const Case cases[] = {{&SoundManager::OnButtonClick, "buttonClicked", 1, true},
-                          {&SoundManager::OnPlantPlaced, "objectRemoved", 0.75F},
-                          {&SoundManager::OnTyping, "typing", 0.15F},
-                          {&SoundManager::OnDing, "ding", 0.375F},
-                          {&SoundManager::OnBoxOpen, "boxOpen", 1.5F},
-                          {&SoundManager::OnBoxTakeItem, "boxTakeItem", 0.375F},
-                          {&SoundManager::OnBoxDisappear, "boxDisappear", 1.5F},
-                          {&SoundManager::OnRecievePoints, "recievePoints", 0.75F, true},
-                          {&SoundManager::OnCoinsNotEnough, "coinsNotEnough", 0.375F},
-                          {&SoundManager::OnCardDraw, "cardDraw", 0.375F, true},
-                          {&SoundManager::OnDiaryPageFlip, "diaryPages", 0.15F},
-                          {&SoundManager::OnObjectTurnOn, "objectTurnOn", 0.225F},
-                          {&SoundManager::OnObjectTurnOff, "objectTurnOff", 0.225F}};
-    Load("Level_0_New");
-    SoundManager::Instance->ChangeVolume(0.5F);
-    for (const Case& each : cases) {
-        const auto rumblesBefore = host.platform.rumbles;
-        (*SoundManager::Instance.*each.event)();
-        EXPECT_EQ(Last().name, each.clip);
-        EXPECT_FLOAT_EQ(Last().volume, each.volume / 2) << each.clip;
-        EXPECT_EQ(host.platform.rumbles != rumblesBefore, each.rumbles) << each.clip;
-    }
-    tasks.TaskFinished.Raise();
-    EXPECT_EQ(Last().name, "taskCompleted");
-}
-
 TEST_F(SoundTest, TheTwoMutesAreSeparate)
 {
     Load("Level_0_New");

@@ -1,5 +1,7 @@
 #include "engine/net/Download.h"
 
+#include "engine/net/WebAddress.h"
+
 #include <curl/curl.h>
 
 namespace engine {
@@ -32,7 +34,7 @@ Download::Download(const std::string& address, DownloadLimits limits) : transfer
 {
     transfer->mostBytes = limits.bytes;
     // Without a scheme the library would guess one.
-    transfer->isWebAddress = address.starts_with("http://") || address.starts_with("https://");
+    transfer->isWebAddress = IsWebAddress(address);
     CURL* easy = transfer->easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

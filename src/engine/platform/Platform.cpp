@@ -1,21 +1,10 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/WebAddress.h"
 #include "engine/render/Screen.h"
 
-#include <algorithm>
-
 namespace engine {
-namespace {
-
-bool IsWebAddress(std::string_view address)
-{
-    const auto isBlankOrControl = [](unsigned char character) { return character <= ' ' || character == '\x7f'; };
-    return (address.starts_with("https://") || address.starts_with("http://")) &&
-           std::ranges::none_of(address, isBlankOrControl);
-}
-
-} // namespace
 
 void Platform::RequestClose()
 {

@@ -1,9 +1,16 @@
 #include "engine/core/Content.h"
+#include "engine/text/Pattern.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/story_ui/news/FileBasedNewsStore.h"
 #include "game/story_ui/news/NewsMarkup.h"
 #include "game/story_ui/news/QuillmereApiNewsStore.h"
 #include "game/story_ui/news/SteamNewsStore.h"
+#include "game/story_ui/news/UIDisplayNews.h"
+#include "support/GameHost.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayRoom.h"
+#include "support/SimulatedPlayer.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestHost.h"
 
@@ -26,6 +33,58 @@ std::string Post(const std::string& picture, const std::string& excerpt = "<em>H
     return R"({"entries": [{"pinned": false}, {"pinned": true, "tags": ["steam"]}, {"pinned": true, "tags": ["STEAM"],
         "title": "Spring", "title_German": "Frühling", "excerpt": ")" +
            excerpt + R"(", "image": {"path": ")" + picture + R"("}}]})";
+}
+
+/// Addresses that a post may carry, and whether the game may open or fetch them. "{host}" stands for a server.
+struct Address {
+    std::string text;
+    bool web;
+};
+
+const std::vector<Address> kAddresses{
+    {"https://{host}/p", true},
+    {"http://{host}/p", true},
+    {"HTTP://{host}/p", true},
+    {"Https://{host}/p?a=b#c", true},
+    {"javascript:alert(1)", false},
+    {"JavaScript://{host}/%0aalert(1)", false},
+    {"file:///etc/passwd", false},
+    {"FILE://{host}/etc/passwd", false},
+    {"data:text/html,<b>x</b>", false},
+    {"{host}/p", false},
+    {"//{host}/p", false},
+    {"/p", false},
+    {"../p", false},
+    {"p.jpg", false},
+    {"http:{host}/p", false},
+    {"http:/{host}/p", false},
+    {"https:///etc/passwd", false},
+    {"http://", false},
+    {"httpx://{host}/p", false},
+    {"https-other://{host}/p", false},
+    {"https://{host}/p --help", false},
+    {" https://{host}/p", false},
+    {"https://{host}/p\n", false},
+    {"https://{host}/\tp", false},
+    {"https://{host}/\x7fp", false},
+    {"", false},
+};
+
+std::string At(const Address& address, const std::string& host)
+{
+    return engine::ReplaceAll(address.text, "{host}", host);
+}
+
+/// As a JSON string's inside.
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    for (const char character : text)
+        if (static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\')
+            escaped += "\\u00" + std::string{"0123456789abcdef"[character >> 4], "0123456789abcdef"[character & 15]};
+        else
+            escaped += character;
+    return escaped;
 }
 
 TEST(NewsMarkup, BothMarkupsBecomeRichText)
@@ -145,6 +204,47 @@ TEST_F(NewsTest, TheLocalPicturesNameCannotLeaveTheFolder)
         EXPECT_EQ(delivered.at(0).title, "Spring");
         EXPECT_FALSE(delivered.at(0).newsSprite);
     }
+}
+
+TEST_F(NewsTest, APictureIsFetchedOnlyFromAWebAddress)
+{
+    const std::string refusal = "Not an http or https address";
+    server.Answer("/p", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
+    for (const Address& address : kAddresses) {
+        const std::string picture = At(address, server.Host().substr(std::string("http://").size()));
+        SCOPED_TRACE(picture);
+        server.Answer(kStorePath, LoopbackServer::Ok(R"({"appnews": {"newsitems": [{"gid": "2", "contents": "[img])" +
+                                                     Escaped(picture) + R"([/img]~~~"}]}})"));
+        Request<SteamNewsStore>();
+        Finish();
+        EXPECT_EQ(std::ranges::count(host.log.infos, refusal), address.web ? 0 : 1);
+        EXPECT_EQ(!delivered.empty(), address.web && !picture.starts_with("https") && !picture.starts_with("Https"));
+    }
+}
+
+TEST(NewsPanel, OpensOnlyWebAddressesFromItsLinksAndItsButton)
+{
+    support::GameHost host({.scene = "Level_1_New"});
+    support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
+    host.input.Press(engine::Key::Escape);
+    host.Wait(1);
+    UIDisplayNews& panel = support::Named("News").Get<UIDisplayNews>();
+    std::vector<std::string> expected;
+    for (const Address& row : kAddresses) {
+        const std::string address = At(row, "example.org");
+        SCOPED_TRACE(address);
+        panel.SetContent(
+            {.urlToClick = address,
+             .content = RichTextFromHtml("<a href=\"" + address + "\">MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM</a>"),
+             .title = "Links"});
+        host.Step();
+        EXPECT_TRUE(player.Click(panel.scrollView->entity()));
+        EXPECT_TRUE(player.Click(panel.button->entity()));
+        host.Wait(0.5F);
+        if (row.web)
+            expected.insert(expected.end(), 2, address);
+    }
+    EXPECT_EQ(host.platform.openedLinks, expected);
 }
 
 } // namespace

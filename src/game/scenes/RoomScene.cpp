@@ -156,7 +156,7 @@ void AddOpeningStory(Entity& root, Widget canvas, MainMenuUI& menu)
 {
     CutsceneUI& cutscene = BuildOpeningStory(canvas);
     for (Ambience* ambience : root.FindAllInChildren<Ambience>())
-        cutscene.ambient.emplace_back(ambience->entity());
+        cutscene.ambient.emplace_back(ambience);
     menu.cutscene = cutscene;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/foundation/sound/Ambience.h"
+#include "game/story_ui/dialogue/CutsceneUI.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/dialogue/DialogueUI.h"
 #include "support/GameHost.h"
@@ -42,6 +44,36 @@ TEST(Dialogue, TypingTakesAsLongForALetterOfAnyScript)
     host.Wait(1);
     host.input.Click({100, 700});
     EXPECT_NE(box.dialogueText->text, "あいうえおかきくけこ");
+}
+
+TEST(OpeningStory, HoldsTheRoomsAmbienceSilentOnlyWhileItShowsFromTheStart)
+{
+    for (const bool firstLaunch : {false, true}) {
+        PlayerProgress progress = support::QuietProgress();
+        progress.ShowCurtain = true;
+        progress.IsFirstLaunch = firstLaunch;
+        progress.currentLevel = Levels::Scene(0);
+        // Without a scene the host starts as a player does, with the menu open.
+        support::GameHost host({.scene = firstLaunch ? "" : Levels::Scene(0), .progress = progress});
+        host.WaitForCurtain();
+        const CutsceneUI& story = *host.Root().FindInChildren<CutsceneUI>(engine::Search::IncludeInactive);
+        ASSERT_FALSE(story.ambient.empty());
+        const Ambience& ambience = *story.ambient.front();
+        // On the first launch the menu comes first, and brings the story up over a room whose ambience plays.
+        if (firstLaunch)
+            host.input.Press(engine::Key::PadEast);
+        host.Wait(0.5F);
+        ASSERT_TRUE(story.entity().IsActive());
+        EXPECT_EQ(ambience.volume, firstLaunch ? Ambience::kVolume : 0) << firstLaunch;
+        for (std::size_t page = 0; page < story.cutscenePartsList.size(); ++page) {
+            host.input.Click({960, 540});
+            host.Wait(0.5F);
+        }
+        EXPECT_FALSE(story.entity().IsActive()) << firstLaunch;
+        EXPECT_EQ(ambience.volume, Ambience::kVolume) << firstLaunch;
+        EXPECT_TRUE(ambience.entity().IsActive()) << firstLaunch;
+        EXPECT_EQ(host.sounds.Count(ambience.entity().name), 1) << "the ambience began again";
+    }
 }
 
 TEST(Dialogue, AWaitingPromptGivesWayToAWindowAndComesBackAfter)

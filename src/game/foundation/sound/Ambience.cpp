@@ -23,7 +23,7 @@ void Ambience::OnEnable()
 
 void Ambience::OnLateUpdate()
 {
-    source->SetVolume(SoundManager::Instance->volume);
+    source->SetVolume(SoundManager::Instance->volume > 0 ? volume : 0);
 }
 
 } // namespace game

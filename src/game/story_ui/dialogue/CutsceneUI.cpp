@@ -4,6 +4,7 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/IPersistentProgressService.h"
+#include "game/foundation/sound/Ambience.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
@@ -20,17 +21,20 @@ void CutscenePart::SetShown(bool shown) const
 
 void CutsceneUI::OnStart()
 {
+    for (const Ref<Ambience>& sound : ambient)
+        sound->volume = 0;
     cutscenePartsList.at(cutsceneIndex).SetShown(true);
     // On the very first launch the menu comes first.
-    SetShown(CurrentProgress().ShowCurtain && !CurrentProgress().IsFirstLaunch);
+    if (!CurrentProgress().ShowCurtain || CurrentProgress().IsFirstLaunch)
+        Hide();
     InputManager::Instance->OnInteract.Subscribe(this, &CutsceneUI::TurnPage);
 }
 
-void CutsceneUI::SetShown(bool shown) const
+void CutsceneUI::Hide() const
 {
-    for (const Ref<Entity>& sound : ambient)
-        sound->SetActive(!shown);
-    entity().SetActive(shown);
+    for (const Ref<Ambience>& sound : ambient)
+        sound->volume = Ambience::kVolume;
+    entity().SetActive(false);
 }
 
 void CutsceneUI::TurnPage()

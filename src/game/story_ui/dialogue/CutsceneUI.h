@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Ambience;
+
 /// A page of the picture story. Either element may be empty.
 struct CutscenePart {
     Ref<Entity> image;
@@ -17,15 +19,15 @@ struct CutscenePart {
 class CutsceneUI final : public engine::Component {
 public:
     std::vector<CutscenePart> cutscenePartsList;
-    /// The room's background sounds, which are silent while the story shows.
-    std::vector<Ref<Entity>> ambient;
+    /// The room's background sounds: silent while the story shows from the room's start, and back at their own
+    /// volume when it is put away. They go on playing all the while.
+    std::vector<Ref<Ambience>> ambient;
 
-    void Show() const { SetShown(true); }
-    void Hide() const { SetShown(false); }
+    void Show() const { entity().SetActive(true); }
+    void Hide() const;
 
 private:
     void OnStart() override;
-    void SetShown(bool shown) const;
     void TurnPage();
 
     std::size_t cutsceneIndex = 0;

@@ -108,6 +108,11 @@ TEST_P(RoomContent, ThingsStandFreeAndInView)
 {
     const auto& camera = CameraMovement::Instance->cameraSettings;
     EXPECT_TRUE(camera.minRotation > 0 && camera.minRotation < camera.maxRotation && camera.maxRotation < 360);
+    // A start outside the zoom's limits would jump to them at the first frame.
+    const float height = CameraMovement::Instance->virtualCamera->followOffset.y;
+    const float lens = engine::Camera::Main->fieldOfView;
+    EXPECT_TRUE(height >= camera.followOffsetMinY && height <= camera.followOffsetMaxY) << height;
+    EXPECT_TRUE(lens >= camera.fieldOfViewMin && lens <= camera.fieldOfViewMax) << lens;
 
     std::set<std::string> keys;
     for (const Ref<IMovable>& item : MovementSystem::Instance->itemCollection)

@@ -15,7 +15,7 @@ public:
 
     Ref<FollowCamera> virtualCamera;
     CameraSettingsSO cameraSettings;
-    /// What the lens moves toward; a large room starts wider.
+    /// What the lens moves toward, in degrees; every room starts here.
     float targetFieldOfView = 20;
     bool useEdgeScrolling = false;
     /// With the right mouse button.

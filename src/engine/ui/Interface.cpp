@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Bubbling.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/Opacity.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/Visual.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -141,7 +145,15 @@ std::vector<Canvas*> Interface::SortedCanvases() const
     std::vector<Canvas*> sorted;
     for (const Ref<Canvas>& canvas : canvases)
         sorted.push_back(&*canvas);
-    std::ranges::stable_sort(sorted, {}, &Canvas::order);
+    // Of the world canvases of one order, the farther is drawn first, so the nearer covers it where two meet; they go
+    // before the screen canvases of that order.
+    const std::optional<View> view = Camera::Main ? std::optional(Camera::Main->GetView()) : std::nullopt;
+    const auto depth = [&](const Canvas* canvas) {
+        if (canvas->space != Canvas::Space::World)
+            return std::numeric_limits<float>::max();
+        return view ? -view->ToScreen(canvas->entity().Position()).z : 0.0F;
+    };
+    std::ranges::stable_sort(sorted, {}, [&](const Canvas* canvas) { return std::pair(canvas->order, depth(canvas)); });
     return sorted;
 }
 

@@ -134,6 +134,33 @@ TEST_F(InterfaceTest, AWorldCanvasFollowsItsEntityAndIsGoneBehindTheCamera)
     EXPECT_THAT(Interface::Get().Raycast({960, 540}), IsEmpty());
 }
 
+TEST_F(InterfaceTest, WhereWorldCanvasesMeetTheNearerIsOnTopAndTheScreenOverBoth)
+{
+    Camera& camera = host.Root().AddChild("Camera").Add<Camera>();
+    const auto sign = [&](const char* name, float depth) {
+        const Widget made = Widget::WorldCanvas(host.Root(), name).Size(100, 100).BlocksPointer();
+        made.entity().SetPosition({0, 0, depth});
+        return &made.entity();
+    };
+    // Made nearest first, so that the order they were made in would put the farthest on top.
+    Entity* near = sign("Near", 20);
+    Entity* middle = sign("Middle", 30);
+    Entity* far = sign("Far", 40);
+    const Widget overlay = Widget::ScreenCanvas(host.Root(), "Overlay", -10).AddPanel().Size(50, 50).BlocksPointer();
+    const Vec2 centre(camera.WorldToScreen({0, 0, 30}));
+    const std::vector<Entity*> hits = Interface::Get().Raycast(centre);
+    ASSERT_EQ(hits.size(), 4U);
+    EXPECT_EQ(hits[0], &overlay.entity());
+    EXPECT_THAT(std::vector(hits.begin() + 1, hits.end()), ElementsAre(near, middle, far));
+
+    // Seen from the other side, the order turns round.
+    camera.entity().SetPosition({0, 0, 60});
+    camera.entity().SetEuler({0, 180, 0});
+    const std::vector<Entity*> turned = Interface::Get().Raycast(Vec2(camera.WorldToScreen({0, 0, 30})));
+    ASSERT_EQ(turned.size(), 4U);
+    EXPECT_THAT(std::vector(turned.begin() + 1, turned.end()), ElementsAre(far, middle, near));
+}
+
 TEST_F(InterfaceTest, AButtonTakesLeftClicksOnlyWhileInteractableAndUncovered)
 {
     const Widget button = Counted(canvas.AddButton("Go").At(Anchor::TopLeft));

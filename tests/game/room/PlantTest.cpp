@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Arrangement.h"
@@ -156,101 +157,42 @@ TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
     }
 }
 
-TEST_F(PlantPlay, NeighboursBadgesStayClearOfEachOtherNearTheirOwnAndStillAsTheCameraTurns)
+TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTurns)
 {
-    std::vector<Ref<Entity>> pills;
-    for (const Vec3& place : {Vec3(2, 0, 3),
-                              {3.2F, 0, 3.4F},
-                              {2.4F, 0, 4.6F},
-                              {3.6F, 0, 4.7F},
-                              {1.1F, 0, 3.9F},
-                              {1.6F, 0, 5.5F},
-                              {9, 0, 3}})
-        pills.emplace_back(PlacePlant(place, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill);
+    std::vector<SinglePlantInfoUI*> badges;
+    for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
+        badges.push_back(PlacePlant(place, kind).entity().FindInChildren<SinglePlantInfoUI>());
     ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    const auto areas = [&] {
+        std::vector<engine::Area> shown;
+        for (const SinglePlantInfoUI* badge : badges)
+            shown.push_back(badge->icons->Child(0).Get<engine::Rect>().ScreenArea());
+        return shown;
+    };
+    const auto expectAboveTheirPots = [&] {
+        const std::vector<engine::Area> shown = areas();
+        for (std::size_t i = 0; i < badges.size(); ++i) {
+            const Vec3 pot = engine::Camera::Main->WorldToScreen(badges[i]->plant->entity().Position());
+            const Vec3 anchor = engine::Camera::Main->WorldToScreen(badges[i]->Anchor());
+            EXPECT_NEAR(shown[i].Center().x, anchor.x, 1) << i;
+            EXPECT_NEAR(shown[i].min.y, anchor.y, 1) << i;
+            EXPECT_GT(shown[i].min.y, pot.y) << i;
+        }
+    };
+
+    host.Wait(1);
+    const std::vector<engine::Area> settled = areas();
+    ASSERT_FALSE(settled[0].Within(settled[1]).IsEmpty()) << "the crowd's badges meet";
+    expectAboveTheirPots();
+    host.Wait(1);
+    EXPECT_EQ(areas(), settled) << "nothing moved, and neither did a badge";
+
     Entity& rig = CameraMovement::Instance->entity();
-    const float yaw = rig.Euler().y;
-    const auto shifts = [&] {
-        std::vector<Vec2> shift;
-        for (const Ref<Entity>& pill : pills)
-            shift.emplace_back(pill->LocalPosition());
-        return shift;
-    };
-    const auto expectApart = [&] {
-        std::vector<engine::Area> areas;
-        for (const Ref<Entity>& pill : pills)
-            areas.push_back(pill->Get<engine::Rect>().ScreenArea());
-        for (std::size_t a = 0; a < areas.size(); ++a)
-            for (std::size_t b = a + 1; b < areas.size(); ++b)
-                EXPECT_TRUE(areas[a].Within(areas[b]).IsEmpty()) << a << " and " << b << " at " << rig.Euler().y;
-    };
-
-    host.Wait(1);
-    expectApart();
-    const std::vector<Vec2> settled = shifts();
-    EXPECT_TRUE(std::ranges::any_of(settled, [](Vec2 shift) { return shift != Vec2(0); })) << "some badge had to move";
-    EXPECT_EQ(settled.back(), Vec2(0)) << "a lone badge stays where it is";
-    // A crowd spreads round its plants rather than piling up in a column, which would take five heights here.
-    const float height = engine::Arrangement::SizeOf(pills.front()->Get<engine::Rect>()).y;
-    for (const Vec2& shift : settled)
-        EXPECT_LT(shift.y, 3.5F * height) << "a badge found a place near its own";
-    host.Wait(1);
-    EXPECT_EQ(shifts(), settled);
-
-    for (const float turn : {25.0F, 0.0F}) {
-        rig.SetEuler({0, yaw + turn, 0});
+    for (const float turn : {25.0F, -25.0F}) {
+        rig.SetEuler({0, rig.Euler().y + turn, 0});
         host.Wait(1);
-        expectApart();
+        expectAboveTheirPots();
     }
-    for (std::size_t i = 0; i < settled.size(); ++i)
-        EXPECT_LT(glm::distance(shifts()[i], settled[i]), 0.5F)
-            << "the badges took their places back, in the same order";
-}
-
-TEST_F(PlantPlay, ABadgeKeepsOutFromUnderTheCardOfTheCarriedPlant)
-{
-    engine::Rect& pill =
-        PlacePlant({2, 0, 3}, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill->Get<engine::Rect>();
-    TakePlant(kind);
-    host.Wait(1);
-    const engine::Area own = pill.ScreenArea();
-    engine::Rect& card = Named("PlantNeedsCard").Get<engine::Rect>();
-    ASSERT_TRUE(card.entity().IsActive());
-    const auto under = [&] { return !card.ScreenArea().Within(pill.ScreenArea()).IsEmpty(); };
-    EXPECT_FALSE(under());
-
-    // As if the card stood where the plant is on the screen.
-    card.SetScreenPosition(card.ScreenPosition() + own.Center() - card.ScreenArea().Center() + Vec2(60, 0));
-    host.Wait(1);
-    EXPECT_FALSE(under());
-    EXPECT_LT(glm::distance(pill.ScreenArea().Center(), own.Center()), card.ScreenArea().Size().x + own.Size().x)
-        << "the badge went only beside the card";
-
-    ASSERT_TRUE(player.CarryTo({9, 0, 3}) && player.SetDown());
-    ASSERT_TRUE(player.PickUp(Named("Lamp")));
-    host.Wait(1);
-    EXPECT_FALSE(card.entity().IsActive());
-    EXPECT_LT(glm::distance(pill.ScreenArea().Center(), own.Center()), 1.0F) << "without the card, it went back";
-}
-
-TEST_F(PlantPlay, ABadgeKeepsOutFromUnderTheHandlesAndTheirNames)
-{
-    engine::Rect& pill =
-        PlacePlant({2, 0, 3}, kind).entity().FindInChildren<SinglePlantInfoUI>()->pill->Get<engine::Rect>();
-    ASSERT_TRUE(player.PickUp(Named("Lamp")));
-    host.Wait(1);
-    engine::Rect& handle = Named("Carry_Place").Get<engine::Rect>();
-    ASSERT_TRUE(handle.entity().IsActive());
-    engine::Rect& name = handle.entity().Children().back()->Get<engine::Rect>();
-    const auto under = [&](engine::Rect& rect) { return !rect.ScreenArea().Within(pill.ScreenArea()).IsEmpty(); };
-
-    // As if the carried thing stood just above the plant, and the name of a handle hung over its badge.
-    const Vec2 below = Vec2(0, name.ScreenArea().Center().y - handle.ScreenArea().Center().y);
-    handle.SetScreenPosition(handle.ScreenPosition() + pill.ScreenArea().Center() - handle.ScreenArea().Center() -
-                             below);
-    host.Wait(1);
-    EXPECT_FALSE(under(handle));
-    EXPECT_FALSE(under(name));
 }
 
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)

@@ -7,7 +7,6 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
-#include "game/room/plants/PlantBadges.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
@@ -43,8 +42,6 @@ void SinglePlantInfoUI::ShowPlantInfo()
 {
     showing = true;
     icons->SetActive(true);
-    if (PlantBadges::Instance)
-        PlantBadges::Instance->Show(*this);
 }
 
 void SinglePlantInfoUI::HidePlantInfo()

@@ -11,8 +11,9 @@ namespace game {
 
 class Plant;
 
-/// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. When it hides, the
-/// change in the score flies to the score bar. Never shown in creative mode.
+/// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. It stands at one
+/// place above its own pot, and where two badges meet the nearer covers the farther. When it hides, the change in the
+/// score flies to the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
     /// A pale picture, and over it, on a disc that is its parent, the same in full colour while the wish is met.
@@ -23,8 +24,6 @@ public:
     Ref<Plant> plant;
     /// All that is drawn.
     Ref<Entity> icons;
-    /// The badge itself, which PlantBadges lifts clear of its neighbours'.
-    Ref<Entity> pill;
     Ref<engine::Label> scoreText;
     Slot sunlight, humidity, star;
 

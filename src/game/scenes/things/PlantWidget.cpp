@@ -30,7 +30,6 @@ void AddPlantWidget(Plant& plant)
     auto& info = root.Add<SinglePlantInfoUI>();
     info.plant = plant;
     info.icons = canvas;
-    info.pill = pill.entity();
     info.scoreText = pill.AddText("0", "number").FontSize(27);
     pill.AddSpace(2);
     info.sunlight = AddWishIcon(pill, kIconSize);

@@ -8,7 +8,6 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/InstallationEffect.h"
 #include "game/room/plants/Plant.h"
-#include "game/room/plants/PlantBadges.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/TotalScoreCalculator.h"
@@ -52,7 +51,6 @@ RoomFrame AddRoomFrame(Entity& root)
                           root.AddChild("Plants")};
     frame.zones.Add<EnvironmentManager>();
     frame.plants.Add<PlantsOnSceneCollection>();
-    frame.plants.Add<PlantBadges>();
 
     Entity& rig = root.AddChild("Carrying");
     auto& movement = rig.Add<MovementSystem>();

@@ -167,7 +167,7 @@ bool SimulatedPlayer::PutAway()
 {
     if (Hand().State() == MoveState::Move && !pointer.IsFinger())
         pointer.PressSecondary();
-    else if (!PressHandle(*Hand().control->remove))
+    else if (!PressHandle(*Hand().control->remove) && !PressHandle(*Hand().control->sendBack))
         return false;
     return !Hand().isMoving;
 }

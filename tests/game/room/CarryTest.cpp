@@ -3,12 +3,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/PlacementCheck.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
@@ -166,6 +170,71 @@ TEST_F(Carry, EachKindOfCarryRaisesItsEventsInOrder)
     player.pointer.PressSecondary();
     EXPECT_EQ(events, "'' +item +plant +grab cancel -item -plant -grab ");
     EXPECT_TRUE(host.Saved().infoForPlants.empty());
+}
+
+TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
+{
+    using engine::Area;
+    CarryGizmo& gizmo = *Hand().control;
+    const Vec2 screen(engine::Screen::Size());
+    const auto thingAt = [](Vec2 middle, Vec2 size) { return Area{middle - size / 2.0F, middle + size / 2.0F}; };
+    const Vec2 can{30, 40};
+    const std::vector<Area> things{
+        thingAt(screen / 2.0F, can),
+        thingAt({screen.x / 2, 40}, can),
+        thingAt({screen.x / 2, screen.y - 60}, can),
+        thingAt({20, screen.y / 2}, can),
+        thingAt({screen.x - 20, screen.y / 2}, can),
+        thingAt({30, 30}, can),
+        thingAt({screen.x * 0.3F, screen.y / 2}, {80, 320}),
+        thingAt({screen.x / 2, screen.y * 0.4F}, {500, 120}),
+    };
+    const std::vector<CarryGizmo::Offer> offers{
+        {.remove = true, .sendsBack = true}, {.toggleOn = true}, {.remove = true}, {.rotate = false}};
+    for (const Area& thing : things)
+        for (const CarryGizmo::Offer& offer : offers) {
+            gizmo.Show(thing, offer);
+            const Vec2 middle = thing.Center();
+            EXPECT_EQ(gizmo.HandleAt(middle), MoveState::None) << middle.x << ", " << middle.y;
+            EXPECT_FALSE(gizmo.IsPlaceHandleAt(middle));
+            for (const auto& [handle, state] : {std::pair(gizmo.move, MoveState::Move),
+                                                {gizmo.rotate, MoveState::Rotate},
+                                                {gizmo.remove, MoveState::Remove},
+                                                {gizmo.sendBack, MoveState::Remove},
+                                                {gizmo.toggleOn, MoveState::Toggle},
+                                                {gizmo.place, MoveState::None}}) {
+                if (!handle->IsActive())
+                    continue;
+                for (Entity* part : {handle.Get(), handle->Children().back()}) {
+                    const Area area = part->Get<engine::Rect>().ScreenArea();
+                    EXPECT_TRUE(area.Within(thing).IsEmpty()) << part->name << " on the thing at " << middle.x;
+                    EXPECT_EQ(area.Within({Vec2(0), screen}), area) << part->name << " off the screen at " << middle.x;
+                }
+                EXPECT_EQ(gizmo.HandleAt(handle->Get<engine::Rect>().ScreenCenter()), state) << handle->name;
+            }
+        }
+}
+
+TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)
+{
+    const Vec2 screen(engine::Screen::Size());
+    // Where the button was clicked, at the bottom of the screen; it is not where the plant goes.
+    player.pointer.MoveTo({screen.x / 2, 30});
+    const Plant& plant = TakePlant();
+    player.pointer.MoveTo({screen.x / 2 + 200, 60});
+    host.Wait(0.5F);
+    EXPECT_EQ(Hand().State(), MoveState::None);
+    EXPECT_LT(glm::distance(OnScreen(Hand().Target()), Vec2(screen.x / 2, screen.y * 0.375F)), 1.0F);
+    EXPECT_LT(glm::distance(plant.entity().Position(), Hand().Target() + engine::kUp * PlacementCheck::kLift), 0.01F);
+    EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(Hand().Target())) << "it stands in the room, on its floor";
+
+    // From there it is carried like anything else.
+    const Vec2 grip = support::SimulatedPointer::VisiblePoint(plant.entity()).value();
+    player.pointer.Down(grip);
+    for (int frame = 1; frame <= 10; ++frame)
+        player.pointer.MoveTo(grip + Vec2(10.0F * float(frame), 0));
+    player.pointer.Up();
+    EXPECT_GT(OnScreen(Hand().Target()).x, screen.x / 2 + 60);
 }
 
 TEST_F(Carry, HoverOutlinesEveryKindButNotWhilePaused)

@@ -2,15 +2,42 @@
 
 #include "engine/input/Devices.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+
+#include <initializer_list>
 
 namespace game {
 
 namespace {
 
 /// A handle takes presses a little beyond its edge.
-constexpr float kReach = 1.25F;
+constexpr float kReach = 1.2F;
 constexpr float kHoverZoom = 1.12F;
+
+/// Interface units. What a handle and its name take up and leave between them and the thing.
+constexpr float kRadius = CarryGizmo::kDisc / 2;
+constexpr float kNameHeight = 30;
+constexpr float kClearance = 14;
+constexpr float kSpacing = 6;
+constexpr float kSide = 118;
+/// From the near handle's middle to the far one's.
+constexpr float kStep = kRadius + kNameHeight + kSpacing + kRadius;
+/// Kept free at the bottom of the screen, for the panel and its buttons; and at the top, for the score.
+constexpr float kBottomBand = 150;
+constexpr float kTopBand = 110;
+
+struct Layout {
+    float nearY, farY, sideY;
+    /// How far the handles reach from the thing's edge.
+    float depth;
+};
+
+/// Heights from the thing's edge, upwards; the names always hang below their discs.
+constexpr Layout kBelow{-(kClearance + kRadius), -(kClearance + kRadius + kStep), -(kClearance + kRadius + kStep / 2),
+                        kClearance + kRadius + kStep + kRadius + kNameHeight};
+constexpr Layout kAbove{kClearance + kNameHeight + kRadius, kClearance + kNameHeight + kRadius + kStep,
+                        kClearance + kNameHeight + kRadius + kStep / 2, kClearance + kNameHeight + kStep + 2 * kRadius};
 
 bool Covers(const Entity& handle, Vec2 screenPoint)
 {
@@ -22,27 +49,49 @@ bool Covers(const Entity& handle, Vec2 screenPoint)
 
 } // namespace
 
-void CarryGizmo::Show(Vec2 foot, const Offer& offer)
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
 {
     entity().SetActive(true);
-    move->SetActive(offer.handles);
-    place->SetActive(offer.handles);
-    rotate->SetActive(offer.handles && offer.rotate);
-    remove->SetActive(offer.handles && offer.remove);
-    toggleOn->SetActive(offer.handles && offer.toggleOn);
-    toggleOff->SetActive(offer.handles && offer.toggleOff);
+    const auto offered = [&](bool wanted) { return offer.handles && wanted; };
+    move->SetActive(offered(true));
+    place->SetActive(offered(true));
+    rotate->SetActive(offered(offer.rotate));
+    remove->SetActive(offered(offer.remove && !offer.sendsBack));
+    sendBack->SetActive(offered(offer.remove && offer.sendsBack));
+    toggleOn->SetActive(offered(offer.toggleOn));
+    toggleOff->SetActive(offered(offer.toggleOff));
     moveArrows->SetActive(!offer.handles && offer.dragged == MoveState::Move);
     rotateArrows->SetActive(!offer.handles && offer.dragged == MoveState::Rotate);
 
     auto& rect = entity().Get<engine::Rect>();
-    rect.SetScreenPosition(foot);
-    if (!offer.handles)
+    const float unit = engine::Canvas::PixelsPerUnit();
+    const Vec2 screen(engine::Screen::Size());
+    const float middle = (thing.min.x + thing.max.x) / 2;
+    if (!offer.handles) {
+        rect.SetScreenPosition({middle, thing.min.y});
         return;
-    const engine::Area area = rect.ScreenArea();
-    rect.SetScreenPosition(foot - glm::min(area.min, Vec2(0)) +
-                           glm::min(Vec2(engine::Screen::Size()) - area.max, Vec2(0)));
+    }
 
-    for (const Ref<Entity>& handle : {move, rotate, remove, toggleOn, toggleOff, place})
+    const float roomBelow = thing.min.y - kBottomBand * unit;
+    const float roomAbove = screen.y - kTopBand * unit - thing.max.y;
+    const bool below = roomBelow >= kBelow.depth * unit || roomBelow >= roomAbove;
+    const Layout& layout = below ? kBelow : kAbove;
+    // Sideways the handles stay on the screen; that never brings them onto the thing, which they are below or above.
+    const float reach = (kSide + kRadius + kNameHeight) * unit;
+    const float x = glm::clamp(middle, reach, std::max(reach, screen.x - reach));
+    rect.SetScreenPosition({x, below ? thing.min.y : thing.max.y});
+
+    const auto put = [](const Ref<Entity>& handle, float x, float y) { handle->SetLocalPosition({x, y, 0}); };
+    put(move, 0, layout.nearY);
+    put(rotate, 0, layout.farY);
+    put(place, kSide, layout.sideY);
+    // Only a device in a story room can be switched, and only there is it never removed: they share the left.
+    for (const Ref<Entity>& left : {remove, sendBack, toggleOn, toggleOff})
+        put(left, -kSide, layout.sideY);
+    moveArrows->SetLocalPosition(Vec3(0));
+    rotateArrows->SetLocalPosition(Vec3(0));
+
+    for (const Ref<Entity>& handle : {move, rotate, remove, sendBack, toggleOn, toggleOff, place})
         handle->Get<engine::Rect>().zoom = Covers(*handle, engine::Devices::Get().PointerPosition()) ? kHoverZoom : 1;
 }
 
@@ -52,7 +101,7 @@ MoveState CarryGizmo::HandleAt(Vec2 screenPoint) const
         return MoveState::Move;
     if (Covers(*rotate, screenPoint))
         return MoveState::Rotate;
-    if (Covers(*remove, screenPoint))
+    if (Covers(*remove, screenPoint) || Covers(*sendBack, screenPoint))
         return MoveState::Remove;
     if (Covers(*toggleOn, screenPoint) || Covers(*toggleOff, screenPoint))
         return MoveState::Toggle;

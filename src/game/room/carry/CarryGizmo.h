@@ -1,31 +1,40 @@
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
 
 namespace game {
 
-/// The handles under a carried thing. They are interface elements, so they keep their size on the screen, but they do
-/// not block the pointer: the MovementSystem asks which one a press is on.
+/// The handles around a carried thing. They are interface elements, so they keep their size on the screen, but they do
+/// not block the pointer: the MovementSystem asks which one a press is on. They lie beside what the thing covers on the
+/// screen, below it where there is room and above it where there is not, so that a press on the thing is always a press
+/// on the thing.
 class CarryGizmo final : public engine::Component {
 public:
     struct Offer {
         bool handles = true; ///< None are shown while one is in use.
         bool rotate = true;
         bool remove = false;
+        /// Remove sends the thing back to the panel rather than away for good.
+        bool sendsBack = false;
         bool toggleOn = false;
         bool toggleOff = false;
         MoveState dragged = MoveState::None;
     };
 
-    Ref<Entity> move, rotate, remove, toggleOn, toggleOff;
+    /// Interface units: a handle's width, and the drop of its name below it.
+    static constexpr float kDisc = 60;
+    static constexpr float kNameGap = 2;
+
+    Ref<Entity> move, rotate, remove, sendBack, toggleOn, toggleOff;
     /// Stands for a press anywhere else, which sets the thing down.
     Ref<Entity> place;
     /// Hints during a drag.
     Ref<Entity> moveArrows, rotateArrows;
 
-    /// Puts the handles under a screen point, as far as they stay on the screen.
-    void Show(Vec2 foot, const Offer& offer);
+    /// Lays the handles out round what the thing covers on the screen, in pixels.
+    void Show(const engine::Area& thing, const Offer& offer);
     void Hide() { entity().SetActive(false); }
     MoveState HandleAt(Vec2 screenPoint) const;
     bool IsPlaceHandleAt(Vec2 screenPoint) const;

@@ -22,6 +22,7 @@
 #include "game/room/plants/Plant.h"
 #include "game/room/zones/EnvironmentManager.h"
 
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -100,9 +101,8 @@ void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMov
     selected.SetLocalPosition(Vec3(0));
     environmentDetectionCollider->SetActive(bool(plant));
     movable.StartMoving();
+    // Something new waits at the start point, in the room and in view, to be taken from there.
     AnnounceStart(isCreated);
-    if (isCreated)
-        FollowPointer();
     SoundManager::Instance->Vibro();
 }
 
@@ -272,13 +272,38 @@ void MovementSystem::OnLateUpdate()
     const auto* humidifier = item->entity().Find<Humidifyer>();
     const bool hasToggle = !creative && item->isWorkingItem && (!humidifier || humidifier->HasToggle());
     const bool dragging = state == MoveState::Move || state == MoveState::Rotate;
-    control->Show(Camera::Main->WorldToScreen(targetFoot),
-                  {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
-                   .rotate = !(plant && plant->IsWallPlant()),
-                   .remove = isPlant || creative,
-                   .toggleOn = hasToggle && !item->isWorking,
-                   .toggleOff = hasToggle && item->isWorking,
-                   .dragged = state});
+    control->Show(SeenArea(), {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
+                               .rotate = !(plant && plant->IsWallPlant()),
+                               .remove = isPlant || creative,
+                               .sendsBack = isPlant && !creative,
+                               .toggleOn = hasToggle && !item->isWorking,
+                               .toggleOff = hasToggle && item->isWorking,
+                               .dragged = state});
+}
+
+engine::Area MovementSystem::SeenArea() const
+{
+    // Where it is headed: the ghost lags behind only for a moment.
+    const Vec3 lag = targetFoot + engine::kUp * PlacementCheck::kLift - ghost->Position();
+    const engine::View view = Camera::Main->GetView();
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::Collider* body : item->entity().FindAllInChildren<engine::Collider>()) {
+        // The body and the leaves; not a lamp's zones of light, which reach far beyond it.
+        if (!Layers::kPointable.Contains(body->entity().layer))
+            continue;
+        const engine::Bounds box = body->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 onScreen(view.ToScreen(point + lag));
+            seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
+        }
+    }
+    if (seen.IsEmpty()) {
+        const Vec2 foot(view.ToScreen(targetFoot));
+        return {foot, foot};
+    }
+    return seen;
 }
 
 void MovementSystem::Move(Vec2 screenPoint)

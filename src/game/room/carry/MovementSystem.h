@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/services/ISavedProgress.h"
@@ -100,6 +101,8 @@ public:
 
     /// While it follows: from its foot on the screen to the pointer.
     Vec2 Grip() const { return press.pointer - press.foot; }
+    /// What the carried thing covers on the screen, in pixels, where it is headed.
+    engine::Area SeenArea() const;
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }

@@ -23,9 +23,9 @@ void BuildControlTips(Widget hud, bool creative)
     const Widget corner = hud.AddColumn(0).Named("ControlTips").At(Anchor::BottomLeft, 32, 170);
     auto& tips = corner.Add<ControlsTipsUI>();
     tips.cameraTips = AddTips(corner, "Tips.Camera");
-    tips.plantTips = AddTips(corner, "Tips.Plant");
+    // A creative room has no panel to send a plant back to: a secondary press puts it away, as everything else.
+    tips.plantTips = AddTips(corner, creative ? "Tips.CreativeItem" : "Tips.Plant");
     tips.lampHumidifierTips = AddTips(corner, "Tips.Device");
-    // In creative mode a secondary press puts the other things away.
     tips.itemTips = AddTips(corner, creative ? "Tips.CreativeItem" : "Tips.Item");
 }
 

@@ -1,4 +1,5 @@
-# Everything third-party that the engine uses. The engine links it privately: nothing else may include these headers.
+# Everything third-party that the engine uses. The engine links it privately: nothing else may include these headers,
+# but for the tests that make SDL's events.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)

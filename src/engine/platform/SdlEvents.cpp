@@ -91,17 +91,24 @@ Vec2 ToScreen(Vec2 share, Int2 pixelSize)
     return Vec2(share.x, 1 - share.y) * Vec2(pixelSize);
 }
 
-std::optional<DeviceEvent> Touched(const SDL_TouchFingerEvent& event, FingerChanged::Phase phase, Int2 pixelSize)
+std::optional<DeviceEvent> Touched(const SDL_TouchFingerEvent& event, FingerChanged::Phase phase, Int2 pixelSize,
+                                   IsTouchScreen isTouchScreen)
 {
     // A laptop's touchpad reports fingers too, but it is a mouse.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+    if (!isTouchScreen(event.touchId))
         return std::nullopt;
     return FingerChanged{event.fingerId, phase, ToScreen({event.x, event.y}, pixelSize)};
 }
 
 } // namespace
 
-std::optional<DeviceEvent> ToDeviceEvent(const SDL_Event& event, Int2 windowSize, Int2 pixelSize)
+bool SdlIsTouchScreen(std::int64_t touchDevice)
+{
+    return SDL_GetTouchDeviceType(touchDevice) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
+std::optional<DeviceEvent> ToDeviceEvent(const SDL_Event& event, Int2 windowSize, Int2 pixelSize,
+                                         IsTouchScreen isTouchScreen)
 {
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -115,9 +122,9 @@ std::optional<DeviceEvent> ToDeviceEvent(const SDL_Event& event, Int2 windowSize
     case SDL_CONTROLLERBUTTONUP: return Changed(PadKey(event.cbutton.button), event.cbutton.state);
     case SDL_CONTROLLERAXISMOTION: return Moved(event.caxis);
     case SDL_CONTROLLERDEVICEREMOVED: return PadLost{};
-    case SDL_FINGERDOWN: return Touched(event.tfinger, FingerChanged::Phase::Down, pixelSize);
-    case SDL_FINGERMOTION: return Touched(event.tfinger, FingerChanged::Phase::Moved, pixelSize);
-    case SDL_FINGERUP: return Touched(event.tfinger, FingerChanged::Phase::Up, pixelSize);
+    case SDL_FINGERDOWN: return Touched(event.tfinger, FingerChanged::Phase::Down, pixelSize, isTouchScreen);
+    case SDL_FINGERMOTION: return Touched(event.tfinger, FingerChanged::Phase::Moved, pixelSize, isTouchScreen);
+    case SDL_FINGERUP: return Touched(event.tfinger, FingerChanged::Phase::Up, pixelSize, isTouchScreen);
     default: return std::nullopt;
     }
 }

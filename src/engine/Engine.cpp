@@ -7,6 +7,7 @@
 #include "engine/input/Devices.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/input/SceneHits.h"
+#include "engine/net/Downloads.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -41,6 +42,7 @@ struct Engine::Subsystems {
     std::optional<InterfacePainter> painter;
     SceneHits sceneHits;
     PointerRouter pointer{{&interface, &sceneHits}};
+    Downloads downloads;
     Scheduler scheduler;
     Scene scene;
 };

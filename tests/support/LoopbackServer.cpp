@@ -44,6 +44,7 @@ void LoopbackServer::Serve()
     for (int client; (client = accept(listener, nullptr, nullptr)) >= 0;) {
         std::string request(4096, '\0');
         recv(client, request.data(), request.size(), 0);
+        ++requests;
         if (const auto answer = AnswerTo(request)) {
             send(client, answer->data(), answer->size(), MSG_NOSIGNAL);
             close(client);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,8 @@ public:
     void Answer(const std::string& path, std::optional<std::string> bytes);
 
     static std::string Ok(const std::string& body);
+    /// How many requests have come in.
+    int Requests() const { return requests; }
 
 private:
     void Serve();
@@ -29,6 +32,7 @@ private:
     std::string host;
     std::mutex mutex;
     std::map<std::string, std::optional<std::string>> answers;
+    std::atomic<int> requests = 0;
     std::thread thread;
 };
 

@@ -213,6 +213,23 @@ DrawsAtAnySizeAndPlace)
     kill -TERM "$game"
     wait "$game" || fail "Closing gave the exit status $?."
     ;;
+LeavesOutAHugeNewsPicture)
+    start_display
+    cp "$program" .
+    cp -rL "$(dirname "$program")/content" .
+    program=./$(basename "$program")
+    # The same few kilobytes, with a header that claims 20000 by 20000 pixels.
+    picture=content/News/NewsImage.jpg
+    frame=$(LC_ALL=C grep -obUaP '\xff\xc0' "$picture" | head -1 | cut -d: -f1)
+    printf '\x4e\x20\x4e\x20' | dd of="$picture" bs=1 seek=$((frame + 5)) conv=notrunc status=none
+    start_game
+    eventually "No frame was drawn." shows_a_picture
+    grep -q "news comes without its picture.*20000×20000" "$log" || fail "The picture was not refused."
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+    ((peak < 1000000)) || fail "The game took $peak kB."
+    kill -TERM "$game"
+    wait "$game" || fail "Closing gave the exit status $?."
+    ;;
 NamesBrokenContent)
     start_display
     cp "$program" .

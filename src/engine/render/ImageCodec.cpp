@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -14,6 +17,12 @@ namespace {
 constexpr int kJpegQuality = 90;
 /// More than the headers and tables of either format take.
 constexpr std::size_t kFileOverhead = 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+/// Where a PNG's width and height are: after its signature and its header chunk's length and type.
+constexpr std::size_t kPngSizeAt = 16;
+constexpr unsigned kJpegStart = 0xd8;
+constexpr unsigned kJpegEnd = 0xd9;
+constexpr unsigned kJpegScan = 0xda;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -37,14 +46,62 @@ std::string Encode(Image image, const std::function<int(SDL_Surface*, SDL_RWops*
 
 } // namespace
 
-std::optional<Image> DecodeImage(std::string_view bytes)
+std::optional<std::pair<int, int>> ImageSize(std::string_view bytes)
 {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
+    const auto byte = [&bytes](std::size_t at) { return at < bytes.size() ? std::uint8_t(bytes[at]) : 0U; };
+    const auto word = [&byte](std::size_t at) { return int(byte(at) << 8U | byte(at + 1)); };
+    if (bytes.starts_with(kPngSignature)) {
+        // The first chunk is the header: its length, "IHDR", then width and height in four bytes each.
+        if (bytes.size() < kPngSizeAt + 8 || bytes.substr(kPngSizeAt - 4, 4) != "IHDR")
+            return std::nullopt;
+        const auto side = [&word](std::size_t at) {
+            const std::uint32_t value = std::uint32_t(word(at)) << 16U | std::uint32_t(word(at + 2));
+            return int(std::min<std::uint32_t>(value, INT32_MAX));
+        };
+        return std::pair(side(kPngSizeAt), side(kPngSizeAt + 4));
+    }
+    if (byte(0) != 0xff || byte(1) != kJpegStart)
         return std::nullopt;
-    const Surface loaded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
+    // Segments follow the start, each a marker and a length, until the frame's header gives the size.
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (byte(at) != 0xff)
+            return std::nullopt;
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xff) {
+            ++at; // fill
+            continue;
+        }
+        if (marker == kJpegStart || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2; // a marker without a segment
+            continue;
+        }
+        if (marker == kJpegScan || marker == kJpegEnd)
+            return std::nullopt;
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame)
+            return bytes.size() < at + 9 ? std::nullopt : std::optional(std::pair(word(at + 7), word(at + 5)));
+        at += 2 + word(at + 2);
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, const ImageLimits& limits)
+{
+    const std::optional<std::pair<int, int>> size = ImageSize(bytes);
+    if (!size)
+        return std::nullopt;
+    const auto [width, height] = *size;
+    if (width > limits.side || height > limits.side || std::int64_t(width) * height > limits.pixels)
+        throw std::runtime_error("A picture of " + std::to_string(width) + "×" + std::to_string(height) +
+                                 " pixels is larger than is taken");
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    // Decoded as the kind that the size was read from, whatever else the bytes might pass for.
+    Surface loaded(stream ? IMG_LoadTyped_RW(stream.get(), 0, bytes.starts_with(kPngSignature) ? "PNG" : "JPG")
+                          : nullptr,
+                   SDL_FreeSurface);
     const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
+    loaded.reset();
     if (!rgba)
         return std::nullopt;
     Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(4) * rgba->w * rgba->h)};
@@ -58,6 +115,21 @@ std::optional<Image> DecodeImage(std::string_view bytes)
         }
     }
     return image;
+}
+
+std::future<std::optional<Image>> DecodeImageApart(std::string bytes, const ImageLimits& limits)
+{
+    std::promise<std::optional<Image>> promise;
+    std::future<std::optional<Image>> decoded = promise.get_future();
+    // Detached: the thread owns the bytes and the promise, and so needs nothing of its caller's.
+    std::thread([bytes = std::move(bytes), limits, promise = std::move(promise)]() mutable {
+        try {
+            promise.set_value(DecodeImage(bytes, limits));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }).detach();
+    return decoded;
 }
 
 std::string EncodePng(const Image& image)

@@ -8,12 +8,14 @@
 #include "game/story_ui/news/SteamNewsStore.h"
 #include "game/story_ui/news/UIDisplayNews.h"
 #include "support/GameHost.h"
+#include "support/ImageBomb.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayRoom.h"
 #include "support/SimulatedPlayer.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestHost.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -101,11 +103,11 @@ protected:
     template <typename Store>
     void Request(const std::string& language = "")
     {
-        store = std::make_unique<Store>(NewsSettings{.storeHost = server.Host(),
-                                                     .storePictureHost = server.Host(),
+        store = std::make_unique<Store>(NewsSettings{.storeHost = server->Host(),
+                                                     .storePictureHost = server->Host(),
                                                      .storeAppId = "7",
                                                      .storePostId = "2",
-                                                     .publisherHost = server.Host(),
+                                                     .publisherHost = server->Host(),
                                                      .fileDomain = engine::Content::Root(),
                                                      .limits = limits});
         delivered.clear();
@@ -121,8 +123,11 @@ protected:
             host.Step();
     }
 
+    /// A game fetches an address once, so an address that is to answer otherwise needs a server of its own.
+    void NewServer() { server = std::make_unique<LoopbackServer>(); }
+
     support::TestHost host;
-    LoopbackServer server;
+    std::unique_ptr<LoopbackServer> server = std::make_unique<LoopbackServer>();
     engine::DownloadLimits limits{.bytes = 1 << 18};
     std::unique_ptr<INewsStore> store;
     std::vector<GenericNews> delivered;
@@ -130,8 +135,8 @@ protected:
 
 TEST_F(NewsTest, ThePublishersPinnedPostArrivesWithItsPicture)
 {
-    server.Answer(kPublisherPath, LoopbackServer::Ok(Post("a/b.jpg")));
-    server.Answer("/storage/uploads/a/b.jpg", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
+    server->Answer(kPublisherPath, LoopbackServer::Ok(Post("a/b.jpg")));
+    server->Answer("/storage/uploads/a/b.jpg", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
     Request<QuillmereApiNewsStore>("German");
     Finish();
     ASSERT_EQ(delivered.size(), 1);
@@ -140,17 +145,53 @@ TEST_F(NewsTest, ThePublishersPinnedPostArrivesWithItsPicture)
     EXPECT_TRUE(delivered[0].newsSprite);
 }
 
+TEST_F(NewsTest, APostIsFetchedOnceHoweverOftenItIsAskedForButAFailureIsAskedAgain)
+{
+    server->Answer(kPublisherPath, "HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n");
+    Request<QuillmereApiNewsStore>();
+    Finish();
+    EXPECT_EQ(delivered.at(0).title, kShippedTitle);
+
+    server->Answer(kPublisherPath, LoopbackServer::Ok(Post("a/b.jpg")));
+    server->Answer("/storage/uploads/a/b.jpg", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
+    // As in each new room, and once more in another language.
+    for (const char* language : {"German", "German", "French"}) {
+        Request<QuillmereApiNewsStore>(language);
+        Finish();
+        ASSERT_EQ(delivered.size(), 1);
+        EXPECT_EQ(delivered[0].title, language == std::string("German") ? "Frühling" : "Spring");
+        EXPECT_TRUE(delivered[0].newsSprite);
+    }
+    EXPECT_EQ(server->Requests(), 3);
+}
+
+TEST_F(NewsTest, APictureThatClaimsTooManyPixelsIsLeftOutAndThePostComesAtOnce)
+{
+    server->Answer(kPublisherPath, LoopbackServer::Ok(Post("big.jpg")));
+    server->Answer("/storage/uploads/big.jpg",
+                   LoopbackServer::Ok(support::ImageBomb(engine::Content::Read("News/NewsImage.jpg"), 20000, 20000)));
+    const auto start = std::chrono::steady_clock::now();
+    Request<QuillmereApiNewsStore>();
+    Finish();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(delivered[0].title, "Spring");
+    EXPECT_FALSE(delivered[0].newsSprite);
+    EXPECT_THAT(host.log.warnings, testing::ElementsAre(testing::HasSubstr("20000×20000")));
+}
+
 TEST_F(NewsTest, TheStoresPostTakesItsLastPictureAndOnlyFromTheWeb)
 {
     const auto answer = [this](const std::string& contents) {
-        server.Answer(kStorePath,
-                      LoopbackServer::Ok(
-                          R"({"appnews": {"newsitems": [{"gid": "1"}, {"gid": "2", "title": "Two", "contents": ")" +
-                          contents + R"("}]}})"));
+        NewServer();
+        server->Answer("/steamcommunity/public/images/clans/b", LoopbackServer::Ok("not a picture"));
+        server->Answer(kStorePath,
+                       LoopbackServer::Ok(
+                           R"({"appnews": {"newsitems": [{"gid": "1"}, {"gid": "2", "title": "Two", "contents": ")" +
+                           contents + R"("}]}})"));
         Request<SteamNewsStore>();
         Finish();
     };
-    server.Answer("/steamcommunity/public/images/clans/b", LoopbackServer::Ok("not a picture"));
     answer("[img]a[/img][img]{STEAM_CLAN_IMAGE}/b[/img][b]x[/b]~~~[img]c[/img]");
     ASSERT_EQ(delivered.size(), 1);
     EXPECT_EQ(delivered[0].content, "<b>x</b>");
@@ -173,7 +214,8 @@ TEST_F(NewsTest, EveryBadAnswerFallsBackOnTheShippedPost)
              "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n{", "", LoopbackServer::Ok("<html>"),
              LoopbackServer::Ok(R"({"entries": [{"pinned": true}]})"),
              LoopbackServer::Ok(Post("a", std::string(limits.bytes, 'a'))), stall}) {
-        server.Answer(kPublisherPath, answer);
+        NewServer();
+        server->Answer(kPublisherPath, answer);
         Request<QuillmereApiNewsStore>();
         Finish();
         ASSERT_EQ(delivered.size(), 1);
@@ -183,7 +225,7 @@ TEST_F(NewsTest, EveryBadAnswerFallsBackOnTheShippedPost)
 
 TEST_F(NewsTest, AStalledDownloadLetsFramesRunAndGoesWithItsSource)
 {
-    server.Answer(kPublisherPath, std::nullopt);
+    server->Answer(kPublisherPath, std::nullopt);
     Request<QuillmereApiNewsStore>();
     host.Step(50);
     store.reset();
@@ -209,12 +251,13 @@ TEST_F(NewsTest, TheLocalPicturesNameCannotLeaveTheFolder)
 TEST_F(NewsTest, APictureIsFetchedOnlyFromAWebAddress)
 {
     const std::string refusal = "Not an http or https address";
-    server.Answer("/p", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
     for (const Address& address : kAddresses) {
-        const std::string picture = At(address, server.Host().substr(std::string("http://").size()));
+        NewServer();
+        server->Answer("/p", LoopbackServer::Ok(engine::Content::Read("News/NewsImage.jpg")));
+        const std::string picture = At(address, server->Host().substr(std::string("http://").size()));
         SCOPED_TRACE(picture);
-        server.Answer(kStorePath, LoopbackServer::Ok(R"({"appnews": {"newsitems": [{"gid": "2", "contents": "[img])" +
-                                                     Escaped(picture) + R"([/img]~~~"}]}})"));
+        server->Answer(kStorePath, LoopbackServer::Ok(R"({"appnews": {"newsitems": [{"gid": "2", "contents": "[img])" +
+                                                      Escaped(picture) + R"([/img]~~~"}]}})"));
         Request<SteamNewsStore>();
         Finish();
         EXPECT_EQ(std::ranges::count(host.log.infos, refusal), address.web ? 0 : 1);

@@ -1,10 +1,12 @@
 #include "game/story_ui/news/NewsStoreBase.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "game/story_ui/news/NewsMarkup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace game {
 
@@ -56,8 +58,18 @@ std::optional<std::string> NewsStoreBase::ReadPublisherPost(const std::string& j
 
 engine::Sprite NewsStoreBase::GetSpriteFromByteArray(const std::string& bytes)
 {
-    std::optional<engine::Image> image = engine::DecodeImage(bytes);
-    return image ? engine::Sprite(std::make_shared<const engine::Image>(std::move(*image))) : engine::Sprite();
+    return SpriteOf([&bytes] { return engine::DecodeImage(bytes, kLargestPicture); });
+}
+
+engine::Sprite NewsStoreBase::SpriteOf(const std::function<std::optional<engine::Image>()>& decode)
+{
+    try {
+        std::optional<engine::Image> image = decode();
+        return image ? engine::Sprite(std::make_shared<const engine::Image>(std::move(*image))) : engine::Sprite();
+    } catch (const std::runtime_error& refused) {
+        engine::Log::Warning(std::string("The news comes without its picture. ") + refused.what() + ".");
+        return {};
+    }
 }
 
 void NewsStoreBase::Deliver() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/ImageCodec.h"
 #include "game/story_ui/news/INewsStore.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,8 +25,13 @@ protected:
     /// Fills the record's texts from the chosen entry of a list in the publisher's form, and returns the path of its
     /// picture; nothing when no entry qualifies. Throws for a text that is not such a list.
     std::optional<std::string> ReadPublisherPost(const std::string& json);
-    /// Bytes that are no picture give an empty one.
+    /// A post's picture is the panel's size or a little larger; one of many megapixels only takes memory and time.
+    static constexpr engine::ImageLimits kLargestPicture{.side = 4096, .pixels = std::int64_t(1) << 22};
+
+    /// Bytes that are no picture, or a picture beyond the limit, give an empty one.
     static engine::Sprite GetSpriteFromByteArray(const std::string& bytes);
+    /// The picture that `decode` gives, or an empty one when it throws, which is logged.
+    static engine::Sprite SpriteOf(const std::function<std::optional<engine::Image>()>& decode);
     void Deliver() const;
 
     GenericNews genericNews;

@@ -1,6 +1,7 @@
 #include "game/story_ui/news/RemoteNewsSource.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Downloads.h"
 #include "engine/scene/Scheduler.h"
 #include "game/story_ui/news/FileBasedNewsStore.h"
 
@@ -32,15 +33,18 @@ engine::Routine RemoteNewsSource::GetNewsFromRemoteRequest()
     std::optional<std::string> picture;
     engine::Routine fetchingPicture = Fetch(*pictureAddress, picture);
     co_await fetchingPicture;
-    if (picture) {
-        genericNews.newsSprite = GetSpriteFromByteArray(*picture);
-        Deliver();
-    }
+    if (!picture)
+        co_return;
+    std::future<std::optional<engine::Image>> decoding = engine::DecodeImageApart(std::move(*picture), kLargestPicture);
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::NextFrame();
+    genericNews.newsSprite = SpriteOf([&decoding] { return decoding.get(); });
+    Deliver();
 }
 
 engine::Routine RemoteNewsSource::Fetch(std::string address, std::optional<std::string>& body) const
 {
-    engine::Download download(address, settings.limits);
+    engine::Downloads::Share download = engine::Downloads::Get().Fetch(address, settings.limits);
     std::optional<engine::Download::Result> result;
     while (!(result = download.Poll()))
         co_await engine::NextFrame();

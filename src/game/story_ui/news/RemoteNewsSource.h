@@ -8,7 +8,7 @@
 namespace game {
 
 /// A source on the web: it fetches a text, then the post's picture, and falls back on the shipped post when the text
-/// cannot be read. Its downloads end with it.
+/// cannot be read. Its request ends with it; what was fetched stays with `engine::Downloads` for the next request.
 class RemoteNewsSource : public NewsStoreBase, private engine::Object {
 public:
     using NewsStoreBase::GetNews;

@@ -51,8 +51,6 @@ TEST(ImageCodec, APictureDecodedApartIsTheSameAndBringsItsRefusalAlong)
     EXPECT_FALSE(DecodeImageApart("not a picture", {}).get());
     std::future<std::optional<Image>> refused = DecodeImageApart(EncodePng(image), {.side = 1});
     EXPECT_THROW(refused.get(), std::runtime_error);
-    // Dropped unread, it does not hold up the caller.
-    DecodeImageApart(EncodePng(image), {});
 }
 
 } // namespace

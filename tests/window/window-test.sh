@@ -4,6 +4,10 @@
 set -euo pipefail
 
 program=$1
+# A full disk is a small file system of the test's own, mounted where only the test and the game see it.
+if [[ $2 == SurvivesAFullDisk && -z ${VERDALIA_OWN_MOUNTS:-} ]]; then
+    VERDALIA_OWN_MOUNTS=1 exec unshare --map-root-user --mount "$0" "$@"
+fi
 work=$(mktemp -d)
 log=$work/log
 save=$work/data/verdalia/player-progress.json
@@ -77,6 +81,29 @@ play_once() {
     kill -TERM "$game"
     wait "$game"
     sed -i 's/"Coins":3,/"Coins":77,/' "$save"
+}
+
+# A message of the program's own, in a window of the system's, which has no class. Its width, height, left and top.
+message_box() {
+    xwininfo -root -children | sed -n 's/.*"Verdalia": ()  *\([0-9]*\)x\([0-9]*\)+\(-\?[0-9]*\)+\(-\?[0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+shows_a_message() {
+    [[ -n $(message_box) ]]
+}
+
+# Usage: expect_message_then_exit PID MESSAGE. Reads the message, closes it as the player would, and expects the
+# program to end with status 1 and to have logged MESSAGE.
+expect_message_then_exit() {
+    local status=0
+    local width height x y
+    eventually "Nothing was shown on the screen." shows_a_message
+    read -r width height x y <<<"$(message_box)"
+    # Its one button, in the middle of its foot.
+    xdotool mousemove $((x + width / 2)) $((y + height - 40)) click 1
+    wait "$1" || status=$?
+    ((status == 1)) || fail "The exit status was $status."
+    grep -qE "$2" "$log" || fail "The message does not say: $2"
 }
 
 expect_whole_save() {
@@ -158,11 +185,42 @@ SurvivesAFullDisk)
     start_display
     play_once
     expect_whole_save "before the disk was full"
-    ln -s /dev/full "$save.tmp"
+    folder=$(dirname "$save")
+    cp "$save" kept
+    mount -t tmpfs -o size=1m tmpfs "$folder"
+    cp kept "$save"
+    dd if=/dev/zero of="$folder/filler" bs=4k 2>/dev/null || true
     kill -TERM "$game"
     wait "$game" || fail "Closing gave the exit status $?."
-    eventually "The failure was not reported." grep -q 'Unable to save.*No space left' "$log"
+    grep -q 'Unable to save.*No space left' "$log" || fail "The failure was not reported."
+    cp "$save" kept
+    umount "$folder"
+    cp kept "$save"
     expect_whole_save "the disk was full"
+    ;;
+AllowsOneCopyAtATime)
+    start_display
+    start_game
+    before=$(stat -c %Y:%s "$save")
+    "$program" 2>>"$log" &
+    expect_message_then_exit $! "is already running"
+    [[ $(stat -c %Y:%s "$save") == "$before" ]] || fail "The second copy touched the save."
+    kill -0 "$game" || fail "The first copy ended."
+    ;;
+LeavesAnUnreadableSaveAlone)
+    start_display
+    play_once
+    chmod 000 "$save"
+    cp -p "$save" kept
+    # Such a file is no obstacle to root, which the test may well be.
+    as_player=()
+    ((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
+    "${as_player[@]}" "$program" 2>>"$log" &
+    expect_message_then_exit $! "cannot be read \\(Permission denied\\)"
+    cmp "$save" kept || fail "The save was changed."
+    [[ $(stat -c %a "$save") == 0 && ! -e $save.damaged-1 ]] || fail "The save was moved or changed."
+    chmod 600 "$save"
+    expect_whole_save "once it could be read again"
     ;;
 RunsFromItsPrefix)
     start_display

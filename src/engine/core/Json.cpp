@@ -74,14 +74,27 @@ Json Json::Load(const std::string& contentName)
 
 Json Json::Parse(std::string_view text, std::string name)
 {
+    return Parse(text, std::move(name), /*strict=*/false);
+}
+
+Json Json::ParseStrict(std::string_view text, std::string name)
+{
+    return Parse(text, std::move(name), /*strict=*/true);
+}
+
+Json Json::Parse(std::string_view text, std::string name, bool strict)
+{
     const auto limitDepth = [&name](int depth, Node::parse_event_t, Node&) {
         if (depth > kMaxDepth)
             throw ContentError(name, "", "nested too deeply");
         return true;
     };
+    // The parser would pass over it.
+    if (strict && text.starts_with("\xEF\xBB\xBF"))
+        throw ContentError(name, "", "begins with a byte-order mark");
     auto document = std::make_shared<Document>();
     try {
-        document->root = Node::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document->root = Node::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/!strict);
     } catch (const Node::exception& error) {
         throw ContentError(name, "", error.what());
     }

@@ -26,6 +26,8 @@ public:
     static Json Load(const std::string& contentName);
     /// `name` stands for the text in error messages.
     static Json Parse(std::string_view text, std::string name);
+    /// As Parse, without comments or a byte-order mark: only what a JSON writer makes.
+    static Json ParseStrict(std::string_view text, std::string name);
 
     bool IsNull() const;
     bool IsNumber() const;
@@ -64,6 +66,7 @@ public:
 private:
     struct Document;
 
+    static Json Parse(std::string_view text, std::string name, bool strict);
     Json(std::shared_ptr<Document> document, const void* value) : document(std::move(document)), value(value) {}
 
     std::shared_ptr<Document> document;

@@ -3,8 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -12,9 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How a temporary file's name ends; before it come six letters of its own.
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
+/// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
+
+[[noreturn]] void Fail(std::errc error, const std::string& action, const std::string& path)
+{
+    throw std::system_error(std::make_error_code(error), "cannot " + action + " " + path);
+}
+
 [[noreturn]] void Fail(const std::string& action, const std::string& path)
 {
-    throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path);
+    Fail(static_cast<std::errc>(errno), action, path);
 }
 
 class OpenFile {
@@ -31,6 +44,23 @@ public:
     const int descriptor;
 };
 
+/// The file that the links at `path` lead to, which need not exist yet.
+std::string FollowLinks(const std::string& path)
+{
+    fs::path target = path;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (fs::symlink_status(target, error).type() != fs::file_type::symlink)
+            return target;
+        if (links == kMostLinks)
+            Fail(std::errc::too_many_symbolic_link_levels, "follow the links of", path);
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            throw std::system_error(error, "cannot follow the link " + target.string());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
 } // namespace
 
 bool FileSystem::Exists(const std::string& path) const
@@ -41,7 +71,15 @@ bool FileSystem::Exists(const std::string& path) const
 
 std::string FileSystem::Read(const std::string& path)
 {
-    const OpenFile file(path, O_RDONLY);
+    // Without waiting, so that a pipe in the file's place cannot hold the program up.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0)
+        Fail("examine", path);
+    if (!S_ISREG(status.st_mode))
+        Fail(std::errc::not_supported, "read what is no regular file:", path);
+    if (static_cast<std::size_t>(status.st_size) > kLargestFile)
+        Fail(std::errc::file_too_large, "read so large a file:", path);
     std::string text;
     std::array<char, 16384> chunk;
     while (const ssize_t count = read(file.descriptor, chunk.data(), chunk.size())) {
@@ -49,19 +87,23 @@ std::string FileSystem::Read(const std::string& path)
             text.append(chunk.data(), count);
         else if (errno != EINTR)
             Fail("read", path);
+        // The file may grow while it is read.
+        if (text.size() > kLargestFile)
+            Fail(std::errc::file_too_large, "read so large a file:", path);
     }
     return text;
 }
 
 void FileSystem::Replace(const std::string& path, std::string_view text)
 {
-    const std::string temporary = path + ".tmp";
-    const fs::path folder = fs::absolute(path).parent_path();
+    const std::string target = FollowLinks(path);
+    const fs::path folder = fs::absolute(target).parent_path();
+    fs::create_directories(folder);
+    const std::string temporary = CreateTemporary(target);
     try {
-        fs::create_directories(folder);
         Write(temporary, text);
         Sync(temporary);
-        Rename(temporary, path);
+        Rename(temporary, target);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
@@ -82,9 +124,39 @@ std::string FileSystem::SetAside(const std::string& path)
     throw std::system_error(std::make_error_code(std::errc::file_exists), "cannot find a free name for " + path);
 }
 
+void FileSystem::RemoveLeftovers(const std::string& path)
+{
+    const fs::path target = FollowLinks(path);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error))
+        if (IsTemporaryOf(entry.path().filename(), target.filename()) && entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+}
+
+bool FileSystem::IsTemporaryOf(const std::string& name, const std::string& path)
+{
+    const std::string start = fs::path(path).filename().string() + ".";
+    return name.size() == start.size() + kUniqueLetters.size() + kTemporaryEnd.size() &&
+           fs::path(name).filename() == name && name.starts_with(start) && name.ends_with(kTemporaryEnd);
+}
+
+std::string FileSystem::CreateTemporary(const std::string& path)
+{
+    std::string name = path + "." + std::string(kUniqueLetters) + std::string(kTemporaryEnd);
+    const int descriptor = mkostemps(name.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC);
+    if (descriptor < 0)
+        Fail("make a temporary file beside", path);
+    // The new content keeps the old file's permissions; a new file is the player's alone.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0)
+        fchmod(descriptor, status.st_mode & 07777U);
+    close(descriptor);
+    return name;
+}
+
 void FileSystem::Write(const std::string& path, std::string_view text)
 {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(path, O_WRONLY | O_TRUNC | O_NOFOLLOW);
     while (!text.empty()) {
         const ssize_t count = write(file.descriptor, text.data(), text.size());
         if (count >= 0)

@@ -1,7 +1,9 @@
 #include "engine/platform/DesktopPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/core/Time.h"
+#include "engine/files/UserFolders.h"
 #include "engine/input/Devices.h"
 #include "engine/platform/PlayerHost.h"
 #include "engine/platform/SdlEvents.h"
@@ -17,14 +19,19 @@ namespace {
 /// How many frames the game gets to choose the window's mode before the window is shown as it is.
 constexpr std::uint64_t kFramesToChooseMode = 5;
 
-/// By the freedesktop.org rule, a folder of the user's that `variable` can name. SDL's own answer fails when a folder
-/// above it cannot be made.
-std::filesystem::path UserFolder(const char* variable, const char* withinHome)
+/// Only one copy of the game may play from the folder, or each would write over what the other has saved. Where no
+/// lock can be had at all, the folder is no place to save either, and the game says so when it saves.
+std::unique_ptr<FolderLock> LockPreferences(const Application& application)
 {
-    if (const char* folder = SDL_getenv(variable); folder && *folder)
-        return folder;
-    const char* home = SDL_getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / withinHome;
+    const std::filesystem::path folder = UserFolder("XDG_DATA_HOME", ".local/share") / application.id;
+    try {
+        return std::make_unique<FolderLock>(folder);
+    } catch (const FolderLock::Taken&) {
+        throw Refusal(application.title + " is already running. Your game is in the window that is open already.");
+    } catch (const std::system_error& error) {
+        Log::Warning(std::string("Another copy of the game could not be kept out: ") + error.what());
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -41,6 +48,7 @@ DesktopPlatform::Hints::Hints(const Application& application)
 DesktopPlatform::DesktopPlatform(const Application& application)
     : hints(application),
       id(application.id),
+      preferences(LockPreferences(application)),
       warmUp(UserFolder("XDG_CACHE_HOME", ".cache") / id),
       window(application.title, application.icon)
 {

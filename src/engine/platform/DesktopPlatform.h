@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/FolderLock.h"
 #include "engine/platform/DriverWarmUp.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/Gamepads.h"
@@ -44,6 +45,8 @@ private:
 
     Hints hints;
     std::string id;
+    /// Taken before anything else of the player's is touched.
+    std::unique_ptr<FolderLock> preferences;
     DriverWarmUp warmUp;
     Window window;
     Gamepads gamepads;

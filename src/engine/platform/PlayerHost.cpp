@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <random>
@@ -39,6 +42,10 @@ int RunInWindow(const Application& application)
     try {
         Play(application);
         return EXIT_SUCCESS;
+    } catch (const Refusal& refusal) {
+        Log::Error(refusal.what());
+        // Without a display there is only the log, which has it already.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), refusal.what(), nullptr);
     } catch (const ContentError& error) {
         Log::Error(application.title + "'s files are missing or damaged. " + error.what());
     } catch (const std::exception& error) {

@@ -1,13 +1,18 @@
 #include "engine/core/Json.h"
+#include "engine/core/Refusal.h"
 #include "game/foundation/save/NewProgress.h"
 #include "game/foundation/save/ProgressJson.h"
 #include "game/foundation/services/ISaveLoadService.h"
+#include "game/foundation/translation/LocalizedLabel.h"
+#include "game/story_ui/widgets/SaveNoticeUI.h"
 #include "support/GameHost.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace game {
 namespace {
@@ -22,10 +27,19 @@ void EmptyRoom(engine::Entity&) {}
 /// Fails at one step of its choice, leaving half a file behind if that step is the write.
 class FailingFiles final : public engine::FileSystem {
 public:
+    /// The error of every read, if any.
+    std::optional<std::errc> readError;
     std::string failingStep;
     std::vector<std::string> steps;
     /// What a kill before each step would have left at the save's path.
     std::function<void()> beforeStep = [] {};
+
+    std::string Read(const std::string& path) override
+    {
+        if (readError)
+            throw std::system_error(std::make_error_code(*readError), "cannot read " + path);
+        return FileSystem::Read(path);
+    }
 
 private:
     void Write(const std::string& path, std::string_view text) override
@@ -53,6 +67,15 @@ private:
 class SaveFile : public testing::Test {
 protected:
     void Put(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    /// What the folder holds, by name.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
     std::string Text(const std::string& suffix = "") const { return engine::FileSystem().Read(path + suffix); }
     support::GameOptions Options() const { return {.room = EmptyRoom, .saveFolder = folder.Path(), .files = files}; }
     static void Save() { AllServices::Single<ISaveLoadService>()->SaveProgress(); }
@@ -120,7 +143,7 @@ TEST_F(SaveFile, IsWholeWhicheverStepFailsOrIsCutShort)
         Save();
         EXPECT_EQ(host.Saved().Coins, step == "sync folder" ? 50 : 3) << step;
         EXPECT_THAT(host.log.errors, ElementsAre(StartsWith("Unable to save data safely due to: "))) << step;
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp")) << step;
+        EXPECT_THAT(Names(), ElementsAre("player-progress.json")) << step;
     }
 }
 
@@ -140,7 +163,10 @@ TEST_F(SaveFile, ADamagedFileIsKeptAsideAndANewGameStarts)
                                            "[]",
                                            R"({"Score":1e99})",
                                            R"({"PlantsOnButton":{"x":"y"}})",
-                                           std::string(100000, '[')};
+                                           std::string(100000, '['),
+                                           R"({"Coins":9} // a note)",
+                                           R"({/* a note */"Coins":9})",
+                                           "\xEF\xBB\xBF{\"Coins\":9}"};
     for (const std::string& text : damaged) {
         Put(text);
         const GameHost host(Options());
@@ -149,6 +175,138 @@ TEST_F(SaveFile, ADamagedFileIsKeptAsideAndANewGameStarts)
     }
     for (std::size_t i = 0; i < damaged.size(); ++i)
         EXPECT_EQ(Text(".damaged-" + std::to_string(i + 1)), damaged[i]);
+}
+
+TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndTheGameSaysSo)
+{
+    Put(ProgressToJson(NewProgress()));
+    const std::string before = Text();
+    for (const std::errc error : {std::errc::permission_denied, std::errc::too_many_files_open, std::errc::io_error}) {
+        files->readError = error;
+        EXPECT_THAT([&] { GameHost{Options()}; },
+                    testing::ThrowsMessage<engine::Refusal>(testing::AllOf(
+                        testing::HasSubstr(std::make_error_code(error).message()), testing::HasSubstr(path))));
+        EXPECT_EQ(Text(), before);
+        EXPECT_THAT(Names(), ElementsAre("player-progress.json"));
+    }
+}
+
+TEST_F(SaveFile, OnlyARegularFileIsReadAndNoneAtLength)
+{
+    files->readError.reset();
+    // What is no file is not the game's to set aside, and none of them may hold the start up.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_THROW(GameHost{Options()}, engine::Refusal);
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(GameHost{Options()}, engine::Refusal);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_THROW(GameHost{Options()}, engine::Refusal);
+    std::filesystem::remove(path);
+
+    // A file far larger than any save is damaged, and is set aside unread.
+    Put("{}");
+    std::filesystem::resize_file(path, engine::FileSystem::kLargestFile + 1);
+    const GameHost host(Options());
+    EXPECT_THAT(host.log.errors, ElementsAre(testing::HasSubstr("so large")));
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged-1"), engine::FileSystem::kLargestFile + 1);
+    EXPECT_TRUE(host.Saved() == NewProgress());
+}
+
+TEST_F(SaveFile, WritingFollowsLinksAndSharesNoTemporaryFile)
+{
+    // A copy that stopped midway leaves its temporary file, and a folder by the name that one used.
+    support::TemporaryFolder elsewhere;
+    const std::string target = elsewhere.Path() + "/kept.json";
+    std::filesystem::create_symlink(target, path);
+    std::filesystem::create_directory(path + ".tmp");
+    std::ofstream(path + ".a1b2c3.tmp") << "half a";
+    std::ofstream(target + ".a1b2c3.tmp") << "half a";
+    const GameHost host(Options());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(engine::FileSystem().Read(target) == ProgressToJson(host.Progress()));
+    EXPECT_FALSE(std::filesystem::exists(target + ".a1b2c3.tmp"));
+
+    // Another writer in the middle of this one's save.
+    files->beforeStep = [&, other = true]() mutable {
+        if (files->steps.size() == 1 && std::exchange(other, false))
+            engine::FileSystem().Replace(path, "the other's");
+    };
+    files->steps.clear();
+    host.Progress().Coins = 41;
+    Save();
+    EXPECT_THAT(host.log.errors, testing::IsEmpty());
+    EXPECT_EQ(host.Saved().Coins, 41);
+}
+
+TEST_F(SaveFile, AReadableFileIsMendedToWhatAGameCanReach)
+{
+    struct Case {
+        std::string text;
+        std::function<void(PlayerProgress&)> expected;
+    };
+    const std::vector<Case> cases{
+        {"{}", [](PlayerProgress&) {}},
+        {R"({"Coins":-5,"LevelStartCoins":-1,"Score":-9,"Language":99,"WindowMode":-1,"MusicVolume":7,)"
+         R"("SoundVolume":-1,"OpenedLevels":[-1,3,3,40],"TutorialStep":-2})",
+         [](PlayerProgress& progress) {
+             progress.Coins = progress.LevelStartCoins = 0;
+             progress.MusicVolume = 1;
+             progress.SoundVolume = 0;
+             progress.OpenedLevels = {3};
+         }},
+        // Stuck in the first room: nothing to place, no choice and no coins.
+        {R"({"currentLevel":"Level_0_New","PlantsOnButton_new":[],"PlantButtonCounter":0,)"
+         R"("IsSpawnButtonVisible":false,"Coins":0})",
+         [](PlayerProgress& progress) { progress.Coins = 0; }},
+        // A later level has its choice back.
+        {R"({"currentLevel":"Level_5_New","PlantsOnButton_new":[],"PlantButtonCounter":0,)"
+         R"("IsSpawnButtonVisible":false})",
+         [](PlayerProgress& progress) {
+             progress.currentLevel = "Level_5_New";
+             progress.PlantsOnButton_new.clear();
+             progress.PlantButtonCounter = 1;
+         }},
+    };
+    for (const Case& mended : cases) {
+        SCOPED_TRACE(mended.text);
+        Put(mended.text);
+        const GameHost host(Options());
+        EXPECT_THAT(host.log.errors, testing::IsEmpty());
+        PlayerProgress expected = NewProgress();
+        mended.expected(expected);
+        EXPECT_EQ(ProgressToJson(host.Progress()), ProgressToJson(expected));
+    }
+}
+
+TEST_F(SaveFile, ThePlayerIsToldOnceOfADamagedFileAndOfEachRunOfFailedSaves)
+{
+    Put("{broken");
+    GameHost host(Options());
+    const auto& notice = *engine::Scene::Get().World().FindInChildren<SaveNoticeUI>(engine::Search::IncludeInactive);
+    const auto shown = [&notice] { return notice.card->entity().IsActive() ? notice.text->Key() : ""; };
+    host.WaitForCurtain();
+    EXPECT_EQ(shown(), "Notice.SaveSetAside");
+    host.Wait(notice.seconds + 1);
+    EXPECT_EQ(shown(), "");
+
+    files->failingStep = "write";
+    Save();
+    host.Step();
+    EXPECT_EQ(shown(), "Notice.SaveFailed");
+    host.Wait(notice.seconds + 1);
+    Save();
+    host.Step();
+    EXPECT_EQ(shown(), "") << "told again while the saves still fail";
+
+    files->failingStep.clear();
+    Save();
+    files->failingStep = "rename";
+    Save();
+    host.Step();
+    EXPECT_EQ(shown(), "Notice.SaveFailed");
 }
 
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNotOverwritten)

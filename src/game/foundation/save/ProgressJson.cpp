@@ -124,12 +124,19 @@ std::string ProgressToJson(const PlayerProgress& progress)
     return std::move(writer.json).Take();
 }
 
-std::optional<PlayerProgress> ProgressFromJson(std::string_view text, const std::string& name)
+std::optional<PlayerProgress> ProgressFromJson(std::string_view text, const std::string& name,
+                                               std::vector<std::string>* missing)
 {
-    const Json json = Json::Parse(text, name);
+    const Json json = Json::ParseStrict(text, name);
     if (json.IsNull())
         return std::nullopt;
-    return Reader::Read<PlayerProgress>(json);
+    PlayerProgress progress = Reader::Read<PlayerProgress>(json);
+    if (missing)
+        saved::VisitFields(progress, [&json, missing](std::string_view member, const auto&) {
+            if (const auto found = json.Find(member); !found || found->IsNull())
+                missing->emplace_back(member);
+        });
+    return progress;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/foundation/startup/SceneLoader.h"
 
+#include "engine/core/Refusal.h"
 #include "engine/platform/Platform.h"
 
 namespace game {
@@ -10,6 +11,9 @@ auto NamingTheScene(const std::string& name, const Work& work)
 {
     try {
         return work();
+    } catch (const engine::Refusal&) {
+        // Already in the player's words.
+        throw;
     } catch (const std::exception& failure) {
         throw std::runtime_error("Unable to load \"" + name + "\": " + failure.what());
     }

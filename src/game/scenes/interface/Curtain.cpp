@@ -6,6 +6,7 @@
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/LoadingCurtain.h"
 #include "game/foundation/translation/LocalizedLabel.h"
+#include "game/story_ui/widgets/SaveNoticeUI.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,18 @@ Widget AddDrape(Widget canvas, Anchor side)
     return sheet;
 }
 
+/// Over the curtain, at the top of the screen, where no part of a room's interface is.
+void AddSaveNotice(Entity& parent)
+{
+    const Widget canvas = Widget::ScreenCanvas(parent, "SaveNotice", kOverEverything + 1).OnLayer(Layers::kUI);
+    const Widget card =
+        canvas.AddCard("pill").Named("Notice").At(Anchor::Top, 0, -30).Row(14).Padding(28, 16).Alpha(0).Hidden();
+    card.AddIcon("leaf", 40);
+    auto& notice = canvas.Add<SaveNoticeUI>();
+    notice.card = card;
+    notice.text = card.AddText(Tr("Notice.SaveFailed")).MaxWidth(900);
+}
+
 } // namespace
 
 LoadingCurtain& BuildCurtain(Entity& parent)
@@ -71,6 +84,7 @@ LoadingCurtain& BuildCurtain(Entity& parent)
     curtain.FinishLoadCurtain = AddDrape(canvas, Anchor::Right);
     curtain.FinishLoadCurtain2 = AddDrape(canvas, Anchor::Left);
     curtain.StartLoadCurtain = AddLoadingScreen(canvas);
+    AddSaveNotice(parent);
     return curtain;
 }
 

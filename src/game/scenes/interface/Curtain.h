@@ -6,6 +6,7 @@ namespace game {
 
 class LoadingCurtain;
 
+/// With the notices about the save, which live as long as the curtain does.
 LoadingCurtain& BuildCurtain(Entity& parent);
 
 } // namespace game

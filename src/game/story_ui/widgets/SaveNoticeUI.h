@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Opacity.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/EngineNames.h"
+
+namespace game {
+
+class LocalizedLabel;
+
+/// Tells the player, in a line of the game's own, when a damaged save was kept aside or a save could not be written.
+/// It lives as long as the game, over the rooms and the curtain, since a save may fail while the curtain is down.
+class SaveNoticeUI final : public engine::Component {
+public:
+    /// Hidden between notices.
+    Ref<engine::Opacity> card;
+    Ref<LocalizedLabel> text;
+    /// How long a notice stays in full.
+    float seconds = 6;
+
+private:
+    void OnUpdate() override;
+
+    engine::Tween showing;
+};
+
+} // namespace game

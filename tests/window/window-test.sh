@@ -157,8 +157,13 @@ SurvivesBeingKilledWhileSaving)
         status=0
         wait "$game" || status=$?
         ((status == 128 + 9)) || fail "The game was not cut at the $where: its exit status was $status."
-        left=$(stat -c %s "$save.tmp" 2>/dev/null || echo none)
+        # Each save has a temporary file of its own name.
+        left=none
+        for temporary in "$save".??????.tmp; do
+            [[ ! -e $temporary ]] || left=$(stat -c %s "$temporary")
+        done
         expect_whole_save "cut at the $where"
+        ! compgen -G "$save.??????.tmp" >/dev/null || fail "The next start left the temporary file of the cut."
         # What the cut left shows that it came where it was asked for.
         case $step in
         write) [[ $left == "$byte" ]] ;;

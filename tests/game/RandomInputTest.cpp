@@ -99,7 +99,7 @@ void ExpectARestartToKeepEverything(GameHost& host)
 
     // A level that has not been entered yet has no threshold on record.
     if (before.MaxScore > 0) {
-        EXPECT_EQ(Holdings(after, after).Unexplained({before, before}), "");
+        EXPECT_EQ(Holdings(after, after, after.currentLevel).Unexplained({before, before, before.currentLevel}), "");
     }
     const std::string addOn = Levels::Scene(Levels::kAddOn);
     EXPECT_EQ(after.DLCProgress[addOn].infoForPlants.size(), before.DLCProgress[addOn].infoForPlants.size());

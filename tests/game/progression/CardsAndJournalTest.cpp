@@ -11,6 +11,7 @@
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
+#include "support/Prices.h"
 #include "support/SimulatedPlayer.h"
 
 #include <gmock/gmock.h>
@@ -66,15 +67,18 @@ TEST_F(Collecting, AChoiceWaitsThroughLeavingAndQuittingAndIsSpentOnTwoCards)
     MainMenuUI::Instance->Hide();
     OpenChoice();
     const auto& cards = ChooseNextPlantWindowUI::Instance->Cards();
-    ASSERT_GE(cards.size(), 2U);
+    ASSERT_GE(cards.size(), 3U);
     for (const Ref<NextPlantUI>& card : cards)
         EXPECT_THAT(card->GetSO().variantsList, testing::Contains(testing::Field(&Variant::GUID, card->GetGUID())));
 
+    // The first two cards of a deal are free, the third never is.
     host.Progress().Coins = 20;
-    const int price = cards[0]->GetPrice() + cards[1]->GetPrice();
+    const int price =
+        support::ListedPrice(cards[0]->GetVariantGUID()) + support::ListedPrice(cards[2]->GetVariantGUID());
+    ASSERT_GT(price, 0);
     Click(cards[0]->entity());
     EXPECT_FALSE(Named("Confirm").IsActive());
-    Click(cards[1]->entity());
+    Click(cards[2]->entity());
     Click(Named("Confirm"));
     EXPECT_EQ(PlantsOnPanel(), 2U);
     EXPECT_EQ(host.Progress().Coins, 20 - price);

@@ -240,6 +240,8 @@ void MovementSystem::OnUpdate()
     ghost->SetPosition(engine::SmoothDamp(ghost->Position(), lifted, velocity, kSmoothTime, engine::Time::Delta()));
     item->entity().SetRotation(targetRotation);
     item->CheckIfCanPlace(targetFoot);
+    if (plant)
+        plant->SenseZones();
     if (press.grabbing)
         FollowGrab();
     else if (state == MoveState::Rotate && EndsADrag(press.pointer, press.time))

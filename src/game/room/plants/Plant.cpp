@@ -108,7 +108,7 @@ int Plant::BonusPoints() const
 
 int Plant::PointsFrom(const Plant& neighbour) const
 {
-    if (&neighbour == this || glm::distance(neighbour.entity().Position(), entity().Position()) > DISTANCE)
+    if (&neighbour == this || glm::distance(neighbour.Foot(), Foot()) > DISTANCE)
         return 0;
     return PointsBeside(neighbour);
 }
@@ -132,9 +132,18 @@ Plant::OnEnvironmentChangedEventArgs Plant::EnvironmentAt(const Solid& body, Vec
             LevelAmong<EnvironmentHumidity>(zones, Tags::kInnerHumidity)};
 }
 
+Vec3 Plant::Foot() const
+{
+    return IsCarried() ? MovementSystem::Instance->Target() : entity().Position();
+}
+
 void Plant::SenseZones()
 {
-    const auto found = EnvironmentAt(entity().Get<Collider>().WorldShape(), entity().Position());
+    // A carried plant trails behind the pointer, and hangs a little above where it would stand.
+    const Vec3 foot = Foot();
+    Solid body = entity().Get<Collider>().WorldShape();
+    body.center += foot - entity().Position();
+    const auto found = EnvironmentAt(body, foot);
     sunlight = found.sunlight;
     humidity = found.humidity;
     OnEnvironmentChanged.Raise({sunlight, humidity});

@@ -45,6 +45,12 @@ public:
 
     Event<OnEnvironmentChangedEventArgs> OnEnvironmentChanged;
 
+    /// Where it stands or, while it is carried, where it would stand if it were set down now. Its levels and its
+    /// neighbours are taken from there, so that what a carried plant shows is what it gets.
+    Vec3 Foot() const;
+    /// Reads its levels from the zones that its body would touch at its foot.
+    void SenseZones();
+
     /// Works it out afresh.
     int GetScore();
     /// From its neighbours, the carried plant included; may be negative.
@@ -87,7 +93,6 @@ private:
     bool IsHanging() const override { return wallPlant; }
 
     void ShowPot();
-    void SenseZones();
 
     Ref<Entity> plantVisual, floorPot, wallPot;
     engine::Bounds plantBounds, floorPotBounds, wallPotBounds;

@@ -287,6 +287,9 @@ TEST_F(SaveFile, ThePlayerIsToldOnceOfADamagedFileAndOfEachRunOfFailedSaves)
     GameHost host(Options());
     const auto& notice = *engine::Scene::Get().World().FindInChildren<SaveNoticeUI>(engine::Search::IncludeInactive);
     const auto shown = [&notice] { return notice.card->entity().IsActive() ? notice.text->Key() : ""; };
+    // The new game opens with its title, which waits for the player; the notice waits with it.
+    host.Wait(notice.seconds + 1);
+    EXPECT_EQ(shown(), "Notice.SaveSetAside");
     host.WaitForCurtain();
     EXPECT_EQ(shown(), "Notice.SaveSetAside");
     host.Wait(notice.seconds + 1);

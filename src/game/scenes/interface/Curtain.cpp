@@ -60,7 +60,7 @@ Widget AddDrape(Widget canvas, Anchor side)
     return sheet;
 }
 
-/// Over the curtain, at the top of the screen, where no part of a room's interface is.
+/// Over the curtain, at the top of the screen between the corners that the room and the menu use.
 void AddSaveNotice(Entity& parent)
 {
     const Widget canvas = Widget::ScreenCanvas(parent, "SaveNotice", kOverEverything + 1).OnLayer(Layers::kUI);
@@ -69,7 +69,7 @@ void AddSaveNotice(Entity& parent)
     card.AddIcon("leaf", 40);
     auto& notice = canvas.Add<SaveNoticeUI>();
     notice.card = card;
-    notice.text = card.AddText(Tr("Notice.SaveFailed")).MaxWidth(900);
+    notice.text = card.AddText(Tr("Notice.SaveFailed")).MaxWidth(500);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/story_ui/widgets/SaveNoticeUI.h"
 
-#include "game/foundation/services/ISaveLoadService.h"
+#include "engine/core/Time.h"
+#include "game/foundation/levels/LoadingCurtain.h"
 #include "game/foundation/translation/LocalizedLabel.h"
 
 namespace game {
@@ -18,15 +19,22 @@ std::string KeyOf(SaveNotice notice)
 void SaveNoticeUI::OnUpdate()
 {
     const Ref<ISaveLoadService> save = AllServices::Single<ISaveLoadService>();
-    const SaveNotice notice = save ? save->TakeNotice() : SaveNotice::None;
-    if (notice == SaveNotice::None)
+    if (const SaveNotice notice = save ? save->TakeNotice() : SaveNotice::None; notice != SaveNotice::None)
+        Show(notice);
+    if (secondsLeft <= 0 || (LoadingCurtain::Instance && LoadingCurtain::Instance->IsShown()))
         return;
+    secondsLeft -= engine::Time::Delta();
+    if (secondsLeft <= 0)
+        fading = Animate(card->entity()).FadeTo(0, kFadeSeconds).Then([this] { card->entity().SetActive(false); });
+}
+
+void SaveNoticeUI::Show(SaveNotice notice)
+{
     text->SetKey(KeyOf(notice));
-    showing.Kill();
+    fading.Kill();
     card->entity().SetActive(true);
-    showing = Animate(card->entity()).FadeTo(1, kFadeSeconds).Wait(seconds).FadeTo(0, kFadeSeconds).Then([this] {
-        card->entity().SetActive(false);
-    });
+    fading = Animate(card->entity()).FadeTo(1, kFadeSeconds);
+    secondsLeft = seconds;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Opacity.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/EngineNames.h"
+#include "game/foundation/services/ISaveLoadService.h"
 
 namespace game {
 
@@ -15,13 +16,16 @@ public:
     /// Hidden between notices.
     Ref<engine::Opacity> card;
     Ref<LocalizedLabel> text;
-    /// How long a notice stays in full.
+    /// How long a notice stays in full once the curtain is up, so that it is not missed behind the loading screen.
     float seconds = 6;
 
 private:
     void OnUpdate() override;
+    void Show(SaveNotice notice);
 
-    engine::Tween showing;
+    engine::Tween fading;
+    /// Of the notice that is shown, none when there is none.
+    float secondsLeft = 0;
 };
 
 } // namespace game

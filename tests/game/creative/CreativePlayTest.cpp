@@ -248,12 +248,12 @@ TEST_F(Creative, ANewItemWaitsAtTheStartPointInTheRoom)
     ASSERT_TRUE(Click("Tables"));
     ASSERT_TRUE(Click(Offered<CreatingItemButtonUI>().front()->entity()));
     ASSERT_TRUE(Hand().isMoving);
-    host.Wait(0.5F);
+    // The drawer covered the start point; it goes, and the view comes back.
+    host.Wait(1.5F);
     EXPECT_EQ(Hand().State(), MoveState::None);
-    // The view comes back a little once the catalogue's drawer has closed.
     EXPECT_LT(glm::distance(Vec2(engine::Camera::Main->WorldToScreen(Hand().Target())),
                             Vec2(screen.x / 2, screen.y * 0.375F)),
-              12.0F);
+              1.0F);
     const engine::Ray down{Hand().Target() + engine::kUp * 0.01F, -engine::kUp};
     EXPECT_TRUE(engine::Physics::Get().Raycast(down, 0.02F, Layers::kSurface)) << "it stands on a floor of the room";
 }

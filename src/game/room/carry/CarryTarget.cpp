@@ -19,7 +19,8 @@ namespace {
 using engine::Physics;
 using engine::Ray;
 
-constexpr float kRayLength = 100;
+/// Far enough to cross the whole room from the camera, which stands more than a hundred units off in some rooms.
+constexpr float kRayLength = 300;
 /// Outside the room a thing floats this far before the ground.
 constexpr float kHoverDistance = 5;
 /// What is held over a can or a box dips into it by this much.

@@ -92,8 +92,9 @@ void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMov
     targetFoot = selected.Position();
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
+    waitingView.reset();
     if (isCreated)
-        Move(StartPoint());
+        WaitAtStartPoint();
 
     velocity = Vec3(0);
     ghost->SetPosition(targetFoot + engine::kUp * PlacementCheck::kLift);
@@ -182,6 +183,7 @@ void MovementSystem::Interact()
         return;
     // Otherwise the press would also pick up what lies under it and, held, pan the camera.
     Devices::Get().UseUpPress();
+    waitingView.reset();
     SoundManager::Instance->Vibro();
 
     if (!UsesFinger() && state == MoveState::Rotate) {
@@ -226,10 +228,23 @@ void MovementSystem::Alternate()
         CancelMoving();
 }
 
+void MovementSystem::WaitAtStartPoint()
+{
+    // The view may still be on its way back from a drawer that covered the start point, and the room with it.
+    const engine::View view = Camera::Main->GetView();
+    if (waitingView && waitingView->position == view.position && waitingView->rotation == view.rotation &&
+        waitingView->fieldOfView == view.fieldOfView && waitingView->size == view.size)
+        return;
+    waitingView = view;
+    Move(StartPoint());
+}
+
 void MovementSystem::OnUpdate()
 {
     if (!item)
         return;
+    if (waitingView && state == MoveState::None)
+        WaitAtStartPoint();
     TurnByWheel();
     if (state == MoveState::Move)
         Move(Pointer() - Grip());
@@ -401,6 +416,7 @@ void MovementSystem::ClearElements()
     item = nullptr;
     plant = nullptr;
     state = MoveState::None;
+    waitingView.reset();
     // The tasks and the score that follow must see the plants in the light that they have now.
     engine::Physics::Get().ReportContacts();
     AllServices::Single<ISaveLoadService>()->SaveProgress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/View.h"
 #include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/input/PlayerInputActions.h"
@@ -135,6 +136,8 @@ private:
     void RememberPress();
     MoveState GetState() const;
 
+    /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
+    void WaitAtStartPoint();
     void AnnounceStart(bool isCreated);
     void FollowGrab();
     void Move(Vec2 screenPoint);
@@ -150,6 +153,8 @@ private:
     Ref<Plant> plant;
     Ref<IMovable> awaited;
     std::optional<Pose> pickUpPose;
+    /// The view that the new thing's place at the start point was found in, while it waits there.
+    std::optional<engine::View> waitingView;
     MoveState state = MoveState::None;
     Press press;
     Vec3 targetFoot{0};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -16,12 +17,24 @@ int Setting(const char* variable, int otherwise)
     return value ? std::stoi(value) : otherwise;
 }
 
+using engine::PointerDevice;
+
+class Playthrough : public testing::TestWithParam<PointerDevice> {};
+
+std::string DeviceName(const testing::TestParamInfo<PointerDevice>& info)
+{
+    constexpr std::array kNames{"MouseAndKeyboard", "Gamepad", "Touch"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(With, Playthrough, testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad), DeviceName);
+
 // To try a room by itself: VERDALIA_SEED=7 VERDALIA_FROM=5 VERDALIA_TO=5 ctest --preset release -L playthrough
-TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
+TEST_P(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
 {
     const int first = Setting("VERDALIA_FROM", 0);
     const int last = Setting("VERDALIA_TO", game::Levels::kAddOn);
-    support::Playthrough play(first, Setting("VERDALIA_SEED", 1));
+    support::Playthrough play(first, Setting("VERDALIA_SEED", 1), support::Drawing::Off, GetParam());
     for (int level = first; level <= last; ++level) {
         try {
             play.FinishRoom();
@@ -47,7 +60,7 @@ TEST(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)
     }
 }
 
-TEST(Playthrough, TheTutorialResumesAtEveryHint)
+TEST(PlaythroughInFits, TheTutorialResumesAtEveryHint)
 {
     support::Playthrough play(0, Setting("VERDALIA_SEED", 1));
     play.LearnInFitsAndStarts();

@@ -187,4 +187,34 @@ void SimulatedPointer::Turn(bool left)
     }
 }
 
+void SimulatedPointer::Zoom(bool in)
+{
+    if (device == PointerDevice::Mouse) {
+        host.input.Wheel(in ? 1 : -1);
+        host.Step();
+    } else if (device == PointerDevice::Gamepad) {
+        host.input.Press(in ? Key::PadRightShoulder : Key::PadLeftShoulder);
+    } else if (const auto middle = EmptyPoint()) {
+        constexpr int kFrames = 10;
+        constexpr float kSpread = 8;
+        const Vec2 way(in ? kSpread : -kSpread, 0);
+        host.input.FingerDown(*middle - Vec2(80, 0), 0);
+        host.input.FingerDown(*middle + Vec2(80, 0), 1);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            host.input.MoveFinger(*middle - Vec2(80, 0) - way * float(frame), 0);
+            host.input.MoveFinger(*middle + Vec2(80, 0) + way * float(frame), 1);
+        }
+        host.input.FingerUp(1);
+        host.input.FingerUp(0);
+    }
+}
+
+bool SimulatedPointer::Back()
+{
+    if (IsFinger())
+        return false;
+    host.input.Press(device == PointerDevice::Mouse ? Key::Escape : Key::PadStart);
+    return true;
+}
+
 } // namespace support

@@ -33,11 +33,16 @@ public:
     /// Pans toward a place, and then turns the camera, until `isSeen` holds; false if it never does.
     bool LookFor(engine::Vec3 place, const std::function<bool()>& isSeen);
 
+    // The camera, with the keys, the stick or two fingers that go with this device.
+    void Pan(engine::Vec3 place);
+    void Turn(bool left);
+    void Zoom(bool in);
+    /// Escape, or the gamepad's start button; a finger has nothing of the kind, and returns false.
+    bool Back();
+
 private:
     /// A point with nothing at all under it.
     static std::optional<engine::Vec2> EmptyPoint();
-    void Pan(engine::Vec3 place);
-    void Turn(bool left);
 
     TestHost& host;
     engine::PointerDevice device;

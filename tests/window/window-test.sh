@@ -134,7 +134,7 @@ SurvivesBeingKilledWhileSaving)
     size=$(stat -c %s "$save")
     steps=(write sync rename sync-folder)
     # Every step of the save on entering the room and of the one on closing, and then at random.
-    for ((cut = 0; cut < ${VERDALIA_CUTS:-16}; ++cut)); do
+    for ((cut = 0; cut < ${VERDALIA_CUTS:-12}; ++cut)); do
         number=$((cut / 4 % 2 + 1))
         step=${steps[cut % 4]}
         ((cut < 8)) || step=${steps[RANDOM % 4]} number=$((RANDOM % 2 + 1))

@@ -218,7 +218,7 @@ void Gardener::PlaceWell()
 void Gardener::SendBack()
 {
     const std::size_t waiting = Panel().size();
-    mover.player.pointer.PressSecondary();
+    mover.player.PutAway();
     Require(!MovementSystem::Instance->isMoving && Panel().size() == waiting + 1,
             "a plant did not go back to the panel");
 }

@@ -110,7 +110,11 @@ void Mover::Uncover(const Entity& thing)
 void Mover::SwitchOn(const Entity& device)
 {
     PickUp(device);
-    player.pointer.PressSecondary();
+    // A finger has no second button, and uses the switch's handle.
+    if (player.pointer.IsFinger())
+        player.Switch();
+    else
+        player.pointer.PressSecondary();
     Require(device.Get<IMovable>().isWorking, Describe(device) + " did not switch on");
     if (!player.SetDown())
         SetAside();
@@ -170,10 +174,14 @@ void Mover::TurnTo(float yaw)
     constexpr float kHalfANotch = 7.6F;
     constexpr int kNotchesInAHalfTurn = 12;
     const auto isThere = [&] { return std::abs(std::remainder(Carried().Euler().y - yaw, 180.0F)) < kHalfANotch; };
-    for (int notch = 0; notch < kNotchesInAHalfTurn && !isThere(); ++notch) {
-        host.input.Wheel(1);
-        host.Step();
+    // A finger on the screen would set the thing down: it turns it by its handles.
+    if (player.pointer.IsFinger()) {
+        if (!isThere())
+            player.Turn(std::remainder(yaw - Carried().Euler().y, 180.0F));
+        return;
     }
+    for (int notch = 0; notch < kNotchesInAHalfTurn && !isThere(); ++notch)
+        player.pointer.Zoom(true);
 }
 
 void Mover::SetAside()

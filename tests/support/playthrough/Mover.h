@@ -5,11 +5,11 @@
 
 namespace support {
 
-/// A player at the mouse who gets things done in a room: finds the floor, moves what is in the way, and looks for a
-/// free spot. Calls that return nothing throw Stuck when they cannot be done.
+/// A player with one kind of device who gets things done in a room: finds the floor, moves what is in the way, and
+/// looks for a free spot. Calls that return nothing throw Stuck when they cannot be done.
 class Mover {
 public:
-    explicit Mover(TestHost& host) : host(host), player(host, engine::PointerDevice::Mouse) {}
+    Mover(TestHost& host, engine::PointerDevice device) : host(host), player(host, device) {}
 
     /// Waits for an interface element to come within reach, and clicks it.
     void Press(const engine::Entity& element);

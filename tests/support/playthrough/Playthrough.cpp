@@ -57,8 +57,8 @@ GameOptions OptionsFor(int level, std::uint64_t seed, Drawing drawing)
 
 } // namespace
 
-Playthrough::Playthrough(int firstLevel, std::uint64_t seed, Drawing drawing)
-    : host(OptionsFor(firstLevel, seed, drawing))
+Playthrough::Playthrough(int firstLevel, std::uint64_t seed, Drawing drawing, PointerDevice device)
+    : host(OptionsFor(firstLevel, seed, drawing)), mover(host, device)
 {
     host.WaitForCurtain();
     if (firstLevel == Levels::kAddOn)
@@ -117,7 +117,7 @@ void Playthrough::StartNewGame()
     const CutsceneUI& story = The<CutsceneUI>();
     for (const CutscenePart& page : story.cutscenePartsList) {
         Require(page.image->IsActive(), "a page of the picture story did not show");
-        host.input.Click(Vec2(Screen::Size()) / 2.0F);
+        mover.player.pointer.ClickAt(Vec2(Screen::Size()) / 2.0F);
         host.Wait(kWindowOpens);
     }
 }
@@ -210,7 +210,7 @@ void Playthrough::HearConversation()
             if (button->entity().IsActive())
                 answers.push_back(&button->entity());
         if (answers.empty())
-            host.input.Click(Vec2(Screen::Size()) / 2.0F);
+            mover.player.pointer.ClickAt(Vec2(Screen::Size()) / 2.0F);
         else
             mover.Press(*answers[clicks % answers.size()]);
     }
@@ -250,7 +250,7 @@ void Playthrough::LeaveRoom()
         host.Wait(kWindowOpens);
         mover.Press(The<WishlistWindowUI>().exitButton->entity());
         host.Wait(kWindowOpens);
-        host.input.Press(Key::Escape);
+        mover.player.pointer.Back();
         OpenAddOnChapter();
     } else {
         AwaitRoom(Levels::NumberOf(host.Progress().currentLevel).value());

@@ -6,13 +6,15 @@
 
 namespace support {
 
-/// Plays the game as a new player would, with the mouse and the keyboard alone. It reads the scene to decide where to
+/// Plays the game as a new player would, with one kind of device alone: the mouse and the keyboard, a gamepad, or
+/// fingers. It reads the scene to decide where to
 /// point, and never changes it by other means. Whatever goes wrong, an error in the log or a missing translation
 /// included, throws Stuck.
 class Playthrough {
 public:
     /// Level 0 starts with no save, at the title menu. A later one starts from a save that has just got there.
-    Playthrough(int firstLevel, std::uint64_t seed, Drawing drawing = Drawing::Off);
+    Playthrough(int firstLevel, std::uint64_t seed, Drawing drawing = Drawing::Off,
+                engine::PointerDevice device = engine::PointerDevice::Mouse);
 
     /// The running room: its conversations, its tutorial, all its tasks and its goal. On the way, and again at the
     /// end, the player quits, starts the game anew, and must find the room as it was.
@@ -29,7 +31,7 @@ public:
     const std::string& Doing() const { return doing; }
 
     GameHost host;
-    Mover mover{host};
+    Mover mover;
 
 private:
     void StartNewGame();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
 #include "game/progression/choice/NextPlantUI.h"
@@ -62,15 +63,9 @@ void Pupil::Follow(TutorialStep step)
         if (step == SendItBack)
             gardener.SendBack();
         break;
-    case PanCamera: TryKeys({Key::W, Key::S, Key::A, Key::D}); break;
-    case TurnCamera: TryKeys({Key::Q, Key::E}); break;
-    case ZoomCamera:
-        host.input.MoveMouse(Vec2(Screen::Size()) / 2.0F);
-        for (const float notches : {1.0F, -1.0F}) {
-            host.input.Wheel(notches);
-            host.Step();
-        }
-        break;
+    case PanCamera:
+    case TurnCamera:
+    case ZoomCamera: MoveCamera(step); break;
     case ShowPlantInfo:
         mover.Press(The<ShowPlantInfoUI>().button->entity());
         mover.Press(The<ShowPlantInfoUI>().button->entity());
@@ -89,15 +84,21 @@ void Pupil::SelectCards(int count)
             mover.Press(card->entity());
 }
 
-void Pupil::TryKeys(std::initializer_list<Key> keys)
+void Pupil::MoveCamera(TutorialStep step)
 {
-    constexpr int kFrames = 4;
+    SimulatedPointer& pointer = mover.player.pointer;
     // The camera takes no orders while the pointer is on the interface.
-    host.input.MoveMouse(Vec2(Screen::Size()) / 2.0F);
-    for (const Key key : keys) {
-        host.input.Hold(key);
-        host.Step(kFrames);
-        host.input.Release(key);
+    pointer.MoveTo(Vec2(Screen::Size()) / 2.0F);
+    const Vec3 rig = CameraMovement::Instance->entity().Position();
+    for (const bool either : {true, false}) {
+        if (step == PanCamera)
+            for (const Vec3& way : {kForward, kRight})
+                pointer.Pan(rig + way * (either ? 5.0F : -5.0F));
+        else if (step == TurnCamera)
+            pointer.Turn(either);
+        else
+            pointer.Zoom(either);
+        host.Step();
     }
 }
 

@@ -25,7 +25,8 @@ private:
     void Follow(game::TutorialStep step);
     /// Opens the choice if it is closed.
     void SelectCards(int count);
-    void TryKeys(std::initializer_list<engine::Key> keys);
+    /// Both ways, with whatever the player holds.
+    void MoveCamera(game::TutorialStep step);
 
     Mover& mover;
     Gardener& gardener;

@@ -1,0 +1,227 @@
+#include "engine/core/Json.h"
+#include "engine/model/Models.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Entity.h"
+#include "game/foundation/Layers.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/floors/Floors.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/zones/EnvironmentManager.h"
+#include "game/room/zones/EnvironmentZone.h"
+#include "game/scenes/room/RoomReading.h"
+#include "support/GameHost.h"
+#include "support/PlayRoom.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+using engine::Bounds;
+using engine::Json;
+using engine::Model;
+using engine::Solid;
+
+/// The openings of a room's windows, as boxes as thin as the glass, turned as the windows are.
+struct Window {
+    Solid opening;
+    Vec3 inward; ///< Into the room.
+    float ground = 0;
+};
+
+/// Surfaces so far into the room from the glass are in front of the window.
+constexpr float kFrontDepth = 2.4F;
+/// The sides of a window's front, which the light reaches only in part.
+constexpr float kSideShare = 0.1F;
+constexpr float kStep = 0.25F;
+/// Half the foot of the smallest pot.
+constexpr float kSmallestPot = 0.3F;
+/// Under the upper floor's ground.
+constexpr float kSlab = 1;
+/// So far behind a window's glass lies the room that it lights from outside, or else a solid block: a window of a
+/// shed is seen from its yard and lights no room.
+constexpr float kBehindGlass = 6;
+
+bool NamesWindow(const std::string& line)
+{
+    return line.substr(0, line.find(' ')).find("window") != std::string::npos;
+}
+
+/// The lines that draw windows, in the groups that hold them, and keeping the windows' openings.
+std::string WindowLines(const Json& lines)
+{
+    std::string kept;
+    for (const Json& line : lines.Items()) {
+        std::string text;
+        if (line.IsString() && NamesWindow(line.As<std::string>()))
+            text = '"' + line.As<std::string>() + " body\"";
+        else if (line.IsArray() && !WindowLines(line).empty())
+            text = "[\"" + line.Items().front().As<std::string>() + "\"," + WindowLines(line) + "]";
+        if (!text.empty())
+            kept += (kept.empty() ? "" : ",") + text;
+    }
+    return kept;
+}
+
+/// A part's pose, and its turn on its own.
+struct Pose {
+    engine::Mat4 matrix{1};
+    Quat turn;
+};
+
+void CollectOpenings(const Model& part, const Pose& parent, float ground, std::vector<Window>& windows)
+{
+    const Pose here{parent.matrix * engine::Compose(part.position, part.rotation, part.scale),
+                    parent.turn * part.rotation};
+    for (const engine::ModelVolume& volume : part.volumes)
+        if (volume.role == "body") {
+            const Quat turn = here.turn * volume.rotation;
+            windows.push_back({Solid::Box(engine::TransformPoint(here.matrix, volume.center), volume.size / 2.0F, turn),
+                               turn * -engine::kForward, ground});
+        }
+    for (const Model& child : part.parts)
+        CollectOpenings(child, here, ground, windows);
+}
+
+std::vector<Window> WindowsOf(int level)
+{
+    const Json file = Json::Load("rooms/" + Levels::Scene(level) + ".json");
+    const std::vector<Json> floors = file["floors"].Items();
+    std::vector<Window> windows;
+    for (size_t index = 0; index < floors.size(); ++index) {
+        const float ground = floors.size() == 1 ? 0 : index == 0 ? support::kLowerFloor : support::kUpperFloor;
+        const Json& floor = floors[index];
+        const Pose origin{engine::Compose(engine::kUp * ground, Quat())};
+        if (const std::string lines = WindowLines(floor["shapes"]); !lines.empty())
+            CollectOpenings(engine::Models::Build(Json::Parse("[" + lines + "]", "windows")), origin, ground, windows);
+        for (const Json& entry : floor.ItemsOf("furniture"))
+            if (NamesWindow(entry["model"].As<std::string>()))
+                for (const Spot& spot : ReadSpots(entry, engine::kUp * ground))
+                    CollectOpenings(engine::Models::Get(entry["model"]),
+                                    {engine::Compose(spot.position, engine::FromEuler({0, spot.yaw, 0})),
+                                     engine::FromEuler({0, spot.yaw, 0})},
+                                    ground, windows);
+    }
+    return windows;
+}
+
+std::string Describe(const Bounds& box)
+{
+    return testing::PrintToString(std::tuple(box.min.x, box.min.y, box.min.z)) + " to " +
+           testing::PrintToString(std::tuple(box.max.x, box.max.y, box.max.z));
+}
+
+class RoomZones : public testing::TestWithParam<int> {
+protected:
+    /// Shows the floor of the point, where the room has two.
+    void ShowFloorOf(float height)
+    {
+        if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+            floors && floors->ShowsSecondFloor() != IsOnSecondFloor(Vec3(0, height, 0))) {
+            floors->SwitchFloor();
+            host.Wait(2);
+        }
+    }
+
+    static std::vector<float> Grounds()
+    {
+        return SwitchFloorButton::Instance ? std::vector{support::kLowerFloor, support::kUpperFloor}
+                                           : std::vector{0.0F};
+    }
+
+    support::GameHost host{{.scene = Levels::Scene(GetParam())}};
+};
+
+TEST_P(RoomZones, EverySurfaceInFrontOfAWindowIsInFullSun)
+{
+    const std::vector<Window> windows = WindowsOf(GetParam());
+    ASSERT_FALSE(windows.empty());
+    for (const Window& window : windows) {
+        ShowFloorOf(window.ground + 1);
+        const Vec3 across = glm::normalize(glm::cross(engine::kUp, window.inward));
+        const float width = glm::abs(glm::dot(window.opening.rotation * window.opening.halfExtents, across));
+        const Vec3 glass =
+            window.opening.center +
+            window.inward * glm::abs(glm::dot(window.opening.rotation * window.opening.halfExtents, window.inward));
+        const float top = window.opening.GetBounds().max.y;
+        if (!engine::Physics::Get()
+                 .Overlap(Solid::Sphere(glass - window.inward * kBehindGlass, kStep), Layers::kBlock)
+                 .empty())
+            continue;
+        std::optional<Bounds> unlit;
+        for (float side = -width * (1 - kSideShare); side <= width * (1 - kSideShare); side += kStep)
+            for (float depth = kStep; depth <= kFrontDepth; depth += kStep) {
+                Vec3 from = glass + across * side + window.inward * depth;
+                from.y = top;
+                const auto hit = engine::Physics::Get().Raycast({from, -engine::kUp}, top - window.ground + 0.5F,
+                                                                Layers::kObstacles | Layers::kSurface);
+                // Furniture that is carried about takes its light from where it stands.
+                if (!hit || hit->collider->entity().layer != Layers::kSurface ||
+                    hit->collider->Owner().Find<IMovable>())
+                    continue;
+                const Vec3 foot = hit->point;
+                const auto found =
+                    Plant::EnvironmentAt(Solid::Box(foot + engine::kUp * kSmallestPot, Vec3(kSmallestPot)), foot);
+                if (found.sunlight == Sunlight::High)
+                    continue;
+                if (unlit)
+                    unlit->Enclose(foot);
+                else
+                    unlit = Bounds{foot, foot};
+            }
+        EXPECT_FALSE(unlit) << "no full sun from " << Describe(*unlit) << " in front of the window at "
+                            << Describe(window.opening.GetBounds());
+    }
+}
+
+TEST_P(RoomZones, NoZoneReachesThroughAWallOrAFloor)
+{
+    auto zones =
+        EnvironmentManager::Instance->entity().FindAllInChildren<EnvironmentZone>(engine::Search::IncludeInactive);
+    // A wall is built with the room, stands on its floor, and runs on for a while; a low one closes off a corner.
+    std::vector<Bounds> walls;
+    for (const engine::Collider* block :
+         host.Root().FindAllInChildren<engine::Collider>(engine::Search::IncludeInactive)) {
+        const Bounds box = block->WorldBounds();
+        const Vec3 size = box.Size();
+        constexpr float kThickest = 1.5F, kShortest = 2.5F, kLowest = 2.5F, kAboveGround = 0.5F;
+        const bool stands = std::ranges::any_of(Grounds(), [&](float ground) {
+            return box.min.y <= ground + kAboveGround && box.max.y >= ground + kLowest;
+        });
+        if (block->entity().layer == Layers::kBlock && stands && std::min(size.x, size.z) <= kThickest &&
+            std::max(size.x, size.z) >= kShortest && block->Owner().Parent()->name == "Shapes")
+            walls.push_back(box);
+    }
+    constexpr float kTolerance = 0.05F;
+    for (const EnvironmentZone* zone : zones) {
+        const Bounds reach = zone->entity().Get<engine::Collider>().WorldBounds();
+        if (SwitchFloorButton::Instance) {
+            EXPECT_TRUE(IsOnSecondFloor(zone->entity()) ? reach.min.y >= support::kUpperFloor - kTolerance
+                                                        : reach.max.y <= support::kUpperFloor - kSlab)
+                << "the zone at " << Describe(reach) << " reaches into the other floor";
+        }
+        for (const Bounds& wall : walls) {
+            const int thin = wall.Size().x < wall.Size().z ? 0 : 2;
+            const int along = 2 - thin;
+            const bool through =
+                reach.min[thin] < wall.min[thin] - kTolerance && reach.max[thin] > wall.max[thin] + kTolerance;
+            const bool meets = reach.min[along] < wall.max[along] - kTolerance &&
+                               reach.max[along] > wall.min[along] + kTolerance &&
+                               reach.min.y < wall.max.y - kTolerance && reach.max.y > wall.min.y + kTolerance;
+            EXPECT_FALSE(through && meets)
+                << "the zone at " << Describe(reach) << " reaches through the wall at " << Describe(wall);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RoomZones, testing::Range(0, Levels::kCount),
+                         [](const auto& info) { return Levels::Scene(info.param); });
+
+} // namespace
+
+} // namespace game

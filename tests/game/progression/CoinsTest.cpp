@@ -106,7 +106,7 @@ TEST_F(CoinPlay, EachRerollCostsOneMoreUntilAPairIsBoughtAtItsCardsPrices)
     EXPECT_EQ(ChangeBy(Named("Reroll")), -2);
 }
 
-TEST_F(CoinPlay, APlantOverTheThresholdAndADoneTaskPayAndARestartGivesBackTheLevelsStart)
+TEST_F(CoinPlay, ADoneTaskPaysItsPrizeAndAPlantThatReachesTheThresholdOneCoin)
 {
     EXPECT_EQ(ChangeBy(Named("JournalButton")), Prize(Levels::Scene(1), 0));
     host.input.Press(Key::Escape);
@@ -127,16 +127,27 @@ TEST_F(CoinPlay, APlantOverTheThresholdAndADoneTaskPayAndARestartGivesBackTheLev
         EXPECT_EQ(Balance() - before, thresholds) << "at " << TotalScoreCalculator::Instance->totalScore;
     }
     EXPECT_EQ(thresholds, 1) << "the panel's plants never reached a threshold";
+}
 
-    host.input.Press(Key::Escape);
-    host.Wait(1);
-    const int before = Balance();
-    ASSERT_TRUE(player.Click(Named("Menu.Restart")));
-    host.Wait(1);
-    ASSERT_TRUE(player.Click(host.Root().FindInChildren<RestartLevelWindowUI>()->yesButton->entity()));
-    host.WaitForRoom();
-    EXPECT_NE(before, kStartCoins);
-    EXPECT_EQ(Balance(), kStartCoins);
+TEST(CoinPlayRestart, ARestartFromTheMenuGivesBackTheCoinsTheLevelBeganWith)
+{
+    // A story level began where the record says; the add-on chapter begins wherever the balance stood as it opened.
+    constexpr int kCoins = 30;
+    for (const auto& [scene, start] :
+         {std::pair(Levels::Scene(4), kStartCoins), std::pair(Levels::Scene(Levels::kAddOn), kCoins)}) {
+        SCOPED_TRACE(scene);
+        support::GameHost host(Playing(scene, kCoins));
+        support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
+        host.Progress().Coins = 17;
+        host.input.Press(Key::Escape);
+        host.Wait(1);
+        ASSERT_TRUE(player.Click(Named("Menu.Restart")));
+        host.Wait(1);
+        ASSERT_TRUE(player.Click(host.Root().FindInChildren<RestartLevelWindowUI>()->yesButton->entity()));
+        host.WaitForRoom();
+        EXPECT_EQ(host.SceneName(), scene);
+        EXPECT_EQ(host.Progress().Coins, start);
+    }
 }
 
 TEST(CoinPlaySkins, ASkinIsPaidForInTheJournalInTheStoryAndInCreativeMode)

@@ -41,6 +41,16 @@ start_display() {
     export DISPLAY
 }
 
+# Prints how many of the screen's pixels differ by more than a tenth from the picture.
+drawn_differs_from() {
+    kill -0 "$game" || fail "The game ended by itself."
+    import -silent -window root "$work/drawn.png"
+    local count
+    count=$(compare -metric AE -fuzz 10% "$work/drawn.png" "$1" null: 2>&1 || true)
+    # Large counts come in the form 1.2e+06.
+    printf '%.0f' "$count" 2>/dev/null || echo "$count"
+}
+
 shows_a_picture() {
     kill -0 "$game" || fail "The game ended by itself."
     (($(import -silent -window root -format %k info:) > 200))
@@ -114,9 +124,19 @@ expect_whole_save() {
 case $2 in
 DrawsAndSavesOnClose)
     start_display
+    # The test host's picture of a new player's first screen, once it has settled. What moves (steam, a hanging
+    # that sways, the button that pulses) may differ: a hundredth of the screen.
+    "$(dirname "$program")/verdalia-gallery" "$work" first-start >"$log" 2>&1 || fail "The test host drew nothing."
     "$program" 2>"$log" &
     game=$!
-    eventually "No frame was drawn." shows_a_picture
+    for ((tries = 0; ; ++tries)); do
+        differing=$(drawn_differs_from "$work/first-start.png")
+        [[ $differing =~ ^[0-9]+$ ]] || fail "The pictures could not be compared: $differing"
+        ((differing > 1366 * 768 / 100)) || break
+        ((tries < 120)) || fail "Of the window's pixels, $differing differ from the test host's picture."
+        sleep 0.5
+    done
+    echo "The window shows the test host's picture but for $differing pixels."
     eventually "No level was entered." test -s "$save"
     rm "$save"
     # With no window manager there is no close button. This signal reaches the game as the same request.

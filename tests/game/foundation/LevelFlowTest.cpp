@@ -82,6 +82,7 @@ TEST(LevelFlow, TheStoryLeadsThroughEveryLevelAndIsSavedAtItsEnd)
     GameHost host(Playing("Level_0_New"));
     for (int level = 1; level <= 10; ++level) {
         Box::Instance->taken = 5;
+        host.Progress().PlantButtonCounter = 2;
         TheLoader().LoadNextScene();
         host.WaitForRoom();
         const PlayerProgress saved = host.Saved();
@@ -89,7 +90,7 @@ TEST(LevelFlow, TheStoryLeadsThroughEveryLevelAndIsSavedAtItsEnd)
         EXPECT_EQ(saved.currentLevel, host.SceneName());
         EXPECT_EQ(saved.TutorialStep, level == 1 ? 18 : level == 2 ? 20 : 21);
         EXPECT_EQ(saved.Score, 0);
-        EXPECT_EQ(saved.PlantButtonCounter, 1);
+        EXPECT_EQ(saved.PlantButtonCounter, 3) << "the choices left join the level's own";
         EXPECT_EQ(saved.LevelStartCoins, 10);
         EXPECT_TRUE(saved.IsShowJournal && saved.showNewCreativeModeLevel);
         EXPECT_EQ(Box::Instance->taken, 0);

@@ -7,7 +7,9 @@
 #include "game/progression/journal/JournalPlantUI.h"
 #include "game/progression/journal/JournalUI.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/progression/score/NextLevelWindowUI.h"
 #include "game/progression/unlocks/CollectionManager.h"
+#include "game/progression/unlocks/ProgressManager.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
@@ -103,6 +105,19 @@ TEST_F(Collecting, ASkinIsBoughtInTheJournalOnlyWithEnoughCoins)
         EXPECT_EQ(host.Progress().Coins, coins < rare.GetPrice() ? coins : 0);
     }
     EXPECT_FALSE(rare.priceImage->IsActive());
+}
+
+TEST(Choices, ThoseLeftAtTheEndOfALevelJoinTheNextLevelsOwn)
+{
+    support::GameHost host({.scene = Levels::Scene(0)});
+    // Granted by the score's count after the last drop, so not saved yet.
+    const int left = host.Progress().PlantButtonCounter + 2;
+    ProgressManager::Instance->PlusPlantButtonCounter();
+    ProgressManager::Instance->PlusPlantButtonCounter();
+    Named("Summary").Get<NextLevelWindowUI>().LoadNextScene();
+    host.WaitForRoom();
+    ASSERT_EQ(host.SceneName(), Levels::Scene(1));
+    EXPECT_EQ(host.Saved().PlantButtonCounter, left + 1);
 }
 
 TEST(Journal, EscapeOnTheClosedBookStillSaysItIsHidden)

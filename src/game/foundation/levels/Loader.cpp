@@ -10,6 +10,8 @@
 #include "game/foundation/startup/LoadLevelState.h"
 #include "game/foundation/startup/LoadProgressState.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -46,7 +48,10 @@ void Loader::LoadNextScene()
         progress.IsShowJournal = true;
     progress.TutorialStep = TutorialStepFor(finished + 1);
     progress.currentLevel = Levels::Scene(finished + 1);
+    // The choices granted here and not made yet go on with the player, besides the next level's own.
+    const int choicesLeft = progress.PlantButtonCounter;
     progress.StartAfresh();
+    progress.PlantButtonCounter += std::max(choicesLeft, 0);
     progress.LevelStartCoins = progress.Coins;
     progress.showNewCreativeModeLevel = true;
     Open(progress.currentLevel);

@@ -6,8 +6,10 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Loader.h"
 #include "game/foundation/services/IAnalyticsService.h"
+#include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/services/ITaskService.h"
 #include "game/progression/score/NextLevelButtonUI.h"
+#include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/TotalScoreCalculator.h"
 
@@ -30,6 +32,8 @@ void NextLevelWindowUI::LoadNextScene()
         return;
     AllServices::Single<IAnalyticsService>()->LevelComplete(engine::Scene::Get().Name(),
                                                             TotalScoreCalculator::Instance->totalScore);
+    // The score's count after the last drop may have granted choices that the record does not hold yet.
+    ProgressManager::Instance->UpdateProgress(CurrentProgress());
     AllServices::Single<Loader>()->LoadNextScene();
 }
 

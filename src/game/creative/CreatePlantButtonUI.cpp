@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "game/creative/CreativeModeButtonsUI.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/unlocks/CollectionManager.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 
 namespace game {
@@ -27,8 +29,11 @@ void CreatePlantButtonUI::CreatePlant() const
 {
     if (!objectSO)
         engine::Log::Info("Нет Scriptable Object у кнопки!");
-    else if (!lockImage->IsActiveSelf())
+    else if (!lockImage->IsActiveSelf()) {
         PlantCreatingSystem::Instance->CreatePlant(*objectSO, guid);
+        if (MovementSystem::Instance->isMoving)
+            CreativeModeButtonsUI::HideEveryPalette();
+    }
 }
 
 } // namespace game

@@ -2,9 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "game/creative/CreativeModeButtonsUI.h"
 #include "game/creative/ItemCreatingSystem.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/IPersistentProgressService.h"
+#include "game/room/carry/MovementSystem.h"
 
 #include <algorithm>
 
@@ -20,8 +22,11 @@ void CreatingItemButtonUI::OnCreate()
 
 void CreatingItemButtonUI::CreateItem() const
 {
-    if (buttonActive)
-        ItemCreatingSystem::Instance->CreateItem(itemSO->Level, itemSO->guid);
+    if (!buttonActive)
+        return;
+    ItemCreatingSystem::Instance->CreateItem(itemSO->Level, itemSO->guid);
+    if (MovementSystem::Instance->isMoving)
+        CreativeModeButtonsUI::HideEveryPalette();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/creative/CreativeModeButtonsUI.h"
 
+#include "engine/scene/Scene.h"
 #include "game/creative/ItemCategoryButtonUI.h"
 
 namespace game {
@@ -8,6 +9,12 @@ void CreativeModeButtonsUI::HideAllButtons() const
 {
     for (const Ref<ItemCategoryButtonUI>& category : categoryButtons)
         category->HideButtons();
+}
+
+void CreativeModeButtonsUI::HideEveryPalette()
+{
+    for (const CreativeModeButtonsUI* palette : engine::Scene::Get().Root().FindAllInChildren<CreativeModeButtonsUI>())
+        palette->HideAllButtons();
 }
 
 } // namespace game

@@ -12,6 +12,8 @@ public:
     std::vector<Ref<ItemCategoryButtonUI>> categoryButtons;
 
     void HideAllButtons() const;
+    /// Closes the open panels of every palette of the room: a pick from one is done with it.
+    static void HideEveryPalette();
 };
 
 /// The palette of plants works as that of things does.

@@ -44,9 +44,10 @@ void DrawerFraming::OnLateUpdate()
 {
     if (!engine::Camera::Main || !CameraMovement::Instance)
         return;
+    // The palette is out of sight while the interface is hidden; a drawer is only out of the way while carrying.
     Vec3 wanted{0};
     for (const Ref<ItemCategoryButtonUI>& category : palette->categoryButtons)
-        if (category->buttons->IsActiveSelf())
+        if (palette->entity().IsActive() && category->buttons->IsActiveSelf())
             wanted = FloorUnder(category->buttons->Get<engine::Rect>());
     const float share = 1 - std::exp(-engine::Time::Delta() / kGlide);
     lead = glm::distance(lead, wanted) < kCloseEnough ? wanted : glm::mix(lead, wanted, share);

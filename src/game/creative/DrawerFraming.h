@@ -8,8 +8,8 @@ class CreativeModeButtonsUI;
 
 /// Keeps the front of a creative room in sight above the item palette's open drawer: while a category is open, the
 /// camera looks that much further toward the player, so that what was at the bottom of the screen shows just above the
-/// drawer, and it glides back when the drawer closes. A drawer that only steps aside while something is carried keeps
-/// the view where it is.
+/// drawer, and it glides back when the drawer closes or the interface is hidden. A drawer that only steps aside while
+/// something is carried keeps the view where it is. It must not be under the interface that is hidden.
 class DrawerFraming final : public engine::Component {
 public:
     Ref<CreativeModeButtonsUI> palette;

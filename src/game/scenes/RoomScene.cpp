@@ -221,7 +221,7 @@ void BuildRoomScene(Entity& root)
 
     if (creative) {
         AddCatalogue(root, room);
-        BuildPalettes(canvases.hud);
+        BuildPalettes(root, canvases.hud);
         gameMenu.overlayWindows.emplace_back(BuildRoomReset(canvases.windows, buttons));
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/creative/CreatePlantButtonUI.h"
 #include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/ItemCreatingSystem.h"
+#include "game/creative/PlantCategoryItem.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/levels/Levels.h"
@@ -139,11 +140,15 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
         WaitForScene(Levels::Scene(1));
     }
 
-    /// Leaves one more thing in the room than there was.
-    void CreateMoveAndDelete(const Entity& button)
+    /// Leaves one more thing in the room than there was. A pick closes the panel, so each begins by opening it.
+    template <typename Button>
+    void CreateMoveAndDelete(const char* category)
     {
+        const auto pick = [this, category] {
+            return Click(category) && Click(Offered<Button>().front()->entity()) && Hand().isMoving;
+        };
         const std::size_t before = Room().size();
-        ASSERT_TRUE(Click(button) && Hand().isMoving);
+        ASSERT_TRUE(pick());
         const Ref<Entity> first = Hand().Carried()->entity();
         ASSERT_TRUE(SetDownElsewhere());
         host.Wait(0.5F);
@@ -152,17 +157,14 @@ struct CreativeRooms : testing::TestWithParam<int>, CreativePlay {
         host.Wait(0.5F);
         ASSERT_TRUE(player.PickUp(*first) && player.PutAway());
         EXPECT_FALSE(first);
-        ASSERT_TRUE(Click(button) && Hand().isMoving && SetDownElsewhere());
+        ASSERT_TRUE(pick() && SetDownElsewhere());
         EXPECT_EQ(Room().size(), before + 1);
     }
 
     void FurnishFloor()
     {
-        ASSERT_TRUE(Click("Garden"));
-        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatingItemButtonUI>().front()->entity()));
-        ASSERT_TRUE(Click("Garden") && Click("Pothos"));
-        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete(Offered<CreatePlantButtonUI>().front()->entity()));
-        ASSERT_TRUE(Click("Pothos"));
+        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete<CreatingItemButtonUI>("Garden"));
+        ASSERT_NO_FATAL_FAILURE(CreateMoveAndDelete<CreatePlantButtonUI>("Pothos"));
     }
 
     /// The save without what creative play is meant to change.
@@ -273,6 +275,37 @@ TEST_F(Creative, LockedButtonsAndABusyHandCreateNothing)
     EXPECT_EQ(host.Progress().ACH_ItemsCount, 1);
     ASSERT_TRUE(Click("Decor"));
     EXPECT_FALSE(host.Root().FindDescendant("DecorPanel")->IsActive());
+}
+
+TEST_F(Creative, HidingTheInterfaceGivesItBackAsItWasAndAPickClosesThePanels)
+{
+    const engine::Camera& camera = *engine::Camera::Main;
+    const auto settled = [this, &camera] {
+        host.Wait(1.5F);
+        return camera.entity().Position();
+    };
+    const Vec3 looking = settled();
+    ASSERT_TRUE(Click("Seating") && Click("Pothos"));
+    const Entity& seats = *host.Root().FindDescendant("SeatingPanel");
+    const Entity& skins = *host.Root().FindDescendant("Pothos")->Get<PlantCategoryItem>().buttons;
+    const Vec3 framed = settled();
+    ASSERT_GT(glm::distance(framed, looking), 1);
+
+    host.input.Press(engine::Key::H);
+    EXPECT_FALSE(seats.IsActive() || skins.IsActive());
+    EXPECT_LT(glm::distance(settled(), looking), 0.05F) << "the view comes back while the interface is hidden";
+    host.input.Press(engine::Key::H);
+    EXPECT_TRUE(seats.IsActive() && skins.IsActive());
+    EXPECT_LT(glm::distance(settled(), framed), 0.05F);
+
+    ASSERT_TRUE(Click(Offered<CreatePlantButtonUI>().front()->entity()));
+    ASSERT_TRUE(Hand().isMoving);
+    ASSERT_TRUE(SetDownElsewhere());
+    for (const engine::Key key : {engine::Key::H, engine::Key::H})
+        host.input.Press(key);
+    host.Wait(1);
+    EXPECT_FALSE(seats.IsActiveSelf() || skins.IsActiveSelf()) << "a pick closes the panels for good";
+    EXPECT_LT(glm::distance(settled(), looking), 0.05F);
 }
 
 TEST_F(Creative, AThingDraggedStaysInTheHandWhenTheMenuOpensBeforeTheRelease)

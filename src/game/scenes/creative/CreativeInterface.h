@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// The palette of things along the bottom of the screen, and that of plants down its left side.
-void BuildPalettes(engine::Widget hud);
+/// The palette of things along the bottom of the screen, and that of plants down its left side. The framing of the view
+/// over an open drawer goes into `room`, so that it still runs while the interface is hidden.
+void BuildPalettes(Entity& room, engine::Widget hud);
 /// The clear and reset buttons go into the row `buttons`. Returns their confirmation window.
 Entity& BuildRoomReset(engine::Widget windows, engine::Widget buttons);
 

@@ -69,7 +69,7 @@ std::vector<const ObjectSO*> PlantsInOrder()
     return plants;
 }
 
-void AddItemPalette(Widget hud, Widget panels)
+void AddItemPalette(Entity& room, Widget hud, Widget panels)
 {
     constexpr int kColumns = 10;
     constexpr float kGap = 8;
@@ -79,7 +79,8 @@ void AddItemPalette(Widget hud, Widget panels)
 
     const Widget bar = hud.AddCard("pill").Named("ItemPalette").At(Anchor::Bottom, 0, 28).Row(10).Padding(14, 10);
     auto& palette = bar.Add<CreativeModeButtonsUI>();
-    bar.Add<DrawerFraming>().palette = palette;
+    // Out of the interface, so that it still runs to bring the view back while the interface is hidden.
+    room.AddChild("DrawerFraming").Add<DrawerFraming>().palette = palette;
     for (const Category& category : kCategories) {
         const Widget panel = panels.AddCard()
                                  .Named(std::string(category.name) + "Panel")
@@ -145,11 +146,11 @@ void AddPlantPalette(Widget hud, Widget panels)
 
 } // namespace
 
-void BuildPalettes(Widget hud)
+void BuildPalettes(Entity& room, Widget hud)
 {
     const Widget panels = hud.AddGroup("PalettePanels").Fill();
     hud.Add<HideWhileCarrying>().panels = panels;
-    AddItemPalette(hud, panels);
+    AddItemPalette(room, hud, panels);
     AddPlantPalette(hud, panels);
 }
 

@@ -1,8 +1,11 @@
 #include "game/tasks/TaskScript.h"
 
+#include "engine/core/Json.h"
 #include "engine/scene/Opacity.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/journal/JournalUI.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/pets/AnimalAIClick.h"
 #include "game/tasks/TaskUI.h"
 #include "game/tasks/levels/LevelTasks.h"
 #include "support/GameHost.h"
@@ -56,6 +59,51 @@ TEST(TaskScript, ARowWhoseFadeInIsCutShortStillComesIntoFullView)
     host.input.Press(Key::Escape);
     host.Wait(2);
     EXPECT_EQ(next.Get<engine::Opacity>().alpha, 1);
+}
+
+/// Pets the cat or the dog of the room by clicking it until it answers, as it may have walked on meanwhile.
+bool Pet(support::GameHost& host, support::SimulatedPlayer& player, bool dog)
+{
+    int& answered = dog ? host.Progress().ACH_Dog : host.Progress().ACH_Cat;
+    const int before = answered;
+    for (AnimalAIClick* pet : host.Root().FindAllInChildren<AnimalAIClick>())
+        for (int attempt = 0; pet->isDog == dog && attempt < 20 && answered == before; ++attempt) {
+            player.Click(pet->entity());
+            if (MovementSystem::Instance->IsMoving())
+                player.SetDown();
+            host.Wait(2);
+        }
+    return answered == before + 1;
+}
+
+TEST(TaskScript, APetTaskIsMetByItsOwnPetOnlyOnceItHasComeUp)
+{
+    struct Petting {
+        int level;
+        bool dog;
+        std::vector<int> done;
+    };
+    // Level 8 begins with the cat's task and the dog's; level 10 has the cat's fourth, behind three others.
+    for (const auto& [level, dog, done] : {Petting{8, true, {1}}, Petting{10, false, {}}}) {
+        SCOPED_TRACE(level);
+        support::GameHost host({.scene = Levels::Scene(level)});
+        support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
+        const TaskScript& tasks = *host.Root().FindInChildren<TaskScript>();
+        const int coins = host.Progress().Coins;
+        ASSERT_TRUE(Pet(host, player, dog));
+        host.Wait(6);
+        std::vector<int> finished;
+        int prizes = 0;
+        const std::vector<engine::Json> prizeList =
+            engine::Json::Load("rooms/" + Levels::Scene(level) + ".json")["prizes"].Items();
+        for (int task = 0; task < std::ssize(tasks.Table().tasks); ++task)
+            if (tasks.IsDone(task)) {
+                finished.push_back(task);
+                prizes += prizeList.at(task).As<int>();
+            }
+        EXPECT_EQ(finished, done);
+        EXPECT_EQ(host.Progress().Coins, coins + prizes);
+    }
 }
 
 } // namespace

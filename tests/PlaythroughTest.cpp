@@ -27,7 +27,9 @@ std::string DeviceName(const testing::TestParamInfo<PointerDevice>& info)
     return kNames.at(static_cast<std::size_t>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(With, Playthrough, testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad), DeviceName);
+INSTANTIATE_TEST_SUITE_P(With, Playthrough,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch),
+                         DeviceName);
 
 // To try a room by itself: VERDALIA_SEED=7 VERDALIA_FROM=5 VERDALIA_TO=5 ctest --preset release -L playthrough
 TEST_P(Playthrough, ANewPlayerFinishesEveryRoomWithAllItsTasks)

@@ -1,5 +1,6 @@
 #include "support/playthrough/Gardener.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -212,7 +213,18 @@ void Gardener::TakeFromPanel(std::size_t index)
 
 void Gardener::PlaceWell()
 {
-    Require(mover.SetDownOnAny(SpotRating(InHand()).Ranked(Spots(kSpotStep))), "no spot for a plant");
+    const std::vector<Spot> ranked = SpotRating(InHand()).Ranked(Spots(kSpotStep));
+    if (mover.SetDownOnAny(ranked))
+        return;
+    // A finger that holds a plant cannot move the camera: it sends the plant back, looks for the best spot, and takes
+    // the plant again.
+    Require(mover.player.pointer.IsFinger() && !ranked.empty(), "no spot for a plant");
+    SendBack();
+    const Vec3 best = ranked.front().foot;
+    mover.ShowFloorOf(best);
+    mover.player.pointer.LookFor(best, [&] { return SimulatedPointer::IsClear(Camera::Main->WorldToScreen(best)); });
+    TakeFromPanel(Panel().size() - 1);
+    Require(mover.SetDownOnAny(SpotRating(InHand()).Ranked(Spots(kSpotStep))), "no spot for a plant in sight");
 }
 
 void Gardener::SendBack()

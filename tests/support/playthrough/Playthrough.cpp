@@ -18,6 +18,7 @@
 #include "game/story_ui/menu/DLCChapterUI.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/menu/WishlistWindowUI.h"
+#include "support/PlayRoom.h"
 #include "support/playthrough/RoomSnapshot.h"
 #include "support/playthrough/Stuck.h"
 
@@ -250,7 +251,9 @@ void Playthrough::LeaveRoom()
         host.Wait(kWindowOpens);
         mover.Press(The<WishlistWindowUI>().exitButton->entity());
         host.Wait(kWindowOpens);
-        mover.player.pointer.Back();
+        // Back to the menu: a finger has the button for it in the corner.
+        if (!mover.player.pointer.Back())
+            mover.Press(Named("MenuButton"));
         OpenAddOnChapter();
     } else {
         AwaitRoom(Levels::NumberOf(host.Progress().currentLevel).value());

@@ -56,6 +56,9 @@ ScorePlayer::ScorePlayer(std::shared_ptr<const Score> toPlay) : score(std::move(
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.62);
     fluid_settings_setnum(settings, "synth.reverb.damp", 0.45);
+    // Only the samples of the score's own instruments are read, when they are chosen below, rather than the whole
+    // soundfont's megabytes for each piece that plays.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     synth->fluid.reset(new_fluid_synth(settings));
     fluid_synth_t* fluid = synth->fluid.get();
     if (!fluid || !fluid_is_soundfont(kSoundFont) || fluid_synth_sfload(fluid, kSoundFont, 1) == FLUID_FAILED)

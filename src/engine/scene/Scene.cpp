@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include <malloc.h>
 #include <utility>
 
 namespace engine {
@@ -55,6 +56,9 @@ void Scene::FinishLoad()
     for (const Ref<Component>& component : firstPass)
         Start(*component);
     RunPendingStarts();
+    // The software driver's drawing has memory that is freed kept for reuse (Renderer), and so the rooms before would
+    // keep what they freed. Handed back once a room is built, it costs a few milliseconds behind the curtain.
+    malloc_trim(0);
 }
 
 void Scene::RunPendingStarts()

@@ -53,6 +53,14 @@ std::vector<Collider*> Physics::Overlap(const Solid& solid, LayerMask mask)
     return found;
 }
 
+std::vector<Collider*> Physics::Near(const Bounds& box, LayerMask mask)
+{
+    PlaceMoved();
+    std::vector<Collider*> found = tree.Near(box, mask);
+    std::erase_if(found, [&](const Collider* collider) { return !collider->WorldBounds().Intersects(box); });
+    return found;
+}
+
 void Physics::ReportContacts()
 {
     PlaceMoved();

@@ -25,6 +25,9 @@ public:
     std::vector<Hit> Cast(const Solid& solid, Vec3 direction, float maxDistance, LayerMask mask);
     /// In the order the colliders were enabled.
     std::vector<Collider*> Overlap(const Solid& solid, LayerMask mask);
+    /// The colliders whose bounds meet the box, in the order they were enabled: the candidates for a caller's own
+    /// exact test, which needs no judgement of near misses from the solver.
+    std::vector<Collider*> Near(const Bounds& box, LayerMask mask);
 
     /// Lets `layer` and `others` report contacts with each other. At first no layers do.
     void AllowContacts(Layer layer, LayerMask others) { contacts.Allow(layer, others); }

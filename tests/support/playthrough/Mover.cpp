@@ -36,7 +36,7 @@ MovementSystem& Hand()
 bool IsFree(const Entity& carried, Vec3 foot)
 {
     const PlacementCheck check(PlacementCheck::kItem);
-    return check.Judge(carried.Get<Collider>(), foot, false) == PlacementCheck::Verdict::Allowed;
+    return check.Judge(carried.Get<Collider>(), foot, false).verdict == PlacementCheck::Verdict::Allowed;
 }
 
 /// Lowest key first.

@@ -65,7 +65,7 @@ std::vector<Spot> SpotRating::Ranked(const std::vector<Spot>& spots) const
     const PlacementCheck check(PlacementCheck::kPlant);
     std::multimap<float, Spot, std::greater<>> byWorth;
     for (const Spot& spot : spots)
-        if (check.Judge(carried.entity().Get<Collider>(), spot.foot, false) == PlacementCheck::Verdict::Allowed)
+        if (check.Judge(carried.entity().Get<Collider>(), spot.foot, false).verdict == PlacementCheck::Verdict::Allowed)
             byWorth.emplace(Of(spot), spot);
     std::vector<Spot> ranked;
     for (const auto& [worth, spot] : byWorth)

@@ -30,6 +30,30 @@ constexpr float kRecoveryLift = 50;
 constexpr float kSwollen = 1.1F;
 constexpr float kSquashed = 0.9F;
 
+/// The thing that a body in the way, or a surface, belongs to, if it has an outline to show: a carriable thing, or a
+/// piece of furniture. Walls and floors have none.
+Entity* OutlinedFor(const engine::Collider& cause)
+{
+    Entity& owner = cause.Owner();
+    if (owner.Find<Carriable>())
+        return &owner;
+    for (Entity* candidate : {&owner, owner.Parent()})
+        if (candidate && candidate->Find<engine::Outline>())
+            return candidate;
+    return nullptr;
+}
+
+void MarkAsCause(Entity& shown, bool value)
+{
+    if (auto* carriable = shown.Find<Carriable>()) {
+        carriable->ShowInTheWay(value);
+        return;
+    }
+    auto& outline = shown.Get<engine::Outline>();
+    outline.isGreen = false;
+    outline.SetEnabled(value);
+}
+
 } // namespace
 
 void Carriable::OnCreate()
@@ -54,21 +78,24 @@ void Carriable::StopMoving()
     isMoving = false;
     trashInCan = false;
     ShowVerdict(Verdict::Allowed);
+    ShowCause(nullptr);
     entity().SetParent(*parent);
     BounceDown();
 }
 
 bool Carriable::CheckIfCanPlace(Vec3 foot)
 {
-    ShowVerdict(placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging()));
+    const PlacementCheck::Judgement judgement = placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging());
+    ShowVerdict(judgement.verdict);
+    ShowCause(judgement.cause);
     trashInCan = verdict == Verdict::IntoCan;
     return verdict != Verdict::Refused;
 }
 
 void Carriable::ToggleOutline(bool value)
 {
-    outline->isGreen = verdict != Verdict::Refused;
-    outline->SetEnabled(value && movable);
+    outline->isGreen = verdict != Verdict::Refused && !isInTheWay;
+    outline->SetEnabled((value && movable) || isInTheWay);
 }
 
 void Carriable::SwitchMovement(bool turnOn)
@@ -110,6 +137,7 @@ void Carriable::OnLateUpdate()
 
 void Carriable::OnDisable()
 {
+    ShowCause(nullptr);
     pointEnter = false;
     rigidBody->SetFalling(false);
 }
@@ -143,6 +171,24 @@ void Carriable::Bounce(float first, float second)
     constexpr auto kEase = engine::Ease::InOutSine;
     bounce.Kill();
     bounce = Animate(*visual).ScaleTo(first, 0.05F, kEase).ScaleTo(second, 0.1F, kEase).ScaleTo(1, 0.1F, kEase);
+}
+
+void Carriable::ShowInTheWay(bool value)
+{
+    isInTheWay = value;
+    ToggleOutline(isMoving || (pointEnter && CanBePickedUp()));
+}
+
+void Carriable::ShowCause(const engine::Collider* cause)
+{
+    Entity* const shown = cause ? OutlinedFor(*cause) : nullptr;
+    if (shown == shownCause.Get())
+        return;
+    if (shownCause)
+        MarkAsCause(*shownCause, false);
+    shownCause = shown;
+    if (shown)
+        MarkAsCause(*shown, true);
 }
 
 void Carriable::ShowVerdict(Verdict shown)

@@ -6,6 +6,7 @@
 #include "game/room/carry/PlacementCheck.h"
 
 namespace engine {
+class Collider;
 class Outline;
 class RigidBody;
 struct Material;
@@ -31,6 +32,8 @@ public:
     void SwitchMovement(bool turnOn) override;
     void RightClickAction() override;
     RightClick RightClickEffect() const override;
+    /// Outlined in the cannot-place look, as what keeps the carried thing from being set down.
+    void ShowInTheWay(bool value);
 
 protected:
     explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}
@@ -55,16 +58,20 @@ private:
     bool CanBePickedUp() const;
     void Bounce(float first, float second);
     void ShowVerdict(PlacementCheck::Verdict shown);
+    /// Outlines what a refusal is owed to, and no longer what it was owed to before.
+    void ShowCause(const engine::Collider* cause);
 
     PlacementCheck placement;
     PlacementCheck::Verdict verdict = PlacementCheck::Verdict::Allowed;
     Ref<engine::Outline> outline;
+    Ref<Entity> shownCause;
     Ref<engine::RigidBody> rigidBody;
     Ref<Entity> parent;
     engine::Tween bounce;
     bool isMoving = false;
     bool movable = true;
     bool pointEnter = false;
+    bool isInTheWay = false;
 };
 
 } // namespace game

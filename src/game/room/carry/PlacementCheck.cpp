@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/Layers.h"
 #include "game/room/Tags.h"
+#include "game/room/carry/Footprint.h"
 #include "game/room/carry/TrashCanUI.h"
 
 #include <algorithm>
@@ -16,61 +17,113 @@ using engine::Collider;
 using engine::kUp;
 using engine::Physics;
 using engine::Solid;
+using Verdict = PlacementCheck::Verdict;
 
-/// The share of the footprint that must be over a surface.
-constexpr float kFootprintShare = 0.8F;
-/// Things may stand this far into each other, so that they can touch, and stand on rugs.
-const Vec3 kGive{0.04F, 0.15F, 0.04F};
-/// Only so much of a thing's height counts for the boundary: a tall one must not reach the floor above.
-constexpr float kBoundaryHeight = 0.5F;
+/// The points of the sole that are tested lie no further apart than this: less than the narrowest gap between two
+/// surfaces that should not hold a thing.
+constexpr float kSoleSpacing = 0.1F;
+/// A thing whose foot is this near a board's top stands on that board.
+constexpr float kBoardReach = 0.1F;
+/// A point this close to the edge of a surface or of the room is still on it.
+constexpr float kEdge = 0.03F;
+
+std::vector<Collider*> Others(std::vector<Collider*> found, const Entity& thing)
+{
+    std::erase_if(found, [&](const Collider* other) { return other->entity().IsWithin(thing); });
+    return found;
+}
+
+/// Whether one of the boxes lies under or around the point, seen from above.
+bool AnyHolds(const std::vector<const Collider*>& boxes, Vec3 point)
+{
+    return std::ranges::any_of(boxes, [&](const Collider* box) {
+        return Footprint::OfBox(box->WorldShape()).DistanceTo({point.x, point.z}) <= kEdge;
+    });
+}
 
 } // namespace
 
-PlacementCheck::Verdict PlacementCheck::Judge(const Collider& body, Vec3 foot, bool hangs) const
+PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot, bool hangs) const
 {
     const Entity& thing = body.entity();
     Solid shape = body.WorldShape();
     shape.center += foot - thing.Position();
-    const auto touchedBy = [&](const Solid& solid) {
-        std::vector<Collider*> found = Physics::Get().Overlap(solid, Layers::kObstacles);
-        std::erase_if(found, [&](const Collider* other) { return other->entity().IsWithin(thing); });
-        return found;
-    };
 
     const auto isCan = [](const Collider* other) { return other->entity().Find<TrashCanUI>() != nullptr; };
-    if (constants.knowsTrash && thing.tag == Tags::kTrash && std::ranges::any_of(touchedBy(shape), isCan))
-        return Verdict::IntoCan;
+    if (constants.knowsTrash && thing.tag == Tags::kTrash &&
+        std::ranges::any_of(Others(Physics::Get().Overlap(shape, Layers::kObstacles), thing), isCan))
+        return {Verdict::IntoCan};
 
-    const Solid base = Solid::Box(foot + kUp * kBoundaryHeight,
-                                  {shape.halfExtents.x, kBoundaryHeight, shape.halfExtents.z}, shape.rotation);
-    if (Physics::Get().Overlap(base, Layers::kBoundary).empty())
-        return Verdict::Refused;
+    const Footprint print = Footprint::Of(body, foot);
+    const std::vector<Vec3> sole = print.SoleAt(foot.y, kSoleShare, kSoleSpacing);
 
-    const Collider* surface = SurfaceBelow(body, foot);
-    if (!surface && !hangs)
-        return Verdict::Refused;
+    const Vec3 middle(print.Centre().x, foot.y, print.Centre().y);
+    std::vector<const Collider*> room;
+    for (const Collider* bounds : Physics::Get().Near({middle, middle}, Layers::kBoundary))
+        if (const engine::Bounds box = bounds->WorldBounds(); box.min.y <= foot.y + kEdge && box.max.y >= foot.y)
+            room.push_back(bounds);
+    if (!AnyHolds(room, middle))
+        return {Verdict::Refused};
+
+    const std::vector<const Collider*> surfaces = SurfacesBelow(body, print.Centre(), foot.y);
+    if (surfaces.empty() && !hangs)
+        return {Verdict::Refused};
+    const auto isHeld = [&](Vec3 point) { return AnyHolds(surfaces, point); };
+    if (!hangs && !std::ranges::all_of(sole, isHeld))
+        return {Verdict::Refused, surfaces.front()};
 
     // A flat thing grows upward here, so that it still meets its like.
-    const float bottom = foot.y + std::min(kGive.y, shape.halfExtents.y);
-    const float top = std::max(shape.center.y + shape.halfExtents.y - kGive.x, bottom + kGive.x);
-    shape.halfExtents = glm::max(shape.halfExtents - kGive, Vec3(kGive.x));
-    shape.halfExtents.y = (top - bottom) / 2;
-    shape.center.y = (top + bottom) / 2;
+    const float bottom = foot.y + std::min(kStepOver, shape.halfExtents.y);
+    const float top = std::max(shape.center.y + shape.halfExtents.y - kTouch, bottom + kTouch);
+    engine::Bounds around = shape.GetBounds();
+    around.min.y = bottom;
+    around.max.y = top;
     // A carriable shelf is one box, boards and all; it is not in the way of what stands on them.
-    const auto isInTheWay = [&](const Collider* other) {
-        return !surface || other->entity().layer != Layers::kItem || &other->entity() != &surface->Owner();
+    const auto holdsIt = [&](const Collider* other) {
+        return other->entity().layer == Layers::kItem && std::ranges::any_of(surfaces, [&](const Collider* surface) {
+                   return &other->entity() == &surface->Owner();
+               });
     };
-    return std::ranges::any_of(touchedBy(shape), isInTheWay) ? Verdict::Refused : Verdict::Allowed;
+    // Nor is what stands on its own boards in its way: that stays where it is while the shelf is carried.
+    const auto standsOnIt = [&](const Collider* other) {
+        const engine::Bounds theirs = other->WorldBounds();
+        const Vec3 offset = foot - thing.Position();
+        return std::ranges::any_of(thing.FindAllInChildren<Collider>(), [&](const Collider* board) {
+            const engine::Bounds top = board->WorldBounds();
+            return board->entity().layer == Layers::kSurface &&
+                   std::abs(theirs.min.y - top.max.y - offset.y) <= kBoardReach &&
+                   Footprint::OfBox(board->WorldShape())
+                           .DistanceTo(Footprint::Of(*other).Centre() - Vec2(offset.x, offset.z)) <= 0;
+        });
+    };
+    const Collider* deepest = nullptr;
+    float depth = kTouch;
+    for (const Collider* other : Others(Physics::Get().Near(around, Layers::kObstacles), thing)) {
+        const engine::Bounds theirs = other->WorldBounds();
+        if (theirs.max.y <= bottom || theirs.min.y >= top || holdsIt(other) || standsOnIt(other))
+            continue;
+        if (const float into = -print.Separation(Footprint::Of(*other)); into > depth) {
+            depth = into;
+            deepest = other;
+        }
+    }
+    return deepest ? Judgement{Verdict::Refused, deepest} : Judgement{Verdict::Allowed};
 }
 
-const Collider* PlacementCheck::SurfaceBelow(const Collider& body, Vec3 foot) const
+std::vector<const Collider*> PlacementCheck::SurfacesBelow(const Collider& body, Vec2 centre, float height) const
 {
-    const Vec3 footprint = body.LocalShape().halfExtents * Vec3(kFootprintShare, 0, kFootprintShare);
-    const Solid sole = Solid::Box(foot + kUp * kLift, footprint);
-    for (const engine::Hit& hit : Physics::Get().Cast(sole, -kUp, constants.reach, Layers::kSurface))
-        if (!hit.collider->entity().IsWithin(body.entity()))
-            return hit.collider;
-    return nullptr;
+    // The tops that the sole, hanging above the foot, would meet within reach as it came down.
+    const float highest = height + kLift;
+    const float lowest = highest - constants.reach;
+    const Vec3 footprint = body.WorldBounds().Extents() * Vec3(kSoleShare, 0, kSoleShare);
+    const engine::Bounds below{Vec3(centre.x, lowest, centre.y) - footprint,
+                               Vec3(centre.x, highest, centre.y) + footprint};
+    std::vector<const Collider*> surfaces;
+    for (const Collider* surface : Physics::Get().Near(below, Layers::kSurface))
+        if (const float top = surface->WorldBounds().max.y;
+            top <= highest && top >= lowest && !surface->entity().IsWithin(body.entity()))
+            surfaces.push_back(surface);
+    return surfaces;
 }
 
 bool PlacementCheck::IsOnSurface(const Entity& thing)

@@ -2,6 +2,8 @@
 
 #include "game/foundation/EngineNames.h"
 
+#include <vector>
+
 namespace engine {
 class Collider;
 }
@@ -9,6 +11,10 @@ class Collider;
 namespace game {
 
 /// Decides where a thing may be set down, and whether one that was set down still has something under it.
+///
+/// A carried thing may stand where its footprint (Footprint) has its middle in the room, reaches into no other thing's
+/// body, and has the middle of its base (the sole) wholly on surfaces just below its foot. Leaves are not bodies, so
+/// they may overlap; walls are, and so are the blocks that keep things out of stairs and furniture.
 class PlacementCheck {
 public:
     struct Constants {
@@ -17,6 +23,12 @@ public:
         bool knowsTrash;
     };
     enum class Verdict { Refused, Allowed, IntoCan };
+    /// The verdict, and for a refusal what the player should see as the reason: the body in the way, or the surface
+    /// whose edge the thing hangs over. Null when it leaves the room or stands on nothing.
+    struct Judgement {
+        Verdict verdict = Verdict::Allowed;
+        const engine::Collider* cause = nullptr;
+    };
 
     static constexpr Constants kItem{0.05F, 0.1F, true};
     static constexpr Constants kPlant{0.03F, 0.3F, false};
@@ -24,16 +36,23 @@ public:
     static constexpr Constants kHumidifier{0.03F, 0.1F, false};
     /// A carried thing hangs this far above where it would stand.
     static constexpr float kLift = 0.05F;
+    /// The share of the footprint, each way, that must be over a surface.
+    static constexpr float kSoleShare = 0.8F;
+    /// Two footprints may reach this far into each other, so that things can stand touching.
+    static constexpr float kTouch = 0.04F;
+    /// Nothing lower than this above the foot is in the way, so that things stand on rugs and doormats.
+    static constexpr float kStepOver = 0.15F;
 
     explicit PlacementCheck(const Constants& constants) : constants(constants) {}
 
     /// For the thing that `body` is on, were its foot at `foot`. One that `hangs` needs no surface.
-    Verdict Judge(const engine::Collider& body, Vec3 foot, bool hangs) const;
+    Judgement Judge(const engine::Collider& body, Vec3 foot, bool hangs) const;
     /// Costs no query as long as neither the thing nor what it stood on has moved.
     bool IsOnSurface(const Entity& thing);
 
 private:
-    const engine::Collider* SurfaceBelow(const engine::Collider& body, Vec3 foot) const;
+    /// The surfaces within reach below the sole, which has its middle at `centre` and hangs above `height`.
+    std::vector<const engine::Collider*> SurfacesBelow(const engine::Collider& body, Vec2 centre, float height) const;
 
     Constants constants;
     Ref<engine::Collider> support;

@@ -25,9 +25,12 @@ namespace {
 using engine::Collider;
 using engine::Solid;
 
-/// Pots are round and their bodies square, and two of the biggest must still fit within a friend's distance.
-constexpr float kPotShare = 0.85F;
-constexpr float kWidestBody = 0.9F;
+/// How far the pot reaches from its middle. The body is the square around it, which the placement check takes for a
+/// round pot; so plants stand with pots touching, and no closer.
+float RadiusOf(const engine::Bounds& pot)
+{
+    return std::max({-pot.min.x, pot.max.x, -pot.min.z, pot.max.z});
+}
 /// Only the thick of the leaves takes clicks, so that things behind their tips can be reached.
 const Vec3 kFoliageShare{0.55F, 0.9F, 0.55F};
 
@@ -187,7 +190,7 @@ void Plant::ShowPot()
     plantVisual->SetLocalPosition(soil);
 
     const engine::Bounds& pot = wallPlant ? wallPotBounds : floorPotBounds;
-    const float halfWidth = std::min(pot.Extents().x * kPotShare, wallPlant ? WallForPlants::kPotDepth : kWidestBody);
+    const float halfWidth = wallPlant ? std::min(RadiusOf(pot), WallForPlants::kPotDepth) : RadiusOf(pot);
     const float halfHeight = (soil.y + std::max(plantBounds.max.y, 0.0F) / 2) / 2;
     entity().Get<Collider>().SetLocalShape(Solid::Box(engine::kUp * halfHeight, {halfWidth, halfHeight, halfWidth}));
     foliage->Get<Collider>().SetLocalShape(

@@ -1,5 +1,6 @@
 #include "game/scenes/things/Fixtures.h"
 
+#include "engine/render/Outline.h"
 #include "engine/render/SpawnModel.h"
 #include "game/foundation/Layers.h"
 #include "game/room/Tags.h"
@@ -48,6 +49,8 @@ WorldOrientation OrientationFacing(Vec3 facing)
 Entity& AddFurniture(Entity& parent, const Thing& thing)
 {
     Entity& root = AddRoot(parent, thing, Layers::kDefault);
+    // Shown while it keeps a carried thing from being set down.
+    root.Add<engine::Outline>();
     SpawnModel(root, thing.model);
     const std::vector<Solid> surfaces = VolumesOf(thing.model, "surface");
     for (const Solid& surface : surfaces)

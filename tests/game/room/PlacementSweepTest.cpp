@@ -1,0 +1,337 @@
+#include "engine/physics/Collider.h"
+#include "game/foundation/Layers.h"
+#include "game/foundation/levels/Levels.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/Tags.h"
+#include "game/room/carry/MovableItem.h"
+#include "game/room/carry/PlacementCheck.h"
+#include "game/room/floors/SwitchFloorButton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+// Sweeps every surface of every room with a plant of each size and a few of the room's items, and holds the
+// placement check to what the footprints themselves show: a thing stands where the middle of its base is on a surface,
+// its footprint's middle is in the room and its footprint is clear of every other body, and nowhere else. Within a hair
+// of an edge either answer is right.
+namespace game {
+
+namespace {
+
+using engine::Collider;
+
+/// Between the points tried on a surface.
+constexpr float kStep = 0.25F;
+/// Either answer is right this close to the point where the answer changes.
+constexpr float kHair = 0.06F;
+constexpr float kSoleShare = PlacementCheck::kSoleShare;
+
+Vec2 Flat(Vec3 point)
+{
+    return {point.x, point.z};
+}
+
+/// A shape seen from above: a box turned about the up axis, or a circle.
+struct Outline2 {
+    Vec2 centre;
+    Vec2 half;
+    Vec2 axis{1, 0};
+    float radius = 0;
+    float bottom = 0;
+    float top = 0;
+
+    static Outline2 Of(const Collider& collider)
+    {
+        const engine::Solid shape = collider.WorldShape();
+        const engine::Bounds bounds = collider.WorldBounds();
+        Outline2 outline{Flat(shape.center),
+                         Flat(shape.halfExtents),
+                         glm::normalize(Flat(shape.rotation * engine::kRight)),
+                         0,
+                         bounds.min.y,
+                         bounds.max.y};
+        if (collider.entity().layer == Layers::kPlant)
+            outline.radius = std::max(outline.half.x, outline.half.y);
+        return outline;
+    }
+
+    Vec2 Side() const { return {-axis.y, axis.x}; }
+    Vec2 At(Vec2 local) const { return centre + axis * local.x + Side() * local.y; }
+
+    /// Positive outside, negative inside.
+    float Distance(Vec2 point) const
+    {
+        const Vec2 offset = point - centre;
+        if (radius > 0)
+            return glm::length(offset) - radius;
+        const Vec2 local(glm::dot(offset, axis), glm::dot(offset, Side()));
+        const Vec2 out = glm::abs(local) - half;
+        return glm::length(glm::max(out, Vec2(0))) + std::min(std::max(out.x, out.y), 0.0F);
+    }
+
+    std::vector<Vec2> Rim() const
+    {
+        constexpr int kPoints = 64;
+        std::vector<Vec2> rim;
+        for (int i = 0; i < kPoints; ++i) {
+            const float t = static_cast<float>(i) / kPoints;
+            if (radius > 0) {
+                rim.push_back(centre + radius * Vec2(std::cos(t * 6.2831853F), std::sin(t * 6.2831853F)));
+                continue;
+            }
+            const float along = std::fmod(t * 4, 1.0F) * 2 - 1;
+            const int side = i * 4 / kPoints;
+            const Vec2 local = side == 0   ? Vec2(along, -1)
+                               : side == 1 ? Vec2(1, along)
+                               : side == 2 ? Vec2(-along, 1)
+                                           : Vec2(-1, -along);
+            rim.push_back(At(local * half));
+        }
+        return rim;
+    }
+
+    /// Sampled along both rims: negative when either reaches into the other.
+    float Gap(const Outline2& other) const
+    {
+        float gap = INFINITY;
+        for (const Vec2& point : Rim())
+            gap = std::min(gap, other.Distance(point));
+        for (const Vec2& point : other.Rim())
+            gap = std::min(gap, Distance(point));
+        return gap;
+    }
+
+    /// A grid over its box's middle, which may be grown or shrunk by a margin.
+    std::vector<Vec2> Sole(float margin) const
+    {
+        constexpr int kAcross = 9;
+        const Vec2 soleHalf = glm::max(half * kSoleShare + margin, Vec2(0));
+        std::vector<Vec2> points;
+        for (int i = 0; i < kAcross; ++i)
+            for (int j = 0; j < kAcross; ++j)
+                points.push_back(At(soleHalf * (Vec2(i, j) * (2.0F / (kAcross - 1)) - 1.0F)));
+        return points;
+    }
+};
+
+/// What the geometry says of one place: surely yes, surely no, or too near an edge to tell.
+enum class Truth { Yes, No, Either };
+
+struct Room {
+    std::vector<const Collider*> surfaces, bounds, bodies;
+};
+
+struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
+    Sweep() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
+
+    static bool IsShown(const Collider& collider)
+    {
+        const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        return !floors || floors->ShowsSecondFloor() == (collider.WorldBounds().Center().y > 0);
+    }
+
+    Room Gather() const
+    {
+        Room room;
+        for (const Collider* collider : host.Root().FindAllInChildren<Collider>()) {
+            const engine::Layer layer = collider->entity().layer;
+            if (layer == Layers::kSurface)
+                room.surfaces.push_back(collider);
+            else if (layer == Layers::kBoundary)
+                room.bounds.push_back(collider);
+            else if (Layers::kObstacles.Contains(layer))
+                room.bodies.push_back(collider);
+        }
+        return room;
+    }
+
+    /// Whether every point of the sole, grown by `margin`, lies within `slack` of one of the boxes and between the
+    /// heights.
+    static bool Covered(const std::vector<const Collider*>& boxes, const Outline2& print, float margin, float slack,
+                        float low, float high)
+    {
+        return std::ranges::all_of(print.Sole(margin), [&](Vec2 point) {
+            return std::ranges::any_of(boxes, [&](const Collider* box) {
+                const engine::Bounds bounds = box->WorldBounds();
+                return bounds.max.y >= low && bounds.min.y <= high && Outline2::Of(*box).Distance(point) <= slack;
+            });
+        });
+    }
+
+    static Truth Both(Truth a, Truth b)
+    {
+        if (a == Truth::No || b == Truth::No)
+            return Truth::No;
+        return a == Truth::Yes && b == Truth::Yes ? Truth::Yes : Truth::Either;
+    }
+
+    /// Surely on the boxes when the sole, grown by a hair, is; surely off them when a point is more than a hair off.
+    static Truth Within(const std::vector<const Collider*>& boxes, const Outline2& print, float low, float high)
+    {
+        if (Covered(boxes, print, kHair, 0, low, high))
+            return Truth::Yes;
+        return Covered(boxes, print, 0, kHair, low, high) ? Truth::Either : Truth::No;
+    }
+
+    /// What the footprints say of the thing with `body`, its foot at `foot`; names the body in the way, if any.
+    static Truth Judge(const Room& room, const Collider& body, Vec3 foot, float reach, std::string& inTheWay)
+    {
+        Outline2 print = Outline2::Of(body);
+        const Vec3 offset = foot - body.entity().Position();
+        print.centre += Flat(offset);
+        print.bottom += offset.y;
+        print.top += offset.y;
+
+        std::vector<const Collider*> under;
+        for (const Collider* surface : room.surfaces)
+            if (const float top = surface->WorldBounds().max.y; top <= foot.y + PlacementCheck::kLift &&
+                                                                top >= foot.y + PlacementCheck::kLift - reach &&
+                                                                !surface->entity().IsWithin(body.entity()))
+                under.push_back(surface);
+        Outline2 middle = print;
+        middle.half = Vec2(0);
+        Truth truth = Both(Within(room.bounds, middle, foot.y, foot.y), Within(under, print, -INFINITY, INFINITY));
+
+        // Only what is between a step over the foot and the thing's top is in its way; a flat thing is given a little
+        // height.
+        const float low = foot.y + std::min(PlacementCheck::kStepOver, (print.top - print.bottom) / 2);
+        const float high = std::max(print.top - PlacementCheck::kTouch, low + PlacementCheck::kTouch);
+        for (const Collider* other : room.bodies) {
+            const Entity& owner = other->Owner();
+            const engine::Bounds bounds = other->WorldBounds();
+            const Outline2 theirs = Outline2::Of(*other);
+            if (owner.IsWithin(body.entity()) || bounds.max.y <= low - kHair || bounds.min.y >= high + kHair ||
+                glm::distance(theirs.centre, print.centre) > glm::length(theirs.half) + glm::length(print.half) + 1)
+                continue;
+            if (bounds.max.y <= low + kHair || bounds.min.y >= high - kHair) {
+                truth = Both(truth, Truth::Either);
+                continue;
+            }
+            // A shelf does not stand in the way of what stands on its boards.
+            if (std::ranges::any_of(under, [&](const Collider* surface) { return &surface->Owner() == &owner; }) &&
+                owner.layer == Layers::kItem)
+                continue;
+            const float gap = print.Gap(theirs);
+            if (gap < -PlacementCheck::kTouch - kHair) {
+                inTheWay = owner.name;
+                return Truth::No;
+            }
+            if (gap < -PlacementCheck::kTouch + kHair)
+                truth = Both(truth, Truth::Either);
+        }
+        return truth;
+    }
+
+    /// The points of a surface's top, but for those under another surface a little higher, such as a rug's.
+    static std::vector<Vec3> PointsOn(const Collider& surface, const Room& room)
+    {
+        const Outline2 top = Outline2::Of(surface);
+        const float height = surface.WorldBounds().max.y;
+        std::vector<Vec3> points;
+        for (float x = -top.half.x; x <= top.half.x; x += kStep)
+            for (float z = -top.half.y; z <= top.half.y; z += kStep) {
+                const Vec2 point = top.At({x, z});
+                const bool covered = std::ranges::any_of(room.surfaces, [&](const Collider* other) {
+                    const float above = other->WorldBounds().max.y - height;
+                    return other != &surface && above > 0.001F && above < 1 && Outline2::Of(*other).Distance(point) < 0;
+                });
+                if (!covered)
+                    points.emplace_back(point.x, height, point.y);
+            }
+        return points;
+    }
+
+    /// Every disagreement, and how many places were tried.
+    void SweepWith(IMovable& thing, const PlacementCheck::Constants& constants, std::vector<std::string>& faults,
+                   int& tried)
+    {
+        const Room room = Gather();
+        const Collider& body = thing.entity().Get<Collider>();
+        const PlacementCheck check(constants);
+        for (const Collider* surface : room.surfaces) {
+            if (!IsShown(*surface) || surface->entity().IsWithin(thing.entity()))
+                continue;
+            for (const Vec3& foot : PointsOn(*surface, room)) {
+                std::string inTheWay;
+                const Truth truth = Judge(room, body, foot, constants.reach, inTheWay);
+                if (truth == Truth::Either)
+                    continue;
+                ++tried;
+                const PlacementCheck::Judgement judgement = check.Judge(body, foot, false);
+                const bool accepted = judgement.verdict != PlacementCheck::Verdict::Refused;
+                if (accepted == (truth == Truth::Yes))
+                    continue;
+                std::ostringstream fault;
+                fault << GetParam() << ": " << thing.entity().name << " at " << foot.x << ", " << foot.y << ", "
+                      << foot.z << " on " << surface->Owner().name << " is "
+                      << (accepted ? "accepted though " + (inTheWay.empty() ? "it overhangs or leaves the room"
+                                                                            : inTheWay + " is in the way")
+                                   : "refused on open ground, for " +
+                                         (judgement.cause ? judgement.cause->Owner().name : "the room's edge"));
+                faults.push_back(fault.str());
+            }
+        }
+    }
+};
+
+std::vector<std::string> AllRooms()
+{
+    std::vector<std::string> rooms;
+    for (int level = 0; level < Levels::kCount; ++level) {
+        rooms.push_back(Levels::Scene(level));
+        rooms.push_back(Levels::CreativeScene(level));
+    }
+    return rooms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, Sweep, testing::ValuesIn(AllRooms()));
+
+TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
+{
+    host.Wait(1);
+    std::vector<std::string> faults;
+    int tried = 0;
+    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+        for (const PlantSize size : {PlantSize::Small, PlantSize::Middle, PlantSize::Big}) {
+            const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(size),
+                                                [](const ObjectSO& plant) { return plant.size.x; });
+            Plant& plant = TakePlant(*kind);
+            SweepWith(plant, PlacementCheck::kPlant, faults, tried);
+            Hand().RemoveCarried();
+            host.Wait(0.1F);
+        }
+        std::vector<MovableItem*> items;
+        for (MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
+            // Trash over a can goes into it, which another test follows.
+            if (IsShown(item->entity().Get<Collider>()) && item->entity().tag != Tags::kTrash)
+                items.push_back(item);
+        const auto area = [](const MovableItem* item) {
+            const Vec3 size = item->entity().Get<Collider>().WorldBounds().Size();
+            return size.x * size.z;
+        };
+        std::ranges::sort(items, {}, area);
+        if (!items.empty()) {
+            SweepWith(*items.front(), PlacementCheck::kItem, faults, tried);
+            SweepWith(*items[items.size() / 2], PlacementCheck::kItem, faults, tried);
+        }
+        if (floors) {
+            floors->SwitchFloor();
+            host.Wait(1.5F);
+        }
+    }
+    EXPECT_GT(tried, 1000);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places disagree, among them:\n"
+                                <<
+        [&] {
+            std::string some;
+            for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 12); ++i)
+                some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
+            return some;
+        }();
+}
+
+} // namespace
+
+} // namespace game

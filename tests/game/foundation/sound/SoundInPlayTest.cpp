@@ -11,6 +11,7 @@
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/decoration/PlantsPopUp.h"
 #include "game/scenes/things/Pets.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/menu/SettingsUI.h"
@@ -41,6 +42,16 @@ void BuildRoomWithPets(Entity& root)
     AddPet(map, {"Dog", engine::Models::Get("dog_beagle"), {4, 0, 2}}, 0);
 }
 
+/// The small room, with two things that its decoration hides and pops in again at the press of a key.
+void BuildRoomWithPopUps(Entity& root)
+{
+    support::BuildPlayRoom(root);
+    Entity& popUps = Named("Vase").Parent()->AddChild("PopUps");
+    popUps.Add<PlantsPopUp>();
+    popUps.AddChild("First");
+    popUps.AddChild("Second");
+}
+
 /// A bare floor under the score bar, whose first threshold is one point.
 void BuildRoomWithALowThreshold(Entity& root)
 {
@@ -64,11 +75,18 @@ struct Heard {
     bool rumbles;
     Setting setting;
     std::function<void(SoundInPlay&)> play;
+    /// Where one clip serves two events.
+    const char* event = nullptr;
 };
+
+std::string EventName(const Heard& heard)
+{
+    return heard.event ? heard.event : heard.clip;
+}
 
 void PrintTo(const Heard& heard, std::ostream* out)
 {
-    *out << heard.clip;
+    *out << EventName(heard);
 }
 
 } // namespace
@@ -152,6 +170,17 @@ const Setting kRealRoom{.room = nullptr};
 
 const Heard kEvents[] = {
     {"objectRemoved", 0.5F, false, {}, [](SoundInPlay& play) { play.PickUp("Vase"); }},
+    {"objectRemoved",
+     0.5F,
+     false,
+     {.room = BuildRoomWithPopUps},
+     [](SoundInPlay& play) {
+         for (const Key key : {Key::O, Key::P})
+             play.host.input.Press(key);
+         play.host.Wait(1);
+         EXPECT_EQ(play.host.sounds.Count("objectRemoved"), 2);
+     },
+     "plantPoppedIn"},
     {"objectPlaced",
      0.5F,
      false,
@@ -245,7 +274,7 @@ const Heard kEvents[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sound, SoundInPlay, testing::ValuesIn(kEvents),
-                         [](const testing::TestParamInfo<Heard>& info) { return std::string(info.param.clip); });
+                         [](const testing::TestParamInfo<Heard>& info) { return EventName(info.param); });
 
 TEST_P(SoundInPlay, EachGameEventIsHeardAtItsVolume)
 {

@@ -18,6 +18,7 @@
 #include "game/story_ui/dialogue/DialogueUI.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/menu/SettingsUI.h"
+#include "game/story_ui/widgets/SaveNoticeUI.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
 
@@ -115,6 +116,16 @@ public:
         Save("conversation");
     }
 
+    /// Between the corners of the room's interface, over a conversation.
+    void SaveNotices()
+    {
+        auto& notice = *engine::Scene::Get().World().FindInChildren<SaveNoticeUI>(engine::Search::IncludeInactive);
+        notice.Show(SaveNotice::SetAside);
+        Save("notice-set-aside");
+        notice.Show(SaveNotice::Failed);
+        Save("notice-failed");
+    }
+
 private:
     static constexpr int kHelpPages = 6;
 
@@ -164,7 +175,7 @@ void ShowFirstRoom(const gallery::Album& album, const std::string& prefix, const
     }
 }
 
-/// "window-1366-settings", "window-de-journal".
+/// "window-1366-settings", "window-de-journal", "window-th-notice-failed".
 const gallery::Page kWindows("window", [](const gallery::Album& album) {
     for (const Look& look : Looks()) {
         const std::string prefix = "window-" + look.name + "-";
@@ -176,6 +187,7 @@ const gallery::Page kWindows("window", [](const gallery::Album& album) {
         tour.RoomWindows();
         tour.CarryingWithACallWaiting();
         tour.Conversation();
+        tour.SaveNotices();
     }
 });
 

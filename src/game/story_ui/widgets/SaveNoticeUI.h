@@ -19,9 +19,11 @@ public:
     /// How long a notice stays in full once the curtain is up, so that it is not missed behind the loading screen.
     float seconds = 6;
 
+    /// At once, in place of any other.
+    void Show(SaveNotice notice);
+
 private:
     void OnUpdate() override;
-    void Show(SaveNotice notice);
 
     engine::Tween fading;
     /// Of the notice that is shown, none when there is none.

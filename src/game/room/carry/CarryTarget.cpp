@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
-#include "game/room/Tags.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/floors/WallForPlants.h"
@@ -120,7 +119,9 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                 return CarryTarget{ClearOfBoardsAbove(board->point, *board->collider, carried)};
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
-        if ((carried.tag == Tags::kTrash && other.Find<TrashCanUI>()) || other.Find<BoxOnLevel>()) {
+        // Trash dips into a can. Anything else is held over the can, where it cannot be set down, rather than on the
+        // floor behind it, which would take it out of sight as if it had gone in.
+        if (other.Find<TrashCanUI>() || other.Find<BoxOnLevel>()) {
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }

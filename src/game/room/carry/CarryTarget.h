@@ -11,9 +11,9 @@ class WallForPlants;
 
 /// Where a carried thing would stand for the pointer.
 struct CarryTarget {
-    /// The first surface along the ray that is not the thing's own; for a plant that can hang, or a wall; for trash,
-    /// or a can; and the top of a packed box, so that nothing sinks out of sight in it. Failing those, a point in the
-    /// air. Nothing when the last target should stay.
+    /// The first surface along the ray that is not the thing's own; for a plant that can hang, or a wall; the top
+    /// of a trash can; and the top of a packed box, so that nothing sinks out of sight in it. Failing those, a point in
+    /// the air. Nothing when the last target should stay.
     static std::optional<CarryTarget> Find(const engine::Ray& ray, const Entity& carried);
 
     Vec3 foot;

@@ -160,7 +160,8 @@ bool SimulatedPlayer::Turn(float degrees)
 
 bool SimulatedPlayer::Switch()
 {
-    return PressHandle(*Hand().control->toggleOn) || PressHandle(*Hand().control->toggleOff);
+    const CarryGizmo& handles = *Hand().control;
+    return PressHandle(*handles.toggleOn) || PressHandle(*handles.toggleNext) || PressHandle(*handles.toggleOff);
 }
 
 bool SimulatedPlayer::PutAway()

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -7,9 +8,11 @@
 #include "game/progression/journal/JournalPlantUI.h"
 #include "game/progression/journal/JournalUI.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/progression/panel/PlantButtonUI.h"
 #include "game/progression/score/NextLevelWindowUI.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/progression/unlocks/ProgressManager.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
@@ -90,6 +93,22 @@ TEST_F(Collecting, AChoiceWaitsThroughLeavingAndQuittingAndIsSpentOnTwoCards)
     OpenChoice();
     EXPECT_FALSE(Named("PlantChoice").IsActive());
     EXPECT_EQ(PlantsOnPanel(), 2U);
+}
+
+TEST_F(Collecting, TheFirstClickOnThePanelRightAfterAChoiceTakesThePlant)
+{
+    OpenChoice();
+    const auto& cards = ChooseNextPlantWindowUI::Instance->Cards();
+    ASSERT_GE(cards.size(), 2U);
+    Click(cards[0]->entity());
+    Click(cards[1]->entity());
+    ASSERT_TRUE(player.Click(Named("Confirm")));
+    // In the very next frame, while the new buttons still pop in.
+    const auto& buttons = host.Root().FindInChildren<BuildingButtonsUI>()->Buttons();
+    ASSERT_FALSE(buttons.empty());
+    player.pointer.ClickAt(buttons.back()->entity().Get<engine::Rect>().ScreenCenter());
+    host.Step();
+    EXPECT_TRUE(MovementSystem::Instance->isMoving);
 }
 
 TEST_F(Collecting, ASkinIsBoughtInTheJournalOnlyWithEnoughCoins)

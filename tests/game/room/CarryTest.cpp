@@ -89,7 +89,9 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     Entity& vase = Named("Vase");
     const auto& look = vase.FindInChildren<engine::MeshRenderer>()->overrideMaterial;
     ASSERT_TRUE(player.PickUp(vase));
-    for (const Vec3& taken : {Named("Lamp").Position(), Named("Can").Position(), Vec3(3, 0, 9.9F)}) {
+    const engine::Bounds can = Named("Can").Get<engine::Collider>().WorldBounds();
+    const Vec3 overTheCan{can.Center().x, can.max.y, can.Center().z};
+    for (const Vec3& taken : {Named("Lamp").Position(), overTheCan, Vec3(3, 0, 9.9F)}) {
         ASSERT_TRUE(player.CarryTo(taken));
         EXPECT_FALSE(player.SetDown());
         EXPECT_TRUE(look.has_value());
@@ -351,6 +353,23 @@ TEST_F(Carry, AThingTooTallForTheRoomUnderABoardStandsOnTheBoardInstead)
     }
 }
 
+TEST_F(Carry, OnlyTrashGoesIntoACanAndNothingElseGoesOutOfSightBehindOne)
+{
+    const Entity& can = Named("Can");
+    const engine::Bounds box = can.Get<engine::Collider>().WorldBounds();
+    const Vec3 mouth{box.Center().x, box.max.y, box.Center().z};
+    Entity& vase = Named("Vase");
+    ASSERT_TRUE(player.PickUp(vase));
+    player.CarryTo(mouth);
+    const Vec3 held = Hand().Target();
+    EXPECT_LT(glm::distance(Vec2(held.x, held.z), Vec2(mouth.x, mouth.z)), 0.01F) << "over the can, in view";
+    EXPECT_GT(held.y, box.Center().y);
+    EXPECT_FALSE(player.SetDown());
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}) && player.SetDown());
+    EXPECT_TRUE(vase.IsActive());
+    EXPECT_TRUE(player.ThrowAway(Named("Trash"), can));
+}
+
 TEST_F(Carry, TrashAwayFromACanIsSetDownLikeAnythingElse)
 {
     const Entity& arrow = *Named("Can").Get<TrashCanUI>().arrow;
@@ -401,6 +420,35 @@ TEST_F(Carry, ASaveDuringACarryLosesNothing)
     host.QuitAndRestart();
     EXPECT_TRUE(Plants().empty());
     EXPECT_EQ(host.Saved().PlantsOnButton_new, std::vector{skin});
+}
+
+TEST_F(Carry, EverySwitchHandleDoesWhatItsNameSays)
+{
+    Lamp& lamp = Named("Lamp").Get<Lamp>();
+    const CarryGizmo& handles = *Hand().control;
+    using Step = std::pair<bool, bool>;
+    const auto press = [&](const Ref<Entity>& handle) {
+        host.Step();
+        EXPECT_TRUE(handle->IsActive()) << handle->name;
+        player.pointer.ClickAt(handle->Get<engine::Rect>().ScreenCenter());
+        host.Step();
+        return Step(lamp.isWorking, lamp.secondProjectorOn);
+    };
+    ASSERT_TRUE(player.PickUp(lamp.entity()));
+    ASSERT_FALSE(lamp.isWorking);
+    EXPECT_EQ(press(handles.toggleOn), Step(true, false));
+    EXPECT_EQ(press(handles.toggleNext), Step(true, true));
+    EXPECT_FALSE(handles.toggleNext->IsActive());
+    EXPECT_EQ(press(handles.toggleOff), Step(false, false));
+    EXPECT_EQ(press(handles.toggleOn), Step(true, false));
+    EXPECT_EQ(press(handles.toggleOff), Step(false, false)) << "off at once, from the first light too";
+
+    // A lamp with one light has no second one to go over to, and goes off at one press.
+    lamp.environmentSunlights.pop_back();
+    EXPECT_EQ(press(handles.toggleOn), Step(true, false));
+    EXPECT_FALSE(handles.toggleNext->IsActive());
+    EXPECT_EQ(press(handles.toggleOff), Step(false, false));
+    EXPECT_TRUE(Hand().isMoving);
 }
 
 TEST_F(Carry, ALampComesBackInEveryStepOfItsCycle)

@@ -60,6 +60,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
     sendBack->SetActive(offered(offer.remove && offer.sendsBack));
     toggleOn->SetActive(offered(offer.toggleOn));
     toggleOff->SetActive(offered(offer.toggleOff));
+    toggleNext->SetActive(offered(offer.toggleNext));
     moveArrows->SetActive(!offer.handles && offer.dragged == MoveState::Move);
     rotateArrows->SetActive(!offer.handles && offer.dragged == MoveState::Rotate);
 
@@ -88,10 +89,14 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
     // Only a device in a story room can be switched, and only there is it never removed: they share the left.
     for (const Ref<Entity>& left : {remove, sendBack, toggleOn, toggleOff})
         put(left, -kSide, layout.sideY);
+    // Set down goes out to the right of it, and the way to the second light takes its place.
+    put(toggleNext, kSide, layout.sideY);
+    if (offer.toggleNext)
+        put(place, kSide, layout.farY);
     moveArrows->SetLocalPosition(Vec3(0));
     rotateArrows->SetLocalPosition(Vec3(0));
 
-    for (const Ref<Entity>& handle : {move, rotate, remove, sendBack, toggleOn, toggleOff, place})
+    for (const Ref<Entity>& handle : {move, rotate, remove, sendBack, toggleOn, toggleOff, toggleNext, place})
         handle->Get<engine::Rect>().zoom = Covers(*handle, engine::Devices::Get().PointerPosition()) ? kHoverZoom : 1;
 }
 
@@ -103,9 +108,14 @@ MoveState CarryGizmo::HandleAt(Vec2 screenPoint) const
         return MoveState::Rotate;
     if (Covers(*remove, screenPoint) || Covers(*sendBack, screenPoint))
         return MoveState::Remove;
-    if (Covers(*toggleOn, screenPoint) || Covers(*toggleOff, screenPoint))
+    if (Covers(*toggleOn, screenPoint) || Covers(*toggleOff, screenPoint) || Covers(*toggleNext, screenPoint))
         return MoveState::Toggle;
     return MoveState::None;
+}
+
+bool CarryGizmo::IsNextLightHandleAt(Vec2 screenPoint) const
+{
+    return Covers(*toggleNext, screenPoint);
 }
 
 bool CarryGizmo::IsPlaceHandleAt(Vec2 screenPoint) const

@@ -20,6 +20,8 @@ public:
         bool sendsBack = false;
         bool toggleOn = false;
         bool toggleOff = false;
+        /// A lamp that is on can go over to its second light.
+        bool toggleNext = false;
         MoveState dragged = MoveState::None;
     };
 
@@ -27,7 +29,7 @@ public:
     static constexpr float kDisc = 60;
     static constexpr float kNameGap = 2;
 
-    Ref<Entity> move, rotate, remove, sendBack, toggleOn, toggleOff;
+    Ref<Entity> move, rotate, remove, sendBack, toggleOn, toggleOff, toggleNext;
     /// Stands for a press anywhere else, which sets the thing down.
     Ref<Entity> place;
     /// Hints during a drag.
@@ -38,6 +40,8 @@ public:
     void Hide() { entity().SetActive(false); }
     MoveState HandleAt(Vec2 screenPoint) const;
     bool IsPlaceHandleAt(Vec2 screenPoint) const;
+    /// Of the switches, the one to a lamp's second light.
+    bool IsNextLightHandleAt(Vec2 screenPoint) const;
 };
 
 } // namespace game

@@ -32,6 +32,12 @@ public:
     virtual void SwitchMovement(bool turnOn) = 0;
     /// Switches a device; in creative mode, deletes anything but a lamp.
     virtual void RightClickAction() = 0;
+    /// What a device's switch handles do: on or off, as they say, from whatever step it is at.
+    virtual void SwitchTo(bool on)
+    {
+        if (isWorking != on)
+            RightClickAction();
+    }
     /// What RightClickAction does to it now. A plant that it leaves in the hand is sent back besides.
     virtual RightClick RightClickEffect() const { return RightClick::Nothing; }
     /// Puts a device in exactly this state, without a sound.

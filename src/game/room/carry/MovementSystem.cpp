@@ -197,8 +197,10 @@ void MovementSystem::Interact()
     }
     state = GetState();
     RememberPress();
-    if (state == MoveState::Toggle)
+    if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
         item->RightClickAction();
+    else if (state == MoveState::Toggle)
+        item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
         RemoveCarried();
     else if (state == MoveState::None)
@@ -287,6 +289,7 @@ void MovementSystem::OnLateUpdate()
         return;
     const bool creative = CurrentProgress().CreativeMode;
     const auto* humidifier = item->entity().Find<Humidifyer>();
+    const auto* lamp = item->entity().Find<Lamp>();
     const bool hasToggle = !creative && item->isWorkingItem && (!humidifier || humidifier->HasToggle());
     const bool dragging = state == MoveState::Move || state == MoveState::Rotate;
     control->Show(SeenArea(), {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
@@ -295,6 +298,8 @@ void MovementSystem::OnLateUpdate()
                                .sendsBack = isPlant && !creative,
                                .toggleOn = hasToggle && !item->isWorking,
                                .toggleOff = hasToggle && item->isWorking,
+                               .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking &&
+                                             !lamp->secondProjectorOn,
                                .dragged = state});
 }
 

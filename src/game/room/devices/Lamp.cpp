@@ -17,6 +17,19 @@ void Lamp::RightClickAction()
         PlaySwitchSound();
 }
 
+void Lamp::SwitchTo(bool on)
+{
+    if (on == isWorking)
+        return;
+    if (on || !IsOrdinary()) {
+        RightClickAction();
+        return;
+    }
+    isWorking = secondProjectorOn = false;
+    ShowState();
+    PlaySwitchSound();
+}
+
 bool Lamp::IsOrdinary() const
 {
     const std::string& name = entity().name;
@@ -26,7 +39,7 @@ bool Lamp::IsOrdinary() const
 void Lamp::ShowState()
 {
     // A lamp with one projector looks the same in both steps.
-    const bool second = secondProjectorOn && environmentSunlights.size() > 1;
+    const bool second = secondProjectorOn && HasSecondProjector();
     const bool first = isWorking && !second;
     if (lightMin)
         lightMin->SetEnabled(first);

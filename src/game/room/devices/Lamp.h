@@ -36,6 +36,9 @@ public:
     /// Switches it, in creative mode too.
     void RightClickAction() override;
     RightClick RightClickEffect() const override { return RightClick::Switch; }
+    /// Off goes straight off, past the second projector.
+    void SwitchTo(bool on) override;
+    bool HasSecondProjector() const { return environmentSunlights.size() > 1; }
 
 private:
     void ShowState() override;

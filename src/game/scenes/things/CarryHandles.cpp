@@ -47,6 +47,7 @@ CarryGizmo& AddCarryHandles(Entity& parent)
     gizmo.sendBack = AddHandle(root, "send_back", "Carry_SendBack", "sand", "ink");
     gizmo.toggleOn = AddHandle(root, "power", "Carry_SwitchOn", "gold", "ink");
     gizmo.toggleOff = AddHandle(root, "power", "Carry_SwitchOff", "sand", "ink");
+    gizmo.toggleNext = AddHandle(root, "lamp", "Carry_SwitchOver", "gold", "ink");
     gizmo.moveArrows = root.AddIcon("move_hint", 190).At(Anchor::Center).Pivot(0.5F, 0.5F);
     gizmo.rotateArrows = root.AddIcon("turn_hint", 250).At(Anchor::Center).Pivot(0.5F, 0.5F);
     return gizmo;

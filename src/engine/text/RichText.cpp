@@ -117,6 +117,8 @@ private:
             push([](Run& run) { run.underlined = true; });
         else if (tag.name == "s")
             push([](Run& run) { run.struck = true; });
+        else if (tag.name == "nobr")
+            push([](Run& run) { run.whole = true; });
         else if (tag.name == "link")
             push([id = tag.value](Run& run) { run.link = id; });
         else if (tag.name == "color")
@@ -143,7 +145,8 @@ private:
             const auto first = std::prev(match.base());
             open.erase(first, std::find_if(first + 1, open.end(), [](auto& tag) { return tag.closedBy != kInStyle; }));
         }
-        constexpr std::string_view kPaired[] = {"b", "i", "u", "s", "link", "color", "size", "style", "noparse"};
+        constexpr std::string_view kPaired[] = {"b",    "i",     "u",    "s",     "nobr",
+                                                "link", "color", "size", "style", "noparse"};
         return std::ranges::find(kPaired, name) != std::end(kPaired);
     }
 

@@ -29,6 +29,8 @@ struct RichText {
         bool italic = false;
         bool underlined = false;
         bool struck = false;
+        /// Kept on one line: a name that must not be split.
+        bool whole = false;
         float size = 0;
         std::optional<Color> color;
         std::optional<std::string> link;

@@ -144,9 +144,12 @@ GlibPointer<PangoLayout> NewLayout(const TextStyle& style, const std::string& la
     return layout;
 }
 
-void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style, const JoinedText& joined)
+void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style, const JoinedText& joined,
+             PangoLanguage* language)
 {
     PangoAttrList* attributes = pango_attr_list_new();
+    // The label's own language, for the shapes of its glyphs and where its lines may break.
+    pango_attr_list_insert(attributes, pango_attr_language_new(language));
     for (const RichText::Run& run : text.runs) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = joined.offsets[run.begin];
@@ -167,6 +170,9 @@ void SetText(PangoLayout* layout, const RichText& text, const TextStyle& style, 
             add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (run.struck)
             add(pango_attr_strikethrough_new(true));
+        // A name breaks nowhere inside, though a script such as Japanese or Thai would allow it.
+        if (run.whole)
+            add(pango_attr_allow_breaks_new(false));
         if (run.color) {
             add(pango_attr_foreground_new(channel(run.color->r), channel(run.color->g), channel(run.color->b)));
             // Pango reads an alpha of 0 as none given.
@@ -203,8 +209,9 @@ TextLayout::TextLayout(RichText richText, const TextStyle& style, const std::str
       characterCount(text.CharacterCount()),
       shaped(std::make_unique<Shaped>(NewLayout(style, language)))
 {
-    JoinedText joined = JoinKoreanWords(text.plain, pango_language_from_string(language.c_str()));
-    SetText(shaped->layout.get(), text, style, joined);
+    PangoLanguage* pangoLanguage = pango_language_from_string(language.c_str());
+    JoinedText joined = JoinKoreanWords(text.plain, pangoLanguage);
+    SetText(shaped->layout.get(), text, style, joined, pangoLanguage);
     shaped->offsets = std::move(joined.offsets);
     Fit(style.wrap, glm::max(box, Vec2(1)) + kSlack);
     Survey();

@@ -84,7 +84,9 @@ void Dropdown::AddOption(const Widget& column, int index)
 {
     const Widget option = column.AddCard("option").Named("Option" + std::to_string(index)).Row(8);
     option.Size(0, kOptionHeight).Padding(18, 0).Tint(index == value ? "mint" : "cream").Clickable();
-    option.AddText(options[index], "strong").OneLine().Grow();
+    // An entry of a list lights up under the pointer; swelling, it would seem to slide aside.
+    option.Get<Button>().swells = false;
+    option.AddText(options[index], "strong").OneLine().Grow().Get<Label>().language = LanguageOf(index);
     if (index == value)
         option.AddIcon("tick", 28).Tint("leafDark");
     option.Get<Button>().OnClick.Subscribe(this, [this, index] {
@@ -95,8 +97,15 @@ void Dropdown::AddOption(const Widget& column, int index)
 
 void Dropdown::ShowState(float)
 {
-    if (caption)
-        caption->text = value < static_cast<int>(options.size()) ? options[value] : "";
+    if (!caption)
+        return;
+    caption->text = value < static_cast<int>(options.size()) ? options[value] : "";
+    caption->language = LanguageOf(value);
+}
+
+std::string Dropdown::LanguageOf(int index) const
+{
+    return index < static_cast<int>(optionLanguages.size()) ? optionLanguages[index] : "";
 }
 
 void Dropdown::OnDisable()

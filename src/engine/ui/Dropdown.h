@@ -15,6 +15,8 @@ class Widget;
 class Dropdown final : public Control {
 public:
     std::vector<std::string> options;
+    /// The language of each option, as "ja", for the shapes of its glyphs; the interface's for those not given.
+    std::vector<std::string> optionLanguages;
     Ref<Label> caption;
     Event<int> OnChanged;
 
@@ -31,6 +33,7 @@ private:
     void OnPressed() override;
     void AddOption(const Widget& column, int index);
     void ShowState(float share) override;
+    std::string LanguageOf(int index) const;
     void OnDisable() override;
 
     int value = 0;

@@ -126,7 +126,7 @@ void Label::PaintIcons(PaintList& list, Vec2 corner) const
 
 const TextLayout& Label::Set(Setting& setting, Vec2 box, const Setting* roomier) const
 {
-    const std::string& language = Interface::Get().language;
+    const std::string& language = this->language.empty() ? Interface::Get().language : this->language;
     if (setting.layout && glm::distance(setting.box, box) < kSlack && setting.text == text && setting.style == style &&
         setting.language == language)
         return *setting.layout;

@@ -14,8 +14,9 @@ namespace engine {
 /// Rich text in the Visual's colour. It wraps to its element's width and shrinks until it fits; it is never cut.
 ///
 /// Tags: <b> <i> <u> <s> <color=#rrggbb> (or a theme colour's name) <size=32> <size=120%> <size=+4> <style=Name>
-/// <link=id>, each closed by </name>; <br>; <sprite=coin> or <sprite index=35>; <noparse>. Values may be quoted. An
-/// unknown tag is shown as it stands, a stray closing tag is dropped, and bad UTF-8 is replaced.
+/// <link=id>, <nobr> (kept on one line, as a name), each closed by </name>; <br>; <sprite=coin> or <sprite index=35>;
+/// <noparse>. Values may be quoted. An unknown tag is shown as it stands, a stray closing tag is dropped, and bad UTF-8
+/// is replaced.
 class Label final : public Visual {
 public:
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
@@ -25,6 +26,8 @@ public:
     Align vertical = Align::Center;
     /// Only so many characters show; they stay where they are in the whole text.
     int visibleCharacters = kAllCharacters;
+    /// The language whose glyph shapes and line breaks the text takes, as "ja" or "th"; the interface's when empty.
+    std::string language;
     /// A rim round the letters, for text that lies on the scene.
     float outlineWidth = 0;
     Color outlineColor;

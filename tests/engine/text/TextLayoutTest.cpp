@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -43,6 +44,37 @@ TEST(TextLayout, KoreanLinesBreakOnlyAtSpacesAndAfterPunctuation)
         for (const int start : starts)
             EXPECT_TRUE(allowed.contains(start)) << "a line begins at " << start << " when " << width << " wide";
         EXPECT_LE(layout.Size().x, width + 0.5F);
+    }
+}
+
+TEST(TextLayout, NamesKeptWholeBreakOnlyBetweenThemWhereverTheScriptWouldAllowMore)
+{
+    const TextStyle& style = Theme::Get().TextNamed("body").style;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> lists{
+        {"ja", {"フィロデンドロン", "モンステラ", "サンスベリア", "ザミオクルカス", "ポトス", "アグラオネマ"}},
+        {"th", {"ยุคคา", "ฤๅษีผสม", "ลิ้นมังกร", "กวักมรกต", "พลูด่าง", "อโกลนีมา"}},
+    };
+    for (const auto& [language, names] : lists) {
+        const auto laid = [&](const std::string& text, float width) {
+            return TextLayout(RichText::Parse(text, style.size, {}), style, language, {width, 2000});
+        };
+        std::string text = "♥ ";
+        std::set<int> inside;
+        for (const std::string& name : names) {
+            const int first = laid(text, 1000).CharacterCount();
+            text += "<nobr>" + name + "</nobr>";
+            for (int character = first + 1; character < laid(text, 1000).CharacterCount(); ++character)
+                inside.insert(character);
+            text += ", ";
+        }
+        for (const float width : {120.0F, 170.0F, 230.0F, 300.0F}) {
+            const TextLayout layout = laid(text, width);
+            const std::set<int> starts = LineStarts(layout);
+            EXPECT_FALSE(starts.empty()) << language;
+            for (const int start : starts)
+                EXPECT_FALSE(inside.contains(start)) << language << ": a name is split at " << start << ", " << width;
+            EXPECT_EQ(layout.MissingGlyphCount(), 0) << language;
+        }
     }
 }
 

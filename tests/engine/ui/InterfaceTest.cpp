@@ -222,6 +222,18 @@ TEST_F(InterfaceTest, ADropdownOpensOnTheScreenAndClosesOnAChoiceOrAClickElsewhe
     host.input.Click({5, 1000});
     EXPECT_FALSE(dropdown.List());
     EXPECT_EQ(dropdown.Value(), 2);
+
+    // An entry under the pointer lights up where it stands, and each shows in its own language.
+    dropdown.optionLanguages = {"en", "ja"};
+    dropdown.Press();
+    host.Wait(0.3F);
+    const Widget second(*dropdown.List()->FindDescendant("Option1"));
+    host.input.MoveMouse(AreaOf(second).Center());
+    host.Wait(0.5F);
+    EXPECT_EQ(second.Get<Rect>().zoom, 1);
+    EXPECT_NE(second.Get<Rect>().tint, Color());
+    EXPECT_EQ(second.entity().FindInChildren<Label>()->language, "ja");
+    EXPECT_EQ(dropdown.List()->FindDescendant("Option2")->FindInChildren<Label>()->language, "");
 }
 
 TEST_F(InterfaceTest, AnAttractorReportsEachAttachedParticleOnce)

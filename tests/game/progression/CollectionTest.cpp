@@ -143,7 +143,8 @@ TEST_F(Collection, ATipNamesFriendsAndEnemies)
     plants[0].enemyPlant = plants[1].enemyPlant = {PlantName::Bamboo};
     plants[1].friendPlant.clear();
     const CollectionManager& collection = Start();
-    const auto name = [&](PlantName kind) { return collection.GetPlantNameLocalize(kind); };
+    // Each name is kept on one line.
+    const auto name = [&](PlantName kind) { return "<nobr>" + collection.GetPlantNameLocalize(kind) + "</nobr>"; };
     const std::string dislikes = "Dislikes: " + name(PlantName::Bamboo);
     EXPECT_EQ(collection.GetPlantTipLocalize(plants[0].objectName),
               "Loves: " + name(PlantName::Basil) + ", " + name(PlantName::Cactus) + "\n\n" + dislikes);

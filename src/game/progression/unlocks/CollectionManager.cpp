@@ -234,10 +234,12 @@ std::string CollectionManager::NeighbourLine(const std::string& verb, const std:
 {
     if (kinds.empty())
         return "";
-    std::string line = verb + " " + GetPlantNameLocalize(kinds.front());
+    // Lines break between the names, never inside one, whatever the script allows.
+    const auto name = [this](PlantName kind) { return "<nobr>" + GetPlantNameLocalize(kind) + "</nobr>"; };
+    std::string line = verb + " " + name(kinds.front());
     for (const PlantName kind : kinds)
         if (kind != kinds.front())
-            line += ", " + GetPlantNameLocalize(kind);
+            line += ", " + name(kind);
     return line;
 }
 

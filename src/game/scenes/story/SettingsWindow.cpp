@@ -2,6 +2,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/foundation/translation/Languages.h"
 #include "game/foundation/translation/LocalizedDropdown.h"
 #include "game/foundation/translation/LocalizedLabel.h"
 #include "game/scenes/story/StoryInterface.h"
@@ -48,6 +49,9 @@ void BuildSettingsWindow(Widget canvas)
             .AddDropdown({"English", "Русский", "日本語", "Deutsch", "Français", "Español", "简体中文", "繁體中文",
                           "한국어", "Português (Brasil)", "Українська", "ไทย", "Türkçe", "Саха тыла"},
                          kControlWidth);
+    // And in its own letters: the Chinese and Japanese names each with the glyph shapes of their own script.
+    for (const LanguageInfo& language : kLanguages)
+        settings.languageDropdown->optionLanguages.emplace_back(language.tag);
     const Widget modes = AddLine(window.body, "screen", "Settings.Window").AddDropdown({}, kControlWidth);
     modes.Add<LocalizedDropdown>(
         std::vector<std::string>{"Settings.Window_0", "Settings.Window_1", "Settings.Window_2", "Settings.Window_3"});

@@ -13,6 +13,7 @@
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +89,20 @@ TEST(Music, EveryTrackIsItsOwnLongCleanAndAsLoudAsTheOthers)
     }
     ASSERT_EQ(loudness.size(), 13U);
     EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 3);
+}
+
+TEST(Music, APieceHoldsTheSamplesOfItsOwnInstrumentsAlone)
+{
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const auto score = std::make_shared<Score>(Score::Read(Json::Load("music/under_glass.json")));
+    const std::size_t before = inUse();
+    const ScorePlayer player(score);
+    // A synthesiser with every sample of the soundfont took 13 megabytes, and the piece's six instruments need a third
+    // of the samples.
+    EXPECT_LT(inUse() - before, std::size_t(11) << 20);
 }
 
 TEST(SoundRecipe, EffectsAreShortAndEndInSilenceAndAmbiencesLoopWithoutAClick)

@@ -126,11 +126,16 @@ std::string FileSystem::SetAside(const std::string& path)
 
 void FileSystem::RemoveLeftovers(const std::string& path)
 {
-    const fs::path target = FollowLinks(path);
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error))
-        if (IsTemporaryOf(entry.path().filename(), target.filename()) && entry.is_regular_file(error))
-            fs::remove(entry.path(), error);
+    // Only a tidying up: what cannot be looked at is left, and reading or writing the file will say why.
+    try {
+        const fs::path target = FollowLinks(path);
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error))
+            if (IsTemporaryOf(entry.path().filename(), target.filename()) && entry.is_regular_file(error))
+                fs::remove(entry.path(), error);
+    } catch (const std::system_error&) {
+        // Left for the next start.
+    }
 }
 
 bool FileSystem::IsTemporaryOf(const std::string& name, const std::string& path)

@@ -104,8 +104,13 @@ void TakeMissing(PlayerProgress& progress, const PlayerProgress& fresh, const st
                 if (freshName == name)
                     field = freshField;
         });
-        changes.push_back(std::string(name) + ": missing, as in a new game");
     });
+    if (missing.empty())
+        return;
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    changes.push_back("as in a new game, for want of " + names);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
+#include "engine/scene/Opacity.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Button.h"
@@ -193,6 +194,26 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
         host.Wait(1);
         expectAboveTheirPots();
     }
+}
+
+TEST_F(PlantPlay, TheNeedsCardFadesWhileTheCarriedPlantIsUnderIt)
+{
+    TakePlant(kind);
+    ASSERT_TRUE(player.CarryTo({2, 0, 3}));
+    engine::Rect& card = Named("PlantNeedsCard").Get<engine::Rect>();
+    const auto alpha = [&] { return card.entity().Get<engine::Opacity>().alpha; };
+    host.Wait(1);
+    ASSERT_TRUE(card.entity().IsActive());
+    EXPECT_GT(alpha(), 0.99F);
+
+    // As if the plant stood at the left of the room, under the card.
+    const Vec2 rest = card.ScreenPosition();
+    card.SetScreenPosition(rest + Hand().SeenArea().Center() - card.ScreenArea().Center());
+    host.Wait(0.5F);
+    EXPECT_LT(alpha(), 0.2F);
+    card.SetScreenPosition(rest);
+    host.Wait(0.5F);
+    EXPECT_GT(alpha(), 0.95F);
 }
 
 TEST_F(PlantPlay, APlantLeavesTheWallInItsFloorPotAndABigOneNeverHangs)

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/ClearView.h"
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/ShowPlantInfoUI.h"
 #include "game/scenes/things/PlantWidget.h"
@@ -35,6 +36,7 @@ Widget AddNeedsPanel(Widget screen)
                             .At(Anchor::TopLeft, 32, -170)
                             .Column(8, engine::Align::Start, engine::Align::Start)
                             .Padding(20, 18);
+    card.Add<ClearView>();
     auto& needs = root.Add<PlantNeeds>();
     needs.panel = card;
     needs.mainColor = engine::Tone("leafDark").color;

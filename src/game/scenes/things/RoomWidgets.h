@@ -7,7 +7,7 @@ namespace game {
 
 class SwitchFloorButton;
 
-/// The panel that tells what the carried plant needs (PlantNeeds), under the score bar.
+/// The panel that tells what the carried plant needs (PlantNeeds), under the score bar. It fades over the plant.
 engine::Widget AddNeedsPanel(engine::Widget screen);
 /// The round button that shows every plant's score (ShowPlantInfoUI), at the right edge.
 engine::Widget AddPlantInfoButton(engine::Widget screen);

@@ -1,0 +1,43 @@
+#include "game/room/plants/ClearView.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Opacity.h"
+#include "engine/ui/Rect.h"
+#include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSeeThrough = 0.15F;
+constexpr float kRate = 10;
+/// Pixels kept free round the plant.
+constexpr float kMargin = 12;
+
+} // namespace
+
+void ClearView::OnLateUpdate()
+{
+    auto& opacity = entity().GetOrAdd<engine::Opacity>();
+    const float wanted = CoversCarriedPlant() ? kSeeThrough : 1;
+    opacity.alpha += (wanted - opacity.alpha) * engine::Clamp01(engine::Time::Delta() * kRate);
+}
+
+bool ClearView::CoversCarriedPlant()
+{
+    const MovementSystem& carrying = *MovementSystem::Instance;
+    const Plant* plant = carrying.GetMovingPlant();
+    if (!plant || !entity().IsActive())
+        return false;
+    engine::Area seen = carrying.SeenArea();
+    if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+        const engine::Area pill = badge->icons->Child(0).Get<engine::Rect>().ScreenArea();
+        seen = {glm::min(seen.min, pill.min), glm::max(seen.max, pill.max)};
+    }
+    const engine::Area panel = entity().Get<engine::Rect>().ScreenArea();
+    return !panel.Within(seen.Grown(kMargin)).IsEmpty();
+}
+
+} // namespace game

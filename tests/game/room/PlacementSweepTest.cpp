@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Outline.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
@@ -330,6 +331,37 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
                 some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
             return some;
         }();
+}
+
+struct InTheWay : testing::Test, RoomPlay {
+    static const engine::Outline& OutlineOf(const std::string& name)
+    {
+        const Entity& thing = Named(name);
+        const Entity* visual = thing.FindDescendant("Visual");
+        return (visual ? *visual : thing).Get<engine::Outline>();
+    }
+
+    static bool ShowsRed(const engine::Outline& outline) { return outline.IsEnabled() && !outline.isGreen; }
+};
+
+TEST_F(InTheWay, ARefusedPlaceOutlinesTheThingOrFurnitureInTheWayUntilTheWayIsClear)
+{
+    TakePlant();
+    const engine::Outline& vase = OutlineOf("Vase");
+    const engine::Outline& table = OutlineOf("Table");
+    ASSERT_TRUE(player.CarryTo(Named("Vase").Position() + engine::kRight * 0.3F));
+    EXPECT_FALSE(Hand().Carried()->CheckIfCanPlace(Hand().Target()));
+    EXPECT_TRUE(ShowsRed(vase));
+    EXPECT_FALSE(table.IsEnabled());
+
+    ASSERT_TRUE(player.CarryTo(Named("Table").Position() + Vec3(0, 0, -1.5F)));
+    host.Wait(0.1F);
+    EXPECT_FALSE(vase.IsEnabled()) << "the vase is no longer in the way";
+    EXPECT_TRUE(ShowsRed(table)) << "under the table's edge";
+
+    ASSERT_TRUE(player.CarryTo({4, 0, -4}));
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_FALSE(vase.IsEnabled() || table.IsEnabled());
 }
 
 } // namespace

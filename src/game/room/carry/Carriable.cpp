@@ -30,14 +30,14 @@ constexpr float kRecoveryLift = 50;
 constexpr float kSwollen = 1.1F;
 constexpr float kSquashed = 0.9F;
 
-/// The thing that a body in the way, or a surface, belongs to, if it has an outline to show: a carriable thing, or a
-/// piece of furniture. Walls and floors have none.
+/// The thing that a body in the way, or a surface, belongs to, if it has an outline to show: a carriable thing, a box,
+/// or a piece of furniture. Walls and floors have none.
 Entity* OutlinedFor(const engine::Collider& cause)
 {
     Entity& owner = cause.Owner();
     if (owner.Find<Carriable>())
         return &owner;
-    for (Entity* candidate : {&owner, owner.Parent()})
+    for (Entity* candidate : {owner.FindDescendant("Visual"), &owner, owner.Parent()})
         if (candidate && candidate->Find<engine::Outline>())
             return candidate;
     return nullptr;

@@ -5,7 +5,9 @@
 #include "engine/scene/Entity.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/room/Tags.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/devices/Device.h"
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/Plant.h"
@@ -15,6 +17,7 @@
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -116,6 +119,22 @@ std::string Describe(const Bounds& box)
            testing::PrintToString(std::tuple(box.max.x, box.max.y, box.max.z));
 }
 
+/// The boxes of the room's walls, as the room marked them when it was built.
+std::vector<Bounds> WallsOf(const Entity& root)
+{
+    std::vector<Bounds> walls;
+    for (const engine::Collider* block : root.FindAllInChildren<engine::Collider>(engine::Search::IncludeInactive))
+        if (block->entity().tag == Tags::kWall)
+            walls.push_back(block->WorldBounds());
+    return walls;
+}
+
+/// The axis along which a wall is thin.
+int ThinAxis(const Bounds& wall)
+{
+    return wall.Size().x < wall.Size().z ? 0 : 2;
+}
+
 class RoomZones : public testing::TestWithParam<int> {
 protected:
     /// Shows the floor of the point, where the room has two.
@@ -126,12 +145,6 @@ protected:
             floors->SwitchFloor();
             host.Wait(2);
         }
-    }
-
-    static std::vector<float> Grounds()
-    {
-        return SwitchFloorButton::Instance ? std::vector{support::kLowerFloor, support::kUpperFloor}
-                                           : std::vector{0.0F};
     }
 
     support::GameHost host{{.scene = Levels::Scene(GetParam())}};
@@ -183,20 +196,8 @@ TEST_P(RoomZones, NoZoneReachesThroughAWallOrAFloor)
 {
     auto zones =
         EnvironmentManager::Instance->entity().FindAllInChildren<EnvironmentZone>(engine::Search::IncludeInactive);
-    // A wall is built with the room, stands on its floor, and runs on for a while; a low one closes off a corner.
-    std::vector<Bounds> walls;
-    for (const engine::Collider* block :
-         host.Root().FindAllInChildren<engine::Collider>(engine::Search::IncludeInactive)) {
-        const Bounds box = block->WorldBounds();
-        const Vec3 size = box.Size();
-        constexpr float kThickest = 1.5F, kShortest = 2.5F, kLowest = 2.5F, kAboveGround = 0.5F;
-        const bool stands = std::ranges::any_of(Grounds(), [&](float ground) {
-            return box.min.y <= ground + kAboveGround && box.max.y >= ground + kLowest;
-        });
-        if (block->entity().layer == Layers::kBlock && stands && std::min(size.x, size.z) <= kThickest &&
-            std::max(size.x, size.z) >= kShortest && block->Owner().Parent()->name == "Shapes")
-            walls.push_back(box);
-    }
+    const std::vector<Bounds> walls = WallsOf(host.Root());
+    ASSERT_FALSE(walls.empty());
     constexpr float kTolerance = 0.05F;
     for (const EnvironmentZone* zone : zones) {
         const Bounds reach = zone->entity().Get<engine::Collider>().WorldBounds();
@@ -206,7 +207,7 @@ TEST_P(RoomZones, NoZoneReachesThroughAWallOrAFloor)
                 << "the zone at " << Describe(reach) << " reaches into the other floor";
         }
         for (const Bounds& wall : walls) {
-            const int thin = wall.Size().x < wall.Size().z ? 0 : 2;
+            const int thin = ThinAxis(wall);
             const int along = 2 - thin;
             const bool through =
                 reach.min[thin] < wall.min[thin] - kTolerance && reach.max[thin] > wall.max[thin] + kTolerance;
@@ -215,6 +216,56 @@ TEST_P(RoomZones, NoZoneReachesThroughAWallOrAFloor)
                                reach.min.y < wall.max.y - kTolerance && reach.max.y > wall.min.y + kTolerance;
             EXPECT_FALSE(through && meets)
                 << "the zone at " << Describe(reach) << " reaches through the wall at " << Describe(wall);
+        }
+    }
+}
+
+TEST_P(RoomZones, ADeviceAgainstAWallReachesOnlyItsOwnSide)
+{
+    const std::vector<Bounds> walls = WallsOf(host.Root());
+    const auto devices = host.Root().FindAllInChildren<Device>();
+    if (devices.empty())
+        GTEST_SKIP() << "the room has no lamp or humidifier";
+    // So far from the wall stand the device and the plants, the one beside it and the one behind the wall.
+    constexpr float kFromFace = 0.6F;
+    constexpr float kAside = 1;
+    for (Device* device : devices) {
+        const Vec3 start = device->entity().Position();
+        const float ground = IsOnSecondFloor(start)        ? support::kUpperFloor
+                             : SwitchFloorButton::Instance ? support::kLowerFloor
+                                                           : 0.0F;
+        ShowFloorOf(ground + 1);
+        // The wall nearest to where it stood, among those on its floor.
+        std::vector<Bounds> ownWalls = walls;
+        std::erase_if(ownWalls, [&](const Bounds& wall) { return wall.min.y > ground + 1 || wall.max.y < ground + 2; });
+        const auto nearest = std::ranges::min_element(ownWalls, {}, [&](const Bounds& wall) {
+            return glm::distance(start, glm::clamp(start, wall.min, wall.max));
+        });
+        ASSERT_NE(nearest, ownWalls.end());
+        const Bounds wall = *nearest;
+        const int thin = ThinAxis(wall);
+        const int along = 2 - thin;
+        const float side = start[thin] < wall.Center()[thin] ? -1 : 1;
+        Vec3 against = start;
+        against.y = ground;
+        against[thin] = (side < 0 ? wall.min : wall.max)[thin] + side * kFromFace;
+        against[along] = glm::clamp(start[along], wall.min[along] + kAside, wall.max[along] - kAside);
+        Vec3 behind = against;
+        behind[thin] = (side < 0 ? wall.max : wall.min)[thin] - side * kFromFace;
+        Vec3 beside = against;
+        beside[along] += against[along] < wall.Center()[along] ? kAside : -kAside;
+        device->entity().SetPosition(against);
+
+        for (const EnvironmentZone* zone : device->entity().FindAllInChildren<EnvironmentZone>()) {
+            const auto reads = [&](Vec3 foot) {
+                const auto zones =
+                    Plant::ZonesAt(Solid::Box(foot + engine::kUp * kSmallestPot, Vec3(kSmallestPot)), foot);
+                return std::ranges::find(zones, &zone->entity().Get<engine::Collider>()) != zones.end();
+            };
+            EXPECT_TRUE(reads(beside)) << device->entity().name << " set against the wall at " << Describe(wall)
+                                       << " does not reach the plant beside it";
+            EXPECT_FALSE(reads(behind)) << device->entity().name << " set against the wall at " << Describe(wall)
+                                        << " reaches the plant behind it";
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/zones/EnvironmentHumidity.h"
 #include "game/room/zones/EnvironmentSunlight.h"
+#include "game/room/zones/EnvironmentZone.h"
 
 #include <algorithm>
 
@@ -124,13 +125,23 @@ int Plant::PointsBeside(const Plant& neighbour) const
     return (isFriend ? objectSO->addPoints : 0) - (isEnemy ? objectSO->deductPoints : 0);
 }
 
-Plant::OnEnvironmentChangedEventArgs Plant::EnvironmentAt(const Solid& body, Vec3 foot)
+std::vector<Collider*> Plant::ZonesAt(const Solid& body, Vec3 foot)
 {
     std::vector<Collider*> zones = engine::Physics::Get().Overlap(body, Layers::kZone);
     // Light does not pass from one floor to the other; if it did, a score would change with the floor shown.
     if (SwitchFloorButton::Instance)
         std::erase_if(zones,
                       [&](const Collider* zone) { return IsOnSecondFloor(zone->Owner()) != IsOnSecondFloor(foot); });
+    std::erase_if(zones, [&](const Collider* zone) {
+        const auto* found = zone->entity().Find<EnvironmentZone>();
+        return found && !found->Reaches(foot);
+    });
+    return zones;
+}
+
+Plant::OnEnvironmentChangedEventArgs Plant::EnvironmentAt(const Solid& body, Vec3 foot)
+{
+    const std::vector<Collider*> zones = ZonesAt(body, foot);
     return {LevelAmong<EnvironmentSunlight>(zones, Tags::kInnerSunlight),
             LevelAmong<EnvironmentHumidity>(zones, Tags::kInnerHumidity)};
 }

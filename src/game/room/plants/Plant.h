@@ -5,6 +5,8 @@
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/room/carry/Carriable.h"
 
+#include <vector>
+
 namespace game {
 
 class InstallationEffect;
@@ -31,6 +33,9 @@ public:
     static Plant& Create(const ObjectSO& objectSO, const Entity& plantTemplate, int variantIndex, const Pot& floorPot,
                          const Pot& wallPot, int ID, Entity& plantParent);
 
+    /// The zones that a plant with that body, standing at `foot`, would take its levels from: those it touches on its
+    /// own floor, and that no wall keeps from it.
+    static std::vector<engine::Collider*> ZonesAt(const engine::Solid& body, Vec3 foot);
     /// The levels that a plant with that body would find, standing at `foot`.
     static OnEnvironmentChangedEventArgs EnvironmentAt(const engine::Solid& body, Vec3 foot);
 

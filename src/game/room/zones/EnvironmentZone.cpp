@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Decal.h"
 #include "game/foundation/Layers.h"
+#include "game/room/zones/Walls.h"
 
 namespace game {
 
@@ -16,6 +17,11 @@ void EnvironmentZone::Release()
 {
     canChange = true;
     Hide();
+}
+
+bool EnvironmentZone::Reaches(Vec3 point) const
+{
+    return !endsAtWalls || !WallBetween(entity().Get<engine::Collider>().WorldShape().center, point);
 }
 
 void EnvironmentZone::AnnounceLevel()
@@ -49,7 +55,7 @@ void EnvironmentZone::Hide()
 
 bool EnvironmentZone::Follows(const engine::Collider& other) const
 {
-    return canChange && other.entity().layer == Layers::kZoneDetector;
+    return canChange && other.entity().layer == Layers::kZoneDetector && Reaches(other.entity().Position());
 }
 
 } // namespace game

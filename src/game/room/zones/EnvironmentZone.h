@@ -15,6 +15,12 @@ public:
     Ref<engine::Decal> decalProjector;
     /// Without it the decal is never shown.
     bool movable = true;
+    /// It spreads from its centre, as a device's does, and so ends at the room's walls. A room's own zones are drawn
+    /// to end there.
+    bool endsAtWalls = false;
+
+    /// Whether it reaches that point, if the point lies within it.
+    bool Reaches(Vec3 point) const;
 
     /// Keeps the decal shown until it is released, wherever a plant is carried.
     void HoldShown();

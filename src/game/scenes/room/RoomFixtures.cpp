@@ -3,6 +3,7 @@
 #include "engine/model/Models.h"
 #include "engine/render/Light.h"
 #include "game/room/decoration/StaticBatch.h"
+#include "game/room/zones/Walls.h"
 #include "game/scenes/room/RoomMotion.h"
 #include "game/scenes/room/RoomReading.h"
 #include "game/scenes/things/Fixtures.h"
@@ -16,7 +17,7 @@ void AddArchitecture(Entity& parent, const Json& floor, Vec3 origin)
     Entity& fixed = parent.AddChild("Architecture");
     fixed.Add<StaticBatch>();
     const engine::Model shapes = engine::Models::Build(floor["shapes"]);
-    AddFurniture(fixed, {"Shapes", shapes, origin});
+    MarkWalls(AddFurniture(fixed, {"Shapes", shapes, origin}), origin.y);
     for (const Json& entry : floor.ItemsOf("furniture")) {
         const engine::Model& model = engine::Models::Get(entry["model"]);
         for (const Spot& spot : ReadSpots(entry, origin)) {

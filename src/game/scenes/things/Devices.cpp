@@ -16,7 +16,7 @@ namespace {
 
 using engine::Solid;
 
-// A zone is a ball around the device's foot, so it reaches from a table to the floor and back.
+// A zone is a ball around the device's foot, so it reaches from a table to the floor and back, but not through a wall.
 constexpr float kLampReach = 4;
 constexpr float kBrightLampReach = 6;
 constexpr float kMistReach = 4;
@@ -25,6 +25,13 @@ constexpr float kBucketReach = 3;
 Solid Around(float reach)
 {
     return Solid::Sphere(Vec3(0), reach);
+}
+
+template <typename Zone>
+Zone& EndingAtWalls(Zone& zone)
+{
+    zone.endsAtWalls = true;
+    return zone;
 }
 
 /// The model's marker of that name; failing that, a new one on top of its body.
@@ -51,7 +58,7 @@ Humidifyer& AddHumiditySource(Entity& parent, const Thing& thing, bool on, float
     Entity& root = AddSolidThing(parent, thing);
     auto& source = root.Add<Humidifyer>(on);
     EquipForCarrying(source);
-    source.environmentHumidity = AddZone(root, Around(reach), Humidity::Middle);
+    source.environmentHumidity = EndingAtWalls(AddZone(root, Around(reach), Humidity::Middle));
     return source;
 }
 
@@ -73,10 +80,11 @@ Entity& AddLamp(Entity& parent, const Thing& thing, LampKind kind, bool on)
         lamp.lightMin = AddLight(bulb, 0.6F, 4, 0.7F);
     } else {
         lamp.lightMin = AddLight(bulb, 0.9F, 8, 1.4F);
-        lamp.environmentSunlights.emplace_back(AddZone(root, Around(kLampReach), Sunlight::Middle));
+        lamp.environmentSunlights.emplace_back(EndingAtWalls(AddZone(root, Around(kLampReach), Sunlight::Middle)));
         if (kind == LampKind::TwoSteps) {
             lamp.lightMax = AddLight(bulb, 1.3F, 11, 2);
-            lamp.environmentSunlights.emplace_back(AddZone(root, Around(kBrightLampReach), Sunlight::Middle));
+            lamp.environmentSunlights.emplace_back(
+                EndingAtWalls(AddZone(root, Around(kBrightLampReach), Sunlight::Middle)));
         }
     }
     return root;

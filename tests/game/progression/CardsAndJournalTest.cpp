@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "game/foundation/assets/Assets.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -124,6 +126,17 @@ TEST_F(Collecting, ASkinIsBoughtInTheJournalOnlyWithEnoughCoins)
         EXPECT_EQ(host.Progress().Coins, coins < rare.GetPrice() ? coins : 0);
     }
     EXPECT_FALSE(rare.priceImage->IsActive());
+}
+
+TEST(Choices, ACardShowsAllTheLooksOfAPlantThatHasTheMost)
+{
+    support::GameHost host({.scene = Levels::Scene(1)});
+    const auto most =
+        std::ranges::max_element(Assets::Plants(), {}, [](const ObjectSO& plant) { return plant.variantsList.size(); });
+    ASSERT_GE(most->variantsList.size(), 5U);
+    NextPlantUI& card = NextPlantUI::Create(*ChooseNextPlantWindowUI::Instance->nextPlantTemplate, *most, 0, 0);
+    host.Wait(1);
+    EXPECT_EQ(card.scrollRect->Range(), 0) << "the last look is cut off at the side";
 }
 
 TEST(Choices, ThoseLeftAtTheEndOfALevelJoinTheNextLevelsOwn)

@@ -75,14 +75,15 @@ void AddPortrait(Widget root, NextPlantUI& card)
 
 void AddStrip(Widget root, NextPlantUI& card)
 {
+    // Five looks, the most that a plant has, fit side by side without scrolling.
     const Widget strip = root.AddScrollRow(kInnerWidth + 8, 72, 2).At(Anchor::Bottom, 0, 62);
     card.scrollRect = strip;
-    const Widget slot = strip.Content().AddGroup("Skin").Size(57, 68).BlocksPointer().Clickable().Hidden();
+    const Widget slot = strip.Content().AddGroup("Skin").Size(51, 68).BlocksPointer().Clickable().Hidden();
     auto& skin = slot.Add<NextPlantSkinUI>();
     skin.skinButton = slot;
     skin.outline = slot.AddPanel("flat").Tint("leaf").Fill().Radius(15);
     slot.AddPanel("inset").Fill(3).Radius(12);
-    skin.skinImage = slot.AddPicture({}, 54, 60);
+    skin.skinImage = slot.AddPicture({}, 48, 60);
     card.skinTemplate = slot;
 
     card.randomButton = root.AddIconButton("dice", "quiet", 42).Named("RandomSkin").At(Anchor::BottomRight, -20, 16);

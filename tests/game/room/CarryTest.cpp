@@ -191,19 +191,25 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
         thingAt({screen.x * 0.3F, screen.y / 2}, {80, 320}),
         thingAt({screen.x / 2, screen.y * 0.4F}, {500, 120}),
     };
-    const std::vector<CarryGizmo::Offer> offers{
-        {.remove = true, .sendsBack = true}, {.toggleOn = true}, {.remove = true}, {.rotate = false}};
+    const std::vector<CarryGizmo::Offer> offers{{.remove = true, .sendsBack = true},
+                                                {.toggleOn = true},
+                                                {.toggleOff = true, .toggleNext = true},
+                                                {.remove = true},
+                                                {.rotate = false}};
     for (const Area& thing : things)
         for (const CarryGizmo::Offer& offer : offers) {
             gizmo.Show(thing, offer);
             const Vec2 middle = thing.Center();
             EXPECT_EQ(gizmo.HandleAt(middle), MoveState::None) << middle.x << ", " << middle.y;
             EXPECT_FALSE(gizmo.IsPlaceHandleAt(middle));
+            std::vector<Area> shown;
             for (const auto& [handle, state] : {std::pair(gizmo.move, MoveState::Move),
                                                 {gizmo.rotate, MoveState::Rotate},
                                                 {gizmo.remove, MoveState::Remove},
                                                 {gizmo.sendBack, MoveState::Remove},
                                                 {gizmo.toggleOn, MoveState::Toggle},
+                                                {gizmo.toggleOff, MoveState::Toggle},
+                                                {gizmo.toggleNext, MoveState::Toggle},
                                                 {gizmo.place, MoveState::None}}) {
                 if (!handle->IsActive())
                     continue;
@@ -211,6 +217,9 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
                     const Area area = part->Get<engine::Rect>().ScreenArea();
                     EXPECT_TRUE(area.Within(thing).IsEmpty()) << part->name << " on the thing at " << middle.x;
                     EXPECT_EQ(area.Within({Vec2(0), screen}), area) << part->name << " off the screen at " << middle.x;
+                    for (const Area& other : shown)
+                        EXPECT_TRUE(area.Within(other).IsEmpty()) << part->name << " on another handle";
+                    shown.push_back(area);
                 }
                 EXPECT_EQ(gizmo.HandleAt(handle->Get<engine::Rect>().ScreenCenter()), state) << handle->name;
             }

@@ -89,8 +89,8 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
     // Only a device in a story room can be switched, and only there is it never removed: they share the left.
     for (const Ref<Entity>& left : {remove, sendBack, toggleOn, toggleOff})
         put(left, -kSide, layout.sideY);
-    // Set down goes out to the right of it, and the way to the second light takes its place.
-    put(toggleNext, kSide, layout.sideY);
+    // With a way to a lamp's second light the right takes two, at the heights of the middle two.
+    put(toggleNext, kSide, layout.nearY);
     if (offer.toggleNext)
         put(place, kSide, layout.farY);
     moveArrows->SetLocalPosition(Vec3(0));

@@ -42,7 +42,7 @@ Entity& AddStorey(const RoomFrame& frame, Entity& parent, float height)
     const Vec3 up = kUp * height;
     const engine::Model shell = engine::Models::Build(engine::Json::Parse(
         R"(["box 24,1,20 oak at 0,-1,0 round 0 surface", "box 24,10,.5 sage at 0,0,10.25 block"])", "the test room"));
-    AddFurniture(parent, {"Shell", shell, up});
+    AddShell(parent, {"Shell", shell, up});
     AddPlantWall(parent, {Vec3(-12, 1, 10) + up, Vec3(12, 10, 10) + up}, -engine::kForward);
     return AddBoundary(frame.map, {Vec3(-12, 0, -10) + up, Vec3(12, 10, 10) + up});
 }

@@ -58,8 +58,11 @@ void BatchStatic(Entity& root)
     }
     const Mat4 worldToRoot = glm::inverse(root.Matrix());
     for (const Batch& batch : batches)
-        if (batch.members.size() > 1)
+        if (batch.members.size() > 1) {
             CombineMeshes(root.Add<MeshRenderer>(nullptr, batch.material), batch.members, worldToRoot);
+            for (MeshRenderer* member : batch.members)
+                member->batched = true;
+        }
 }
 
 } // namespace engine

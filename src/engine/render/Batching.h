@@ -13,7 +13,8 @@ void CombineMeshes(MeshRenderer& result, const std::vector<MeshRenderer*>& rende
                    const Mat4& worldToResult = Mat4(1));
 
 /// Replaces the shown meshes on and below `root` with one for each material, on `root`. The picture stays the same;
-/// the parts can no longer be moved or hidden on their own. See-through meshes, which must be sorted, are left alone.
+/// the parts can no longer be moved or hidden on their own, but an Outline still goes round them. See-through meshes,
+/// which must be sorted, are left alone.
 void BatchStatic(Entity& root);
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
     std::optional<Material> overrideMaterial;
     /// Drawn in front of the rest of the scene, however far away it is, and without a shadow.
     bool overScene = false;
+    /// Switched off because a static batch draws it (BatchStatic); an Outline still goes round it.
+    bool batched = false;
 
     void AddTo(DrawList& list) const override;
 };

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// While enabled, draws a line around the meshes on and below its entity, even where other things hide them. It
-/// starts switched off.
+/// While enabled, draws a line around the meshes on and below its entity, those merged into a static batch included,
+/// even where other things hide them. It starts switched off.
 class Outline final : public Drawable {
 public:
     Outline();

@@ -17,7 +17,7 @@ void AddArchitecture(Entity& parent, const Json& floor, Vec3 origin)
     Entity& fixed = parent.AddChild("Architecture");
     fixed.Add<StaticBatch>();
     const engine::Model shapes = engine::Models::Build(floor["shapes"]);
-    MarkWalls(AddFurniture(fixed, {"Shapes", shapes, origin}), origin.y);
+    MarkWalls(AddShell(fixed, {"Shapes", shapes, origin}), origin.y);
     for (const Json& entry : floor.ItemsOf("furniture")) {
         const engine::Model& model = engine::Models::Get(entry["model"]);
         for (const Spot& spot : ReadSpots(entry, origin)) {

@@ -48,9 +48,15 @@ WorldOrientation OrientationFacing(Vec3 facing)
 
 Entity& AddFurniture(Entity& parent, const Thing& thing)
 {
-    Entity& root = AddRoot(parent, thing, Layers::kDefault);
+    Entity& root = AddShell(parent, thing);
     // Shown while it keeps a carried thing from being set down.
     root.Add<engine::Outline>();
+    return root;
+}
+
+Entity& AddShell(Entity& parent, const Thing& thing)
+{
+    Entity& root = AddRoot(parent, thing, Layers::kDefault);
     SpawnModel(root, thing.model);
     const std::vector<Solid> surfaces = VolumesOf(thing.model, "surface");
     for (const Solid& surface : surfaces)

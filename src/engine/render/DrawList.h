@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -39,9 +40,15 @@ struct DrawList {
     };
 
     struct Patch {
+        static constexpr int kMostScreens = 4;
+
         Mat4 matrix{1}; ///< From the cube between -1 and 1 to the world.
         Color color;
         bool round = true;
+        /// Boxes that it does not reach past, seen from its centre: the first three rows of each one's matrix from the
+        /// world to the cube between -1 and 1.
+        std::array<Vec4, 3 * kMostScreens> screens{};
+        int screenCount = 0;
 
         friend bool operator==(const Patch&, const Patch&) = default;
     };

@@ -13,6 +13,7 @@
 #include "game/room/plants/Plant.h"
 #include "game/room/zones/EnvironmentManager.h"
 #include "game/room/zones/EnvironmentZone.h"
+#include "game/room/zones/Walls.h"
 #include "game/scenes/room/RoomReading.h"
 #include "support/GameHost.h"
 #include "support/PlayRoom.h"
@@ -266,6 +267,9 @@ TEST_P(RoomZones, ADeviceAgainstAWallReachesOnlyItsOwnSide)
                                        << " does not reach the plant beside it";
             EXPECT_FALSE(reads(behind)) << device->entity().name << " set against the wall at " << Describe(wall)
                                         << " reaches the plant behind it";
+            EXPECT_FALSE(WallsWithin(zone->entity().Get<engine::Collider>().WorldShape()).empty())
+                << device->entity().name << " set against the wall at " << Describe(wall)
+                << " shows its zone through it";
         }
     }
 }

@@ -240,10 +240,34 @@ constexpr const char* kPatch = R"(
 uniform mat4 uToPatch;
 uniform vec4 uColor;
 uniform vec3 uShape; // half the width, half the depth, 1 for a disc
+uniform vec3 uPatchCenter;
+uniform vec4 uScreens[12]; // three rows of each one's matrix to the cube between -1 and 1
+uniform float uScreenCount;
+
+// Whether the line from the source to the point passes through one of the screens.
+bool Screened(vec3 point)
+{
+    for (int screen = 0; screen < 4; ++screen) {
+        if (float(screen) >= uScreenCount)
+            break;
+        mat3x4 rows = mat3x4(uScreens[3 * screen], uScreens[3 * screen + 1], uScreens[3 * screen + 2]);
+        vec3 from = vec4(uPatchCenter, 1.0) * rows, way = vec4(point, 1.0) * rows - from;
+        way = mix(way, vec3(1e-6), lessThan(abs(way), vec3(1e-6)));
+        vec3 near = (-sign(way) - from) / way, far = (sign(way) - from) / way;
+        float enter = max(max(near.x, near.y), near.z), leave = min(min(far.x, far.y), far.z);
+        if (enter <= leave && enter <= 1.0 && leave >= 0.0)
+            return true;
+    }
+    return false;
+}
+
 void main()
 {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
-    vec3 at = (uToPatch * vec4(uEye + RayAt(vClip) * texelFetch(uDistances, pixel, 0).r, 1.0)).xyz;
+    vec3 world = uEye + RayAt(vClip) * texelFetch(uDistances, pixel, 0).r;
+    if (Screened(world))
+        discard;
+    vec3 at = (uToPatch * vec4(world, 1.0)).xyz;
     float narrow = min(uShape.x, uShape.y), corner = min(0.5, narrow);
     vec2 beyond = (abs(at.xz) - 1.0) * uShape.xy + corner;
     float inBox = corner - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);

@@ -30,6 +30,13 @@ void EnvironmentZone::AnnounceLevel()
     entity().SetActive(true);
 }
 
+void EnvironmentZone::OnLateUpdate()
+{
+    // The decal shows what the plants get, so it stops at the walls where the zone does.
+    if (endsAtWalls && decalProjector->fadeFactor > 0)
+        decalProjector->screens = WallsWithin(entity().Get<engine::Collider>().WorldShape());
+}
+
 void EnvironmentZone::OnContactStay(engine::Collider& other)
 {
     if (Follows(other))

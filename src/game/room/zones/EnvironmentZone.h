@@ -32,6 +32,7 @@ protected:
 
 private:
     void OnCreate() override { Hide(); }
+    void OnLateUpdate() override;
     void OnContactBegin(engine::Collider& other) override { OnContactStay(other); }
     void OnContactStay(engine::Collider& other) override;
     void OnContactEnd(const Ref<engine::Collider>& other) override;

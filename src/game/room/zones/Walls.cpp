@@ -35,6 +35,20 @@ void MarkWalls(Entity& shapes, float ground)
             block->entity().tag = Tags::kWall;
 }
 
+std::vector<engine::Mat4> WallsWithin(engine::Solid reach)
+{
+    reach.center.y += kLineHeight;
+    std::vector<engine::Mat4> walls;
+    for (const engine::Collider* block : engine::Physics::Get().Overlap(reach, Layers::kBlock))
+        if (block->entity().tag == Tags::kWall) {
+            // Lowered as far as WallBetween raises its line.
+            const engine::Solid box = block->WorldShape();
+            walls.push_back(
+                glm::inverse(engine::Compose(box.center - engine::kUp * kLineHeight, box.rotation, box.halfExtents)));
+        }
+    return walls;
+}
+
 bool WallBetween(Vec3 from, Vec3 to)
 {
     from.y += kLineHeight;

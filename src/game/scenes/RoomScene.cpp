@@ -221,7 +221,7 @@ void BuildRoomScene(Entity& root)
 
     if (creative) {
         AddCatalogue(root, room);
-        BuildPalettes(root, canvases.hud);
+        BuildPalettes(root, canvases.hud, gameMenu);
         gameMenu.overlayWindows.emplace_back(BuildRoomReset(canvases.windows, buttons));
         return;
     }

@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
+#include "game/creative/PlantCategoryItem.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/sound/SoundManager.h"
@@ -40,17 +41,38 @@ protected:
         host.Wait(1);
     }
 
-    /// Opens each window over the room in turn and closes it with one Escape, which must leave the menu shut.
+    /// Opens each window and drawer of the room in turn and closes it with one Escape, which must leave the menu shut.
     void EscapeClosesEachWindowAlone()
     {
-        const std::vector<std::pair<const char*, std::function<void()>>> windows{
-            {"Journal", [this] { Click(Named("JournalButton")); }},
-            {"Help.Title", [this] { Click(Named("HelpButton")); }},
-            {"PlantChoice", [this] { host.input.Press(Key::N); }},
-            {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }},
-            {"EndOfGame", [] { Named("Summary").Get<NextLevelWindowUI>().GameFinished(); }},
+        enum class In { AnyRoom, StoryRoom, CreativeRoom };
+        struct Window {
+            const char* name;
+            std::function<void()> open;
+            In in = In::AnyRoom;
         };
-        for (const auto& [name, open] : windows) {
+        const auto clickOn = [this](const char* button) { return [this, button] { Click(Named(button)); }; };
+        const std::vector<Window> windows{
+            {"Journal", clickOn("JournalButton")},
+            {"Help.Title", clickOn("HelpButton")},
+            {"PlantChoice", [this] { host.input.Press(Key::N); }, In::StoryRoom},
+            {"Summary", [] { NextLevelButtonUI::Instance->ForcedNextLevel(); }, In::StoryRoom},
+            {"EndOfGame", [] { Named("Summary").Get<NextLevelWindowUI>().GameFinished(); }, In::StoryRoom},
+            {"Menu.Creative", clickOn("CreativeHelpButton"), In::CreativeRoom},
+            {"ConfirmReset", clickOn("ClearRoom"), In::CreativeRoom},
+            {"SeatingPanel", clickOn("Seating"), In::CreativeRoom},
+            // The first plant's looks.
+            {"Skins",
+             [this] {
+                 const PlantCategoryItem* plant = host.Root().FindInChildren<PlantCategoryItem>();
+                 ASSERT_TRUE(plant);
+                 Click(plant->entity());
+             },
+             In::CreativeRoom},
+        };
+        const In here = Levels::IsCreative(host.SceneName()) ? In::CreativeRoom : In::StoryRoom;
+        for (const auto& [name, open, in] : windows) {
+            if (in != In::AnyRoom && in != here)
+                continue;
             host.input.MoveMouse({900, 600});
             open();
             host.Wait(2);
@@ -109,7 +131,13 @@ TEST_F(Menu, SettingsOutliveARestartOfTheRoomAndANewGame)
     }
 }
 
-TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
+/// A story room and a creative one, whose windows differ.
+class MenuInEachKindOfRoom : public Menu, public testing::WithParamInterface<std::string> {
+protected:
+    MenuInEachKindOfRoom() : Menu({.scene = GetParam()}) {}
+};
+
+TEST_P(MenuInEachKindOfRoom, OneEscapeClosesTheTopmostWindowAndNothingElse)
 {
     EscapeClosesEachWindowAlone();
     Escape();
@@ -119,6 +147,8 @@ TEST_F(Menu, OneEscapeClosesTheTopmostWindowAndNothingElse)
     Escape();
     EXPECT_FALSE(IsMenuShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, MenuInEachKindOfRoom, testing::Values(Levels::Scene(1), Levels::CreativeScene(1)));
 
 game::PlayerProgress FirstLaunch()
 {

@@ -13,6 +13,7 @@
 #include "game/foundation/translation/LocalizedLabel.h"
 #include "game/scenes/creative/CatalogueFiles.h"
 #include "game/scenes/creative/CreativeInterface.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 
 #include <algorithm>
 #include <set>
@@ -69,7 +70,7 @@ std::vector<const ObjectSO*> PlantsInOrder()
     return plants;
 }
 
-void AddItemPalette(Entity& room, Widget hud, Widget panels)
+void AddItemPalette(Entity& room, Widget hud, Widget panels, GameMenuUI& gameMenu)
 {
     constexpr int kColumns = 10;
     constexpr float kGap = 8;
@@ -103,6 +104,7 @@ void AddItemPalette(Entity& room, Widget hud, Widget panels)
         auto& opener = bar.AddIconButton(category.icon, "quiet", 80).Named(category.name).Add<ItemCategoryButtonUI>();
         opener.buttons = panel;
         opener.creativeModeButtons = palette;
+        gameMenu.drawers.emplace_back(panel);
         palette.categoryButtons.emplace_back(opener);
     }
 }
@@ -121,7 +123,7 @@ Entity& AddSkinRowTemplate(Widget hud)
     return row.entity();
 }
 
-void AddPlantPalette(Widget hud, Widget panels)
+void AddPlantPalette(Widget hud, Widget panels, GameMenuUI& gameMenu)
 {
     const Widget bar = hud.AddCard().Named("PlantPalette").At(Anchor::TopLeft, 32, -128).Column(0).Padding(10, 14);
     auto& palette = bar.Add<CreativeModePlantButtonsUI>();
@@ -136,6 +138,7 @@ void AddPlantPalette(Widget hud, Widget panels)
         auto& category = button.Add<PlantCategoryItem>();
         category.buttons = panel;
         category.creativeModeButtons = palette;
+        gameMenu.drawers.emplace_back(panel);
         category.objectSo = plant;
         category.icon = button.AddPicture({}, 94, 94);
         category.rowTemplatePrefab = rowTemplate;
@@ -146,12 +149,12 @@ void AddPlantPalette(Widget hud, Widget panels)
 
 } // namespace
 
-void BuildPalettes(Entity& room, Widget hud)
+void BuildPalettes(Entity& room, Widget hud, GameMenuUI& gameMenu)
 {
     const Widget panels = hud.AddGroup("PalettePanels").Fill();
     hud.Add<HideWhileCarrying>().panels = panels;
-    AddItemPalette(room, hud, panels);
-    AddPlantPalette(hud, panels);
+    AddItemPalette(room, hud, panels, gameMenu);
+    AddPlantPalette(hud, panels, gameMenu);
 }
 
 } // namespace game

@@ -25,6 +25,17 @@ bool GameMenuUI::IsAnyOverlayWindowActive() const
            std::ranges::any_of(overlayWindows, [](const Ref<Entity>& window) { return window->IsActive(); });
 }
 
+bool GameMenuUI::CloseShownDrawers() const
+{
+    bool shown = false;
+    for (const Ref<Entity>& drawer : drawers)
+        if (drawer->IsActive()) {
+            drawer->SetActive(false);
+            shown = true;
+        }
+    return shown;
+}
+
 void GameMenuUI::SetChooseNextPlantWindowActive(bool open)
 {
     isChooseNextPlantWindowActive = open;

@@ -17,8 +17,13 @@ public:
     Ref<NewScoreUI> newScoreUI;
     /// Further windows that take the next Escape for themselves while they are active.
     std::vector<Ref<Entity>> overlayWindows;
+    /// Panels that open out of the room's own interface. Unlike a window, one leaves the room in view and to steer,
+    /// but it too is shut by the next Escape, which then does nothing else.
+    std::vector<Ref<Entity>> drawers;
 
     bool IsAnyOverlayWindowActive() const;
+    /// Shuts the drawers in sight, and says whether there was one.
+    bool CloseShownDrawers() const;
     /// A window or a conversation over the room leaves none of it to steer.
     static bool IsRoomCovered();
     void Show() const { entity().SetActive(true); }

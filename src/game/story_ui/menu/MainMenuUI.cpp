@@ -167,7 +167,9 @@ void MainMenuUI::Show()
 
 void MainMenuUI::CloseMainMenu()
 {
-    if (InnerWindowOpen || GameMenuUI::Instance->IsAnyOverlayWindowActive())
+    // A window shuts itself on the same Escape; a drawer under it waits for the next one.
+    const GameMenuUI& room = *GameMenuUI::Instance;
+    if (InnerWindowOpen || room.IsAnyOverlayWindowActive() || room.CloseShownDrawers())
         return;
     if (isActive)
         Hide();

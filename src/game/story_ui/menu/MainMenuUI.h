@@ -56,7 +56,8 @@ public:
 
     void Hide();
     void Show();
-    /// Opens a closed menu and closes an open one, unless a window lies over it or over the room.
+    /// Opens a closed menu and closes an open one, unless a window lies over it or over the room, or a drawer of the
+    /// room's interface is open, which is shut instead.
     void CloseMainMenu();
     void Quit();
     void StartNewGame() { OpenWindow(OnNewGameButton); }

@@ -29,6 +29,8 @@ public:
     bool overScene = false;
     /// Switched off because a static batch draws it (BatchStatic); an Outline still goes round it.
     bool batched = false;
+    /// Never drawn itself, but an Outline goes round it even while it is switched off.
+    bool outlinedOnly = false;
 
     void AddTo(DrawList& list) const override;
 };

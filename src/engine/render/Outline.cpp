@@ -21,8 +21,8 @@ Outline::Outline()
 void Outline::AddTo(DrawList& list) const
 {
     for (const MeshRenderer* renderer : entity().FindAllInChildren<MeshRenderer>()) {
-        if (!(renderer->IsEnabled() || renderer->batched) || !renderer->mesh || renderer->mesh->indices.empty() ||
-            renderer->overScene)
+        if (!(renderer->IsEnabled() || renderer->batched || renderer->outlinedOnly) || !renderer->mesh ||
+            renderer->mesh->indices.empty() || renderer->overScene)
             continue;
         const Material line{.tint = isGreen ? kFriendly : kWarning, .twoSided = renderer->material.twoSided};
         list.outlined.push_back({.id = renderer->Id(),

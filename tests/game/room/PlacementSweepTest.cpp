@@ -364,6 +364,43 @@ TEST_F(InTheWay, ARefusedPlaceOutlinesTheThingOrFurnitureInTheWayUntilTheWayIsCl
     EXPECT_FALSE(vase.IsEnabled() || table.IsEnabled());
 }
 
+/// Places in the real rooms where the room's own walls, steps and floors refuse a big plant.
+struct ShellCase {
+    std::string scene;
+    Vec3 foot;
+    const char* what;
+};
+
+struct InTheWayOfTheRoom : testing::TestWithParam<ShellCase>, RoomPlay {
+    InTheWayOfTheRoom() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, InTheWayOfTheRoom,
+                         testing::Values(ShellCase{Levels::Scene(3), {4.05F, 0, -5.6F}, "a step up"},
+                                         ShellCase{
+                                             Levels::Scene(4), {14.272F, 3.22F, 1.587F}, "the edge of a window seat"},
+                                         ShellCase{Levels::Scene(4), {8.5F, 0.7F, 10.75F}, "a window seat"}));
+
+TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
+{
+    host.Wait(1);
+    const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(PlantSize::Big),
+                                        [](const ObjectSO& plant) { return plant.size.x; });
+    TakePlant(*kind);
+    ASSERT_TRUE(player.CarryTo(GetParam().foot));
+    host.Wait(0.1F);
+    ASSERT_FALSE(Hand().Carried()->CheckIfCanPlace(Hand().Target())) << GetParam().what;
+    const auto redOnes = [&] {
+        return std::ranges::count_if(host.Root().FindAllInChildren<engine::Outline>(),
+                                     [&](const engine::Outline* line) { return line->IsEnabled() && !line->isGreen; });
+    };
+    EXPECT_EQ(redOnes(), 2) << "the plant itself, and " << GetParam().what;
+
+    Hand().RemoveCarried();
+    host.Wait(0.1F);
+    EXPECT_EQ(redOnes(), 0) << GetParam().what << " is still outlined";
+}
+
 } // namespace
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/room/carry/Carriable.h"
 
 #include "engine/input/Devices.h"
+#include "engine/model/Shapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,8 @@
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MoveId.h"
 #include "game/room/carry/MovementSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace game {
 
@@ -30,8 +33,31 @@ constexpr float kRecoveryLift = 50;
 constexpr float kSwollen = 1.1F;
 constexpr float kSquashed = 0.9F;
 
-/// The thing that a body in the way, or a surface, belongs to, if it has an outline to show: a carriable thing, a box,
-/// or a piece of furniture. Walls and floors have none.
+constexpr std::string_view kShapeMark = "ShapeMark";
+
+/// An unseen box the size of the collider, under it, which an outline goes round: the room's own walls, floors and
+/// steps are drawn as one, so only the part in the way, or the floor whose edge is overhung, is marked this way.
+Entity& ShapeMarkOf(const engine::Collider& cause)
+{
+    Entity& holder = cause.entity();
+    if (Entity* mark = holder.FindDescendant(kShapeMark))
+        return *mark;
+    const engine::Solid shape = cause.WorldShape();
+    const engine::Mat4 toHolder = glm::inverse(holder.Matrix()) * glm::translate(engine::Mat4(1), shape.center) *
+                                  glm::mat4_cast(shape.rotation) *
+                                  glm::translate(engine::Mat4(1), Vec3(0, -shape.halfExtents.y, 0));
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->Append(engine::Shapes::RoundedBox(2.0F * shape.halfExtents, 0), toHolder);
+    Entity& mark = holder.AddChild(std::string(kShapeMark));
+    auto& renderer = mark.Add<engine::MeshRenderer>(std::move(mesh));
+    renderer.outlinedOnly = true;
+    renderer.SetEnabled(false);
+    mark.Add<engine::Outline>();
+    return mark;
+}
+
+/// What is outlined to show that a body is in the way, or that a surface's edge is overhung: the carriable thing, box
+/// or piece of furniture it belongs to, or else the body's own shape.
 Entity* OutlinedFor(const engine::Collider& cause)
 {
     Entity& owner = cause.Owner();
@@ -40,7 +66,7 @@ Entity* OutlinedFor(const engine::Collider& cause)
     for (Entity* candidate : {owner.FindDescendant("Visual"), &owner, owner.Parent()})
         if (candidate && candidate->Find<engine::Outline>())
             return candidate;
-    return nullptr;
+    return &ShapeMarkOf(cause);
 }
 
 void MarkAsCause(Entity& shown, bool value)

@@ -11,7 +11,8 @@ namespace game {
 /// Its "surface" volumes carry things; its "block" volumes, and its "body" up to its lowest surface, keep them out.
 /// It is outlined while it keeps a carried thing from being set down.
 Entity& AddFurniture(Entity& parent, const Thing& thing);
-/// The same for the room's own floors and walls, which are never outlined.
+/// The same for the room's own floors and walls, which have no outline of their own: a refusal outlines the box of
+/// the part in its way.
 Entity& AddShell(Entity& parent, const Thing& thing);
 /// Unseen: things stand on its top. A floor needs one.
 Entity& AddSurface(Entity& parent, const engine::Bounds& box);

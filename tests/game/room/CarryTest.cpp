@@ -5,6 +5,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
@@ -27,6 +28,23 @@ namespace {
 using engine::PointerDevice;
 using support::kTableTop;
 using support::SimulatedPointer;
+
+/// What the meshes of a thing cover on the screen.
+engine::Area BodyOnScreen(const Entity& thing)
+{
+    const engine::View view = engine::Camera::Main->GetView();
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::MeshRenderer* drawn : thing.FindAllInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds box = drawn->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 onScreen(view.ToScreen(drawn->entity().ToWorld(point)));
+            seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
+        }
+    }
+    return seen;
+}
 
 Vec2 OnScreen(Vec3 place)
 {
@@ -224,6 +242,24 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
                 EXPECT_EQ(gizmo.HandleAt(handle->Get<engine::Rect>().ScreenCenter()), state) << handle->name;
             }
         }
+
+    // What they are laid round is what the carried thing shows of itself: not a device's light or mist, which reach
+    // far over its neighbours.
+    const float near = screen.y * 0.03F;
+    for (const char* name : {"Lamp", "Humidifier", "Stool", "Trash"}) {
+        ASSERT_TRUE(player.PickUp(Named(name))) << name;
+        host.Step(20);
+        const Area seen = Hand().SeenArea();
+        const Area body = BodyOnScreen(Named(name));
+        EXPECT_LT(glm::distance(seen.min, body.min), near) << name;
+        EXPECT_LT(glm::distance(seen.max, body.max), near) << name;
+        // Below it or above it.
+        const float moveY = gizmo.move->Get<engine::Rect>().ScreenCenter().y;
+        EXPECT_LT(std::min(std::abs(moveY - seen.min.y), std::abs(moveY - seen.max.y)),
+                  CarryGizmo::kDisc * 2 * engine::Canvas::PixelsPerUnit())
+            << name << " has its handles far from it";
+        ASSERT_TRUE(player.SetDown()) << name;
+    }
 }
 
 TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)

@@ -7,9 +7,11 @@
 #include "engine/ui/Widget.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/CursorObject.h"
+#include "game/foundation/translation/LocalizedLabel.h"
 #include "game/room/Tags.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/BigItemPickUpUI.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/TrashCan.h"
 #include "game/room/carry/TrashCanImmobile.h"
 #include "game/room/carry/TrashCanUI.h"
@@ -64,13 +66,17 @@ Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
 
     const auto arrow = engine::Widget::WorldCanvas(root, "Arrow").OnLayer(Layers::kDefault);
     arrow.entity().SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
-    arrow.AddPanel("badge")
-        .Size(60, 60)
-        .At(engine::Anchor::Center)
+    // Named as the carry handles are, since a press on it is how trash goes in.
+    const auto badge = arrow.AddPanel("badge").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf");
+    badge.AddIcon("arrow_down", 38).Tint("white");
+    badge.AddPanel("pill")
+        .Row(0)
+        .Padding(10, 2)
+        .At(engine::Anchor::Top, 0, CarryGizmo::kNameGap)
         .Pivot(0.5F, 0)
-        .Tint("leaf")
-        .AddIcon("arrow_down", 38)
-        .Tint("white");
+        .AddText(Tr("Carry_IntoBin"), "small")
+        .FontSize(19)
+        .OneLine();
     root.Add<TrashCanUI>().arrow = arrow;
     return root;
 }

@@ -1,10 +1,12 @@
 #include "game/foundation/levels/Loader.h"
+#include "game/foundation/translation/LocalizationManager.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "support/GameHost.h"
 #include "support/ScoreRoom.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -142,6 +144,7 @@ TEST_F(Collection, ATipNamesFriendsAndEnemies)
     plants[0].friendPlant = {PlantName::Basil, PlantName::Cactus, PlantName::Basil};
     plants[0].enemyPlant = plants[1].enemyPlant = {PlantName::Bamboo};
     plants[1].friendPlant.clear();
+    plants[0].friendSize = plants[1].friendSize = PlantSize::None;
     const CollectionManager& collection = Start();
     // Each name is kept on one line.
     const auto name = [&](PlantName kind) { return "<nobr>" + collection.GetPlantNameLocalize(kind) + "</nobr>"; };
@@ -149,6 +152,34 @@ TEST_F(Collection, ATipNamesFriendsAndEnemies)
     EXPECT_EQ(collection.GetPlantTipLocalize(plants[0].objectName),
               "Loves: " + name(PlantName::Basil) + ", " + name(PlantName::Cactus) + "\n\n" + dislikes);
     EXPECT_EQ(collection.GetPlantTipLocalize(plants[1].objectName), dislikes);
+}
+
+TEST_F(Collection, ATipNamesTheSizeOfNeighbourThatCountsAsWell)
+{
+    // A Basil gets its friend's star by a Fern for the Fern's size alone, so its tip must name that size.
+    const ObjectSO& basil = *std::ranges::find(plants, PlantName::Basil, &ObjectSO::objectName);
+    const ObjectSO& fern = *std::ranges::find(plants, PlantName::Fern, &ObjectSO::objectName);
+    ASSERT_EQ(basil.friendSize, static_cast<PlantSize>(fern.size.x));
+    ASSERT_THAT(basil.friendPlant, testing::Not(Contains(PlantName::Fern)));
+    plants[1].friendPlant.clear();
+    plants[1].friendSize = PlantSize::Small;
+    plants[1].enemyPlant = {PlantName::Bamboo};
+    plants[1].enemySize = PlantSize::Big;
+    const CollectionManager& collection = Start();
+    const auto name = [&](PlantName kind) { return "<nobr>" + collection.GetPlantNameLocalize(kind) + "</nobr>"; };
+    EXPECT_THAT(collection.GetPlantTipLocalize(PlantName::Basil),
+                testing::StartsWith("Loves: " + name(basil.friendPlant.front()) + ", "));
+    EXPECT_THAT(
+        collection.GetPlantTipLocalize(PlantName::Basil),
+        testing::HasSubstr(name(basil.friendPlant.back()) + " and other <nobr>medium plants</nobr>\n\nDislikes: "));
+    EXPECT_EQ(collection.GetPlantTipLocalize(plants[1].objectName),
+              "Loves: <nobr>small plants</nobr>\n\nDislikes: " + name(PlantName::Bamboo) +
+                  " and other <nobr>large plants</nobr>");
+
+    LocalizationManager::SetLanguage("Japanese");
+    CollectionManager::Instance->LocalizePlants();
+    EXPECT_THAT(collection.GetPlantTipLocalize(PlantName::Basil),
+                testing::HasSubstr("ほかの<nobr>中型の植物</nobr>\n\n"));
 }
 
 TEST_F(Collection, FaultyListsAreReported)

@@ -178,9 +178,9 @@ void CollectionManager::LocalizePlants()
     for (const ObjectSO& plant : objectSOcollection)
         localizationPlantName[plant.objectName] = LocalizationManager::Localize(plant.objectNameLocalization);
     for (const ObjectSO& plant : objectSOcollection) {
-        const std::string friends = NeighbourLine(loves, plant.friendPlant);
+        const std::string friends = NeighbourLine(loves, plant.friendPlant, plant.friendSize);
         localizationPlantTip[plant.objectName] =
-            friends + (friends.empty() ? "" : "\n\n") + NeighbourLine(hates, plant.enemyPlant);
+            friends + (friends.empty() ? "" : "\n\n") + NeighbourLine(hates, plant.enemyPlant, plant.enemySize);
     }
 }
 
@@ -230,17 +230,22 @@ std::optional<CollectionManager::DealtSkin> CollectionManager::GetNewSkin(const 
     return std::nullopt;
 }
 
-std::string CollectionManager::NeighbourLine(const std::string& verb, const std::vector<PlantName>& kinds) const
+std::string CollectionManager::NeighbourLine(const std::string& verb, const std::vector<PlantName>& kinds,
+                                             PlantSize size) const
 {
-    if (kinds.empty())
-        return "";
     // Lines break between the names, never inside one, whatever the script allows.
     const auto name = [this](PlantName kind) { return "<nobr>" + GetPlantNameLocalize(kind) + "</nobr>"; };
-    std::string line = verb + " " + name(kinds.front());
+    std::string names = kinds.empty() ? "" : name(kinds.front());
     for (const PlantName kind : kinds)
         if (kind != kinds.front())
-            line += ", " + name(kind);
-    return line;
+            names += ", " + name(kind);
+    // A neighbour of the size counts as much as one named, so the player is told of it too.
+    if (size != PlantSize::None) {
+        const std::string sizeKey = size == PlantSize::Small ? "Small" : size == PlantSize::Middle ? "Medium" : "Large";
+        names = names.empty() ? LocalizationManager::Localize("Journal.AllPlants." + sizeKey)
+                              : LocalizationManager::Localize("Journal.AndOtherPlants." + sizeKey, {names});
+    }
+    return names.empty() ? "" : verb + " " + names;
 }
 
 void CollectionManager::CollectionChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/EngineNames.h"
+#include "game/foundation/assets/PlantSize.h"
 #include "game/foundation/save/OrderedMap.h"
 #include "game/foundation/services/ISavedProgress.h"
 #include "game/progression/unlocks/SkinDealer.h"
@@ -82,7 +83,8 @@ private:
     bool HasAppeared(const ObjectSO& plant) const;
     /// The first unowned skin of `only`, or if that is null of any plant that has appeared.
     std::optional<DealtSkin> GetNewSkin(const ObjectSO* only) const;
-    std::string NeighbourLine(const std::string& verb, const std::vector<PlantName>& kinds) const;
+    /// "Loves: Fern, Pothos and other small plants", or nothing when neither kinds nor a size count.
+    std::string NeighbourLine(const std::string& verb, const std::vector<PlantName>& kinds, PlantSize size) const;
     void CollectionChanged();
 
     const std::vector<ObjectSO>& objectSOcollection;

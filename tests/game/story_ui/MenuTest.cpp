@@ -148,6 +148,32 @@ TEST_P(MenuInEachKindOfRoom, OneEscapeClosesTheTopmostWindowAndNothingElse)
     EXPECT_FALSE(IsMenuShown());
 }
 
+class MenuInACreativeRoom : public Menu {
+protected:
+    MenuInACreativeRoom() : Menu({.scene = Levels::CreativeScene(1)}) {}
+};
+
+TEST_F(MenuInACreativeRoom, EscapeOverADrawerHiddenWithTheInterfaceOpensTheMenuAndHShowsTheDrawerAgain)
+{
+    host.input.MoveMouse({900, 600});
+    Click(Named("Seating"));
+    const Entity& drawer = Named("SeatingPanel");
+    ASSERT_TRUE(drawer.IsActive());
+    host.input.Press(Key::H);
+    host.Wait(1);
+    ASSERT_FALSE(drawer.IsActive());
+    // The player sees no drawer, so Escape does what it does in a room without one.
+    Escape();
+    EXPECT_TRUE(IsMenuShown());
+    Escape();
+    EXPECT_FALSE(IsMenuShown());
+    host.input.Press(Key::H);
+    host.Wait(1);
+    EXPECT_TRUE(drawer.IsActive());
+    Escape();
+    EXPECT_FALSE(drawer.IsActive() || IsMenuShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, MenuInEachKindOfRoom, testing::Values(Levels::Scene(1), Levels::CreativeScene(1)));
 
 game::PlayerProgress FirstLaunch()

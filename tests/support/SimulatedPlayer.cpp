@@ -89,16 +89,20 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
         return false;
     host.Step();
     const bool following = !pointer.IsFinger() && Hand().State() == MoveState::Move;
-    const auto grip = [&] {
-        return following ? Hand().Grip() : CenterOf(*Hand().control->move) - OnScreen(Hand().Target());
-    };
-    if (!pointer.LookFor(place, [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); }))
+    const auto handle = [] { return CenterOf(*Hand().control->move); };
+    // A finger takes the thing itself where its Move handle would end on the interface, as a finger cannot look round.
+    std::optional<Vec2> byHand;
+    const auto hold = [&] { return byHand ? *byHand : handle(); };
+    const auto grip = [&] { return following ? Hand().Grip() : hold() - OnScreen(Hand().Target()); };
+    const auto seen = [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); };
+    if (pointer.IsFinger() && !seen())
+        byHand = SimulatedPointer::VisiblePoint(Hand().Carried()->entity());
+    if (!pointer.LookFor(place, seen))
         return false;
     if (!following) {
-        const auto handle = [] { return CenterOf(*Hand().control->move); };
-        if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(handle()); }))
+        if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(hold()); }))
             return false;
-        pointer.Down(handle());
+        pointer.Down(hold());
         if (!pointer.IsFinger())
             pointer.Up();
     }

@@ -262,6 +262,84 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
     }
 }
 
+/// What the shown handles and their names cover on the screen.
+std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)
+{
+    std::vector<engine::Area> shown;
+    for (const Ref<Entity>& handle : {gizmo.move, gizmo.rotate, gizmo.remove, gizmo.sendBack, gizmo.toggleOn,
+                                      gizmo.toggleOff, gizmo.toggleNext, gizmo.place})
+        if (handle->IsActive())
+            for (Entity* part : {handle.Get(), handle->Children().back()})
+                shown.push_back(part->Get<engine::Rect>().ScreenArea());
+    return shown;
+}
+
+TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileItStaysStill)
+{
+    using engine::Area;
+    CarryGizmo& gizmo = *Hand().control;
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
+    const Area thing{middle - Vec2(30, 40), middle + Vec2(30, 40)};
+    // Neighbours that stand right round it, as on a crowded shelf or in a corner of the room.
+    const Area under{{middle.x - 40, middle.y - 260}, {middle.x + 40, middle.y - 45}};
+    const Area behind{{middle.x - 40, middle.y + 45}, {middle.x + 40, middle.y + 300}};
+    const Area right{{middle.x + 35, middle.y - 300}, {middle.x + 400, middle.y + 300}};
+    const Area left{{middle.x - 400, middle.y - 300}, {middle.x - 35, middle.y + 300}};
+    const Area wide{{middle.x - 400, middle.y - 300}, {middle.x + 40, middle.y - 45}};
+    const std::vector<std::vector<Area>> crowds{
+        {under}, {under, behind}, {under, behind, right}, {left, under, behind}, {wide, left}};
+    const std::vector<CarryGizmo::Offer> offers{
+        {.remove = true, .sendsBack = true}, {.toggleOff = true, .toggleNext = true}, {.rotate = false}};
+    for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd)
+        for (const CarryGizmo::Offer& offer : offers) {
+            gizmo.Hide();
+            gizmo.Show(thing, offer, crowds[crowd]);
+            const std::vector<Area> shown = HandlesOnScreen(gizmo);
+            for (const Area& part : shown) {
+                EXPECT_TRUE(part.Within(thing).IsEmpty()) << "crowd " << crowd;
+                for (const Area& other : crowds[crowd])
+                    EXPECT_TRUE(part.Within(other).IsEmpty())
+                        << "crowd " << crowd << " covered at " << part.min.x << ", " << part.min.y;
+            }
+            EXPECT_EQ(gizmo.HandleAt(middle), MoveState::None);
+            gizmo.Show(thing, offer, crowds[crowd]);
+            EXPECT_EQ(HandlesOnScreen(gizmo), shown) << "still, and the handles moved";
+        }
+
+    // Carried a little further, they go along with it rather than jump back to where they would be liked best.
+    gizmo.Hide();
+    gizmo.Show(thing, {}, crowds[1]);
+    const auto fromThing = [&](Vec2 moved) {
+        return gizmo.move->Get<engine::Rect>().ScreenCenter() - thing.Center() - moved;
+    };
+    const Vec2 kept = fromThing(Vec2(0));
+    gizmo.Show({thing.min + Vec2(8, 0), thing.max + Vec2(8, 0)}, {}, {});
+    EXPECT_EQ(fromThing({8, 0}), kept);
+    gizmo.Hide();
+    gizmo.Show(thing, {}, {});
+    EXPECT_NE(fromThing(Vec2(0)), kept) << "afresh, they go below it";
+
+    // In the room, the things round the carried one are what they keep off: here a piece of trash just in front of a
+    // vase.
+    const Entity& trash = Named("Trash");
+    const float trashHeight = BodyOnScreen(trash).Size().y;
+    std::optional<Vec3> behindTrash;
+    for (float back = 0.5F; back < 6 && !behindTrash; back += 0.1F) {
+        const Vec3 spot = trash.Position() + Vec3(0, 0, back);
+        if (OnScreen(spot).y - OnScreen(trash.Position()).y > trashHeight + 20)
+            behindTrash = spot;
+    }
+    ASSERT_TRUE(behindTrash);
+    ASSERT_TRUE(player.Move(Named("Vase"), *behindTrash));
+    ASSERT_TRUE(player.PickUp(Named("Vase")));
+    host.Step(10);
+    const Area trashSeen = BodyOnScreen(trash);
+    const std::vector<Area> shown = HandlesOnScreen(gizmo);
+    ASSERT_FALSE(shown.empty());
+    for (const Area& part : shown)
+        EXPECT_TRUE(part.Within(trashSeen).IsEmpty()) << "a handle on the trash";
+}
+
 TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)
 {
     const Vec2 screen(engine::Screen::Size());

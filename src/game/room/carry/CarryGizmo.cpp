@@ -3,9 +3,13 @@
 #include "engine/input/Devices.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +30,10 @@ constexpr float kStep = kRadius + kNameHeight + kSpacing + kRadius;
 /// Kept free at the bottom of the screen, for the panel and its buttons; and at the top, for the score.
 constexpr float kBottomBand = 150;
 constexpr float kTopBand = 110;
+/// How much a way round the thing is liked less, in discs' worth of covering, for each step in its rank.
+constexpr float kRankWeight = 0.02F;
+/// The handles stay where they are until another way covers this many discs' worth less.
+constexpr float kKeepMargin = 0.5F;
 
 struct Layout {
     float nearY, farY, sideY;
@@ -47,9 +55,73 @@ bool Covers(const Entity& handle, Vec2 screenPoint)
     return glm::distance(area.Center(), screenPoint) <= area.Size().x / 2 * kReach;
 }
 
+float Overlap(const engine::Area& a, const engine::Area& b)
+{
+    const engine::Area both = a.Within(b);
+    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+}
+
+/// A handle shown, and what its disc and its name take up round its middle, in units.
+struct Shown {
+    Entity* handle;
+    engine::Area disc, name;
+
+    float HalfWidth() const { return std::max({-disc.min.x, disc.max.x, -name.min.x, name.max.x}); }
+};
+
+/// One way of laying the handles out round the thing: where each goes from a point on the thing's edge.
+struct Way {
+    int id = 0;
+    Vec2 origin{0};                                   ///< Pixels.
+    std::vector<std::pair<const Shown*, Vec2>> spots; ///< Units.
+    /// How much less it is liked than the handles straight below the thing, which the eye looks for first.
+    float rank = 0;
+};
+
+/// Below or above, as the handles have always stood, moved sideways by `shift` units.
+Way Stacked(int id, const Layout& layout, Vec2 origin, float shift, float rank, const Shown* move, const Shown* rotate,
+            const Shown* left, const Shown* next, const Shown* place)
+{
+    Way way{id, origin, {}, rank};
+    const auto put = [&](const Shown* shown, float x, float y) {
+        if (shown)
+            way.spots.emplace_back(shown, Vec2(x + shift, y));
+    };
+    put(move, 0, layout.nearY);
+    put(rotate, 0, layout.farY);
+    put(left, -kSide, layout.sideY);
+    // With a way to a lamp's second light the right takes two, at the heights of the middle two.
+    put(next, kSide, layout.nearY);
+    put(place, kSide, next ? layout.farY : layout.sideY);
+    return way;
+}
+
+/// Beside the thing, in two columns: Move and Turn next to it, the rest beyond them, each column centred on the
+/// thing's middle.
+Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const Shown*>& nearColumn,
+           const std::vector<const Shown*>& farColumn)
+{
+    Way way{id, origin, {}, rank};
+    const auto halfWidth = [](const std::vector<const Shown*>& column) {
+        float half = 0;
+        for (const Shown* shown : column)
+            half = std::max(half, shown->HalfWidth());
+        return half;
+    };
+    const float nearX = kClearance + halfWidth(nearColumn);
+    const float farX = nearX + halfWidth(nearColumn) + kSpacing + halfWidth(farColumn);
+    for (const auto& [column, x] : {std::pair(&nearColumn, nearX), {&farColumn, farX}}) {
+        // A name hangs below its disc, so the column's middle is a little above the disc's.
+        const float top = (float(column->size()) - 1) / 2 * kStep + (kNameHeight + CarryGizmo::kNameGap) / 2;
+        for (std::size_t i = 0; i < column->size(); ++i)
+            way.spots.emplace_back((*column)[i], Vec2(side * x, top - float(i) * kStep));
+    }
+    return way;
+}
+
 } // namespace
 
-void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others)
 {
     entity().SetActive(true);
     const auto offered = [&](bool wanted) { return offer.handles && wanted; };
@@ -68,35 +140,127 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer)
     const float unit = engine::Canvas::PixelsPerUnit();
     const Vec2 screen(engine::Screen::Size());
     const float middle = (thing.min.x + thing.max.x) / 2;
+    moveArrows->SetLocalPosition(Vec3(0));
+    rotateArrows->SetLocalPosition(Vec3(0));
     if (!offer.handles) {
         rect.SetScreenPosition({middle, thing.min.y});
+        chosen = -1;
         return;
     }
 
-    const float roomBelow = thing.min.y - kBottomBand * unit;
-    const float roomAbove = screen.y - kTopBand * unit - thing.max.y;
-    const bool below = roomBelow >= kBelow.depth * unit || roomBelow >= roomAbove;
-    const Layout& layout = below ? kBelow : kAbove;
-    // Sideways the handles stay on the screen; that never brings them onto the thing, which they are below or above.
-    const float reach = (kSide + kRadius + kNameHeight) * unit;
-    const float x = glm::clamp(middle, reach, std::max(reach, screen.x - reach));
-    rect.SetScreenPosition({x, below ? thing.min.y : thing.max.y});
-
-    const auto put = [](const Ref<Entity>& handle, float x, float y) { handle->SetLocalPosition({x, y, 0}); };
-    put(move, 0, layout.nearY);
-    put(rotate, 0, layout.farY);
-    put(place, kSide, layout.sideY);
+    const std::initializer_list<Ref<Entity>> all{move,     rotate,    remove,     sendBack,
+                                                 toggleOn, toggleOff, toggleNext, place};
+    // What each handle takes up is measured as it is drawn, names and all, in the player's language.
+    std::vector<Shown> shown;
+    shown.reserve(all.size());
+    for (const Ref<Entity>& handle : all) {
+        handle->Get<engine::Rect>().zoom = 1;
+        if (!handle->IsActive())
+            continue;
+        const engine::Area disc = handle->Get<engine::Rect>().ScreenArea();
+        const engine::Area name = handle->Children().back()->Get<engine::Rect>().ScreenArea();
+        const Vec2 centre = disc.Center();
+        shown.push_back({handle.Get(),
+                         {(disc.min - centre) / unit, (disc.max - centre) / unit},
+                         {(name.min - centre) / unit, (name.max - centre) / unit}});
+    }
+    const auto find = [&](const Ref<Entity>& handle) -> const Shown* {
+        const auto it = std::ranges::find(shown, handle.Get(), &Shown::handle);
+        return it == shown.end() ? nullptr : &*it;
+    };
+    const Shown* left = nullptr;
     // Only a device in a story room can be switched, and only there is it never removed: they share the left.
-    for (const Ref<Entity>& left : {remove, sendBack, toggleOn, toggleOff})
-        put(left, -kSide, layout.sideY);
-    // With a way to a lamp's second light the right takes two, at the heights of the middle two.
-    put(toggleNext, kSide, layout.nearY);
-    if (offer.toggleNext)
-        put(place, kSide, layout.farY);
-    moveArrows->SetLocalPosition(Vec3(0));
-    rotateArrows->SetLocalPosition(Vec3(0));
+    for (const Ref<Entity>& candidate : {remove, sendBack, toggleOn, toggleOff})
+        left = left ? left : find(candidate);
+    const Shown* next = find(toggleNext);
+    const Shown* onMove = find(move);
+    const Shown* onRotate = find(rotate);
+    const Shown* onPlace = find(place);
 
-    for (const Ref<Entity>& handle : {move, rotate, remove, sendBack, toggleOn, toggleOff, toggleNext, place})
+    const Vec2 below{middle, thing.min.y};
+    const Vec2 above{middle, thing.max.y};
+    std::vector<Way> ways;
+    const float shifts[] = {0, -kSide / 2, kSide / 2, -kSide, kSide};
+    for (int i = 0; i < 5; ++i) {
+        const float away = float((i + 1) / 2);
+        ways.push_back(Stacked(i, kBelow, below, shifts[i], away, onMove, onRotate, left, next, onPlace));
+        ways.push_back(Stacked(10 + i, kAbove, above, shifts[i], away + 1.5F, onMove, onRotate, left, next, onPlace));
+    }
+    std::vector<const Shown*> nearColumn{onMove};
+    if (onRotate)
+        nearColumn.push_back(onRotate);
+    std::vector<const Shown*> farColumn;
+    for (const Shown* beyond : {next, onPlace, left})
+        if (beyond)
+            farColumn.push_back(beyond);
+    const float middleY = (thing.min.y + thing.max.y) / 2;
+    ways.push_back(Beside(20, 1, {thing.max.x, middleY}, 3, nearColumn, farColumn));
+    ways.push_back(Beside(21, -1, {thing.min.x, middleY}, 3, nearColumn, farColumn));
+
+    // A way is open if it keeps every handle on the screen, clear of the score at the top and the panel at the
+    // bottom, and off the thing; of those the one that covers least of the others is taken.
+    const engine::Area open{{0, kBottomBand * unit}, {screen.x, screen.y - kTopBand * unit}};
+    const float discArea = kDisc * kDisc * unit * unit;
+    const auto cost = [&](const Way& way) -> std::optional<float> {
+        float covered = way.rank * kRankWeight * discArea;
+        for (const auto& [handle, at] : way.spots)
+            for (const engine::Area& part : {handle->disc, handle->name}) {
+                const engine::Area box{way.origin + (at + part.min) * unit, way.origin + (at + part.max) * unit};
+                if (box.Within(open) != box || !box.Within(thing).IsEmpty())
+                    return std::nullopt;
+                for (const engine::Area& other : others)
+                    covered += Overlap(box, other);
+            }
+        return covered;
+    };
+    // Nor may a handle lie under a card or a button of the interface, where it could not be pressed.
+    const auto underInterface = [&](const Way& way) {
+        for (const auto& [handle, at] : way.spots)
+            for (const Vec2& point :
+                 {Vec2(0), Vec2(-kRadius, 0), Vec2(kRadius, 0), Vec2(0, -kRadius), Vec2(0, kRadius)})
+                if (engine::Interface::Get().HitAt(way.origin + (at + point * 0.8F) * unit))
+                    return true;
+        return false;
+    };
+    const Way* best = nullptr;
+    float bestCost = 0;
+    std::optional<float> keptCost;
+    for (const Way& way : ways) {
+        const std::optional<float> covered = cost(way);
+        if (!covered || ((way.id == chosen || !best || *covered < bestCost) && underInterface(way)))
+            continue;
+        if (way.id == chosen)
+            keptCost = covered;
+        if (!best || *covered < bestCost) {
+            best = &way;
+            bestCost = *covered;
+        }
+    }
+    if (keptCost && (offer.stays || *keptCost <= bestCost + kKeepMargin * discArea))
+        best = &*std::ranges::find(ways, chosen, &Way::id);
+
+    if (best) {
+        chosen = best->id;
+        rect.SetScreenPosition(best->origin);
+        for (const auto& [handle, at] : best->spots)
+            handle->handle->SetLocalPosition({at.x, at.y, 0});
+    } else {
+        // No way round it keeps clear of the bands: as near as the screen allows, below it or above it.
+        chosen = -1;
+        const float roomBelow = thing.min.y - kBottomBand * unit;
+        const float roomAbove = screen.y - kTopBand * unit - thing.max.y;
+        const bool under = roomBelow >= kBelow.depth * unit || roomBelow >= roomAbove;
+        // Sideways the handles stay on the screen; that never brings them onto the thing, which they are below or
+        // above.
+        const float reach = (kSide + kRadius + kNameHeight) * unit;
+        const float x = glm::clamp(middle, reach, std::max(reach, screen.x - reach));
+        rect.SetScreenPosition({x, under ? thing.min.y : thing.max.y});
+        const Way way = Stacked(-1, under ? kBelow : kAbove, {}, 0, 0, onMove, onRotate, left, next, onPlace);
+        for (const auto& [handle, at] : way.spots)
+            handle->handle->SetLocalPosition({at.x, at.y, 0});
+    }
+
+    for (const Ref<Entity>& handle : all)
         handle->Get<engine::Rect>().zoom = Covers(*handle, engine::Devices::Get().PointerPosition()) ? kHoverZoom : 1;
 }
 

@@ -4,12 +4,15 @@
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
 
+#include <span>
+
 namespace game {
 
 /// The handles around a carried thing. They are interface elements, so they keep their size on the screen, but they do
 /// not block the pointer: the MovementSystem asks which one a press is on. They lie beside what the thing covers on the
-/// screen, below it where there is room and above it where there is not, so that a press on the thing is always a press
-/// on the thing.
+/// screen, never on it, so that a press on the thing is always a press on the thing: below it, above it, a little to
+/// one side of either, or beside it, whichever covers least of the other things round it. They keep their place while
+/// it stays about as good as the best, so that they do not jump about as the thing is carried.
 class CarryGizmo final : public engine::Component {
 public:
     struct Offer {
@@ -23,6 +26,9 @@ public:
         /// A lamp that is on can go over to its second light.
         bool toggleNext = false;
         MoveState dragged = MoveState::None;
+        /// The thing stands where it stood in the last frame, however the view has moved: the handles keep their way
+        /// round it while that stays open.
+        bool stays = false;
     };
 
     /// Interface units: a handle's width, and the drop of its name below it.
@@ -35,13 +41,22 @@ public:
     /// Hints during a drag.
     Ref<Entity> moveArrows, rotateArrows;
 
-    /// Lays the handles out round what the thing covers on the screen, in pixels.
-    void Show(const engine::Area& thing, const Offer& offer);
-    void Hide() { entity().SetActive(false); }
+    /// Lays the handles out round what the thing covers on the screen, clear of the others where there is room; in
+    /// pixels.
+    void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others = {});
+    void Hide()
+    {
+        entity().SetActive(false);
+        chosen = -1;
+    }
     MoveState HandleAt(Vec2 screenPoint) const;
     bool IsPlaceHandleAt(Vec2 screenPoint) const;
     /// Of the switches, the one to a lamp's second light.
     bool IsNextLightHandleAt(Vec2 screenPoint) const;
+
+private:
+    /// Which of the ways round the thing the handles took last; none while they are hidden.
+    int chosen = -1;
 };
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/InputGates.h"
 #include "game/foundation/input/InputManager.h"
@@ -20,6 +22,8 @@
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/zones/EnvironmentManager.h"
 
 #include <limits>
@@ -38,6 +42,35 @@ constexpr float kDragDistance = 12;
 /// A shorter drag is a click made on the move: the thing goes on following.
 constexpr double kShortestDrag = 0.25;
 constexpr float kDegreesPerNotch = 15;
+
+/// Interface units round the carried thing within which the others are kept clear of its handles.
+constexpr float kOthersReach = 400;
+/// World units round it within which those others are looked for.
+constexpr float kRoomReach = 30;
+/// What stands in a room and may be covered by the handles: things, plants and their leaves, not the pets that walk
+/// by.
+constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage};
+
+/// What a box in the scene covers on the screen, moved by `lag`.
+engine::Area OnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag)
+{
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 onScreen(view.ToScreen(point + lag));
+        seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
+    }
+    return seen;
+}
+
+/// Where a plant's badge is drawn: it stands on the point above the plant, whichever moves first in this frame.
+engine::Area BadgeOnScreen(const SinglePlantInfoUI& badge, const engine::View& view)
+{
+    const Vec2 size = badge.icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
+    const Vec2 foot(view.ToScreen(badge.Anchor()));
+    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
+}
 
 Vec2 Pointer()
 {
@@ -292,15 +325,20 @@ void MovementSystem::OnLateUpdate()
     const auto* lamp = item->entity().Find<Lamp>();
     const bool hasToggle = !creative && item->isWorkingItem && (!humidifier || humidifier->HasToggle());
     const bool dragging = state == MoveState::Move || state == MoveState::Rotate;
-    control->Show(SeenArea(), {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
-                               .rotate = !(plant && plant->IsWallPlant()),
-                               .remove = isPlant || creative,
-                               .sendsBack = isPlant && !creative,
-                               .toggleOn = hasToggle && !item->isWorking,
-                               .toggleOff = hasToggle && item->isWorking,
-                               .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking &&
-                                             !lamp->secondProjectorOn,
-                               .dragged = state});
+    const engine::Area seen = SeenArea();
+    control->Show(
+        seen,
+        {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,
+         .rotate = !(plant && plant->IsWallPlant()),
+         .remove = isPlant || creative,
+         .sendsBack = isPlant && !creative,
+         .toggleOn = hasToggle && !item->isWorking,
+         .toggleOff = hasToggle && item->isWorking,
+         .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking && !lamp->secondProjectorOn,
+         .dragged = state,
+         // A new thing waiting at the start point moves only with the view.
+         .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
+        OthersAround(seen));
 }
 
 engine::Area MovementSystem::SeenArea() const
@@ -313,19 +351,38 @@ engine::Area MovementSystem::SeenArea() const
         // The body and the leaves; not a lamp's zones of light, which reach far beyond it.
         if (!Layers::kPointable.Contains(body->entity().layer))
             continue;
-        const engine::Bounds box = body->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            const Vec2 onScreen(view.ToScreen(point + lag));
-            seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
-        }
+        const engine::Area part = OnScreen(body->WorldBounds(), view, lag);
+        seen = {glm::min(seen.min, part.min), glm::max(seen.max, part.max)};
     }
     if (seen.IsEmpty()) {
         const Vec2 foot(view.ToScreen(targetFoot));
         return {foot, foot};
     }
     return seen;
+}
+
+std::vector<engine::Area> MovementSystem::OthersAround(const engine::Area& seen) const
+{
+    const engine::View view = Camera::Main->GetView();
+    const engine::Area around = seen.Grown(kOthersReach * engine::Canvas::PixelsPerUnit());
+    std::vector<engine::Area> others;
+    const auto add = [&](const engine::Area& area) {
+        if (!area.Within(around).IsEmpty())
+            others.push_back(area);
+    };
+    const engine::Bounds room = engine::Bounds::Around(targetFoot, Vec3(kRoomReach));
+    for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings))
+        if (!body->entity().IsWithin(item->entity()))
+            add(OnScreen(body->WorldBounds(), view, Vec3(0)));
+    // The plants' badges, the carried one's too, which stands over it.
+    std::vector<const Plant*> plants{plant.Get()};
+    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
+        plants.push_back(placed.Get());
+    for (const Plant* owner : plants)
+        if (const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+            badge && badge->IsShowing() && badge->icons->IsActive())
+            add(BadgeOnScreen(*badge, view));
+    return others;
 }
 
 void MovementSystem::Move(Vec2 screenPoint)

@@ -104,6 +104,8 @@ public:
     Vec2 Grip() const { return press.pointer - press.foot; }
     /// What the carried thing covers on the screen, in pixels, where it is headed.
     engine::Area SeenArea() const;
+    /// What the other things and the plants' badges cover on the screen near the carried thing, in pixels.
+    std::vector<engine::Area> OthersAround(const engine::Area& seen) const;
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }
@@ -158,6 +160,8 @@ private:
     MoveState state = MoveState::None;
     Press press;
     Vec3 targetFoot{0};
+    /// Where the foot was when the handles were last laid out.
+    Vec3 handlesFoot{0};
     Quat targetRotation;
     Vec3 velocity{0};
     PlayerInputActions inputActions;

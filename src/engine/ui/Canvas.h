@@ -26,6 +26,9 @@ public:
     Space space;
     /// For a world canvas: the length in the scene of one of its units, or 0 for a constant size on the screen.
     float worldUnit = 0;
+    /// For a world canvas: what it is ordered by among the others of its order, if not by its own entity. A label that
+    /// floats over a thing goes by the thing, so that the label of what stands in front covers the other's.
+    Ref<Entity> depthOf;
 
     /// Screen pixels to a reference unit, such that the reference size just fits the window.
     static float PixelsPerUnit();

@@ -151,7 +151,8 @@ std::vector<Canvas*> Interface::SortedCanvases() const
     const auto depth = [&](const Canvas* canvas) {
         if (canvas->space != Canvas::Space::World)
             return std::numeric_limits<float>::max();
-        return view ? -view->ToScreen(canvas->entity().Position()).z : 0.0F;
+        const Entity& by = canvas->depthOf ? *canvas->depthOf : canvas->entity();
+        return view ? -view->ToScreen(by.Position()).z : 0.0F;
     };
     std::ranges::stable_sort(sorted, {}, [&](const Canvas* canvas) { return std::pair(canvas->order, depth(canvas)); });
     return sorted;

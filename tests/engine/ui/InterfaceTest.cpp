@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Attractor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InterfaceParticles.h"
 #include "engine/ui/Label.h"
@@ -159,6 +160,16 @@ TEST_F(InterfaceTest, WhereWorldCanvasesMeetTheNearerIsOnTopAndTheScreenOverBoth
     const std::vector<Entity*> turned = Interface::Get().Raycast(Vec2(camera.WorldToScreen({0, 0, 30})));
     ASSERT_EQ(turned.size(), 4U);
     EXPECT_THAT(std::vector(turned.begin() + 1, turned.end()), ElementsAre(far, middle, near));
+
+    // A label that floats over a thing goes by the thing: this one is the nearest, but its thing is the farthest.
+    camera.entity().SetPosition(Vec3(0));
+    camera.entity().SetEuler(Vec3(0));
+    Entity* label = sign("Label", 15);
+    label->Get<Canvas>().depthOf = host.Root().AddChild("Thing");
+    label->Get<Canvas>().depthOf->SetPosition({0, -5, 50});
+    const std::vector<Entity*> labelled = Interface::Get().Raycast(centre);
+    ASSERT_EQ(labelled.size(), 5U);
+    EXPECT_THAT(std::vector(labelled.begin() + 1, labelled.end()), ElementsAre(near, middle, far, label));
 }
 
 TEST_F(InterfaceTest, AButtonTakesLeftClicksOnlyWhileInteractableAndUncovered)

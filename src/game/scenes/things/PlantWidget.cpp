@@ -1,5 +1,6 @@
 #include "game/scenes/things/PlantWidget.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/foundation/Layers.h"
@@ -26,6 +27,8 @@ void AddPlantWidget(Plant& plant)
     Entity& root = plant.entity().AddChild("PlantInfo");
     root.layer = Layers::kDefault;
     const Widget canvas = Widget::WorldCanvas(root, "Icons");
+    // A plant's badge floats high over it, but where two meet, that of the plant in front covers the other.
+    canvas.Get<engine::Canvas>().depthOf = plant.entity();
     const Widget pill = canvas.AddPanel("pill").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding({13, 4, 6, 4});
     auto& info = root.Add<SinglePlantInfoUI>();
     info.plant = plant;

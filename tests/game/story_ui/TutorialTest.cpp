@@ -1,8 +1,11 @@
+#include "engine/input/Devices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/scenes/story/StoryInterface.h"
@@ -10,6 +13,8 @@
 #include "game/story_ui/menu/GameMenuUI.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
+
+#include <tuple>
 
 namespace game {
 
@@ -192,6 +197,40 @@ TEST(ControlTips, FollowWhatThePickUpAnnouncesWhereTheyTellTheTruth)
                                      {"Candle", &ControlsTipsUI::itemTips},
                                      {"Lamp", &ControlsTipsUI::lampHumidifierTips}})
         ExpectTipsToHold(story, name, tips);
+}
+
+TEST(ControlTips, WhileTheThingFollowsOrTurnsTheySayWhatTheNextClickDoes)
+{
+    RoomPlay play(engine::PointerDevice::Mouse,
+                  {.scene = "Level_1_New", .room = [](Entity& root) { BuildPlayRoomWithTips(root, false); }});
+    const ControlsTipsUI& tips = *play.host.Root().FindInChildren<ControlsTipsUI>();
+    const auto centreOf = [](const Ref<Entity>& handle) { return handle->Get<engine::Rect>().ScreenCenter(); };
+    const auto shows = [&](Tips group) {
+        play.host.Wait(0.1F);
+        return (tips.*group)->IsActive();
+    };
+    for (const auto& [name, still, following] :
+         {std::tuple("Vase", &ControlsTipsUI::itemTips, &ControlsTipsUI::itemFollowingTips),
+          {"Lamp", &ControlsTipsUI::lampHumidifierTips, &ControlsTipsUI::lampHumidifierFollowingTips}}) {
+        ASSERT_TRUE(play.player.PickUp(Named(name)));
+        EXPECT_TRUE(shows(still)) << name;
+        // Turn, clicked rather than dragged, turns with the pointer until the next click, which only ends the turn.
+        play.player.pointer.ClickAt(centreOf(play.Hand().control->rotate));
+        EXPECT_TRUE(shows(&ControlsTipsUI::turningTips)) << name;
+        play.player.pointer.ClickAt(engine::Devices::Get().PointerPosition() + Vec2(30, 0));
+        EXPECT_TRUE(shows(still)) << name;
+        ASSERT_TRUE(play.Hand().isMoving);
+        // Dragged by Move, it goes on following once the button is up, and then a click sets it down.
+        const Vec2 grip = centreOf(play.Hand().control->move);
+        play.player.pointer.Down(grip);
+        play.player.pointer.MoveTo(grip + Vec2(40, 0));
+        play.player.pointer.Up();
+        EXPECT_TRUE(shows(following)) << name;
+        ASSERT_TRUE(play.Hand().isMoving);
+        play.player.pointer.ClickAt(engine::Devices::Get().PointerPosition());
+        EXPECT_FALSE(play.Hand().isMoving) << name << " was not set down";
+        EXPECT_TRUE(shows(&ControlsTipsUI::cameraTips));
+    }
 }
 
 TEST(ControlTips, InCreativeModeSayThatTheSecondaryPressPutsAllButLampsAway)

@@ -27,6 +27,10 @@ void BuildControlTips(Widget hud, bool creative)
     tips.plantTips = AddTips(corner, creative ? "Tips.CreativeItem" : "Tips.Plant");
     tips.lampHumidifierTips = AddTips(corner, "Tips.Device");
     tips.itemTips = AddTips(corner, creative ? "Tips.CreativeItem" : "Tips.Item");
+    tips.plantFollowingTips = AddTips(corner, creative ? "Tips.CreativeItemFollowing" : "Tips.PlantFollowing");
+    tips.lampHumidifierFollowingTips = AddTips(corner, "Tips.DeviceFollowing");
+    tips.itemFollowingTips = AddTips(corner, creative ? "Tips.CreativeItemFollowing" : "Tips.ItemFollowing");
+    tips.turningTips = AddTips(corner, "Tips.Turning");
 }
 
 } // namespace game

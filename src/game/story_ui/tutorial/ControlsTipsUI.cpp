@@ -1,5 +1,6 @@
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 
+#include "engine/input/Devices.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/story_ui/menu/GameMenuUI.h"
@@ -41,11 +42,29 @@ void ControlsTipsUI::CheckWhatIsMoving()
         ShowItemTips();
 }
 
+Ref<Entity> ControlsTipsUI::Current() const
+{
+    const MovementSystem& carrying = *MovementSystem::Instance;
+    // A finger only ever drags; the mouse and the gamepad leave the thing following, or turning, until the next press.
+    if (applying == cameraTips || !carrying.Carried() ||
+        engine::Devices::Get().Pointer() == engine::PointerDevice::Touch)
+        return applying;
+    if (carrying.State() == MoveState::Rotate)
+        return turningTips;
+    if (carrying.State() != MoveState::Move)
+        return applying;
+    if (applying == plantTips)
+        return plantFollowingTips;
+    return applying == lampHumidifierTips ? lampHumidifierFollowingTips : itemFollowingTips;
+}
+
 void ControlsTipsUI::OnUpdate()
 {
     const bool covered = GameMenuUI::IsRoomCovered();
-    for (const Ref<Entity>& group : {cameraTips, plantTips, lampHumidifierTips, itemTips})
-        group->SetActive(group == applying && !covered);
+    const Ref<Entity> current = Current();
+    for (const Ref<Entity>& group : {cameraTips, plantTips, lampHumidifierTips, itemTips, plantFollowingTips,
+                                     lampHumidifierFollowingTips, itemFollowingTips, turningTips})
+        group->SetActive(group == current && !covered);
 }
 
 } // namespace game

@@ -14,6 +14,11 @@ public:
     Ref<Entity> lampHumidifierTips;
     /// For anything else.
     Ref<Entity> itemTips;
+    /// The same three while the carried thing follows a mouse or a gamepad, as it does after a press on it or on Move:
+    /// the next click sets it down, wherever the button went up.
+    Ref<Entity> plantFollowingTips, lampHumidifierFollowingTips, itemFollowingTips;
+    /// While it turns with the pointer until the next click.
+    Ref<Entity> turningTips;
 
     void ShowCameraTips() { applying = cameraTips; }
     void ShowPlantTips() { applying = plantTips; }
@@ -25,6 +30,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// The group that says what the controls do at this very moment.
+    Ref<Entity> Current() const;
 
     /// The tips for what the player is doing, shown whenever the room is in view.
     Ref<Entity> applying;

@@ -503,6 +503,29 @@ TEST_F(Carry, TrashAwayFromACanIsSetDownLikeAnythingElse)
     EXPECT_FALSE(arrow.IsActive());
 }
 
+TEST(ThrowingAway, APressOnACanOrOnItsArrowPutsTheCarriedTrashInAndNothingElse)
+{
+    const auto arrow = [] {
+        return Named("Can").Get<TrashCanUI>().arrow->FindDescendant("IntoTheBin")->Get<engine::Rect>().ScreenCenter();
+    };
+    const auto can = [] { return SimulatedPointer::VisiblePoint(Named("Can")).value(); };
+    for (const auto& [pressed, on, what] :
+         {std::tuple<std::function<Vec2()>, const char*, const char*>(arrow, "arrow", "Trash"),
+          {can, "can", "Trash"},
+          {can, "can", "Vase"}}) {
+        RoomPlay play;
+        Entity& thing = Named(what);
+        ASSERT_TRUE(play.player.PickUp(thing));
+        play.host.Wait(1);
+        play.player.pointer.MoveTo(pressed());
+        play.player.pointer.ClickAt(pressed());
+        play.host.Wait(1);
+        const bool trash = what == std::string("Trash");
+        EXPECT_EQ(thing.IsActiveSelf(), !trash) << what << " pressed on the " << on;
+        EXPECT_FALSE(RoomPlay::Hand().IsMoving()) << what << " pressed on the " << on;
+    }
+}
+
 TEST_F(Carry, ABoxOpensOnceHandsOverItsItemsInOrderAndGoes)
 {
     Entity& box = Named("Box");

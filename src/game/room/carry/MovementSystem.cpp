@@ -18,6 +18,7 @@
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MovableItem.h"
+#include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/WallForPlants.h"
@@ -224,8 +225,10 @@ void MovementSystem::Interact()
         return;
     }
     if (!UsesFinger() && state == MoveState::Move) {
-        Move(Pointer() - Grip());
-        TryStopMoving();
+        if (!ThrowAtCan()) {
+            Move(Pointer() - Grip());
+            TryStopMoving();
+        }
         return;
     }
     state = GetState();
@@ -236,8 +239,21 @@ void MovementSystem::Interact()
         item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
         RemoveCarried();
-    else if (state == MoveState::None)
+    else if (state == MoveState::None && !ThrowAtCan())
         TryStopMoving();
+}
+
+bool MovementSystem::ThrowAtCan()
+{
+    // Trash set down with a press on a can, or on the arrow over it, goes in as if it had been dragged there.
+    if (item->entity().tag != Tags::kTrash)
+        return false;
+    const TrashCanUI* can = TrashCanUI::At(Pointer(), item->entity());
+    if (!can)
+        return false;
+    Move(Vec2(Camera::Main->WorldToScreen(can->Mouth())));
+    TryStopMoving();
+    return true;
 }
 
 MoveState MovementSystem::GetState() const

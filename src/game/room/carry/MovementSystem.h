@@ -134,6 +134,8 @@ private:
     /// Neither paused nor under the main menu.
     static bool IsRoomInReach();
     void Interact();
+    /// Whether the press was on a can while trash is carried; the trash then goes in, if it may.
+    bool ThrowAtCan();
     void Alternate();
     void RememberPress();
     MoveState GetState() const;

@@ -1,6 +1,13 @@
 #include "game/room/carry/TrashCanUI.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
+#include "game/foundation/Layers.h"
 #include "game/room/carry/MovementSystem.h"
 
 namespace game {
@@ -46,6 +53,27 @@ void TrashCanUI::ResetTrigger()
 {
     if (auto* animator = entity().Find<engine::Animator>())
         animator->ResetTrigger(kThrownTrigger);
+}
+
+TrashCanUI* TrashCanUI::At(Vec2 screenPoint, const Entity& carried)
+{
+    for (TrashCanUI* can : engine::Scene::Get().Root().FindAllInChildren<TrashCanUI>())
+        if (const Entity* badge = can->arrow->FindDescendant("IntoTheBin");
+            badge && badge->IsActive() && badge->Get<engine::Rect>().ScreenArea().Contains(screenPoint))
+            return can;
+    // Otherwise the first thing under the point, past the carried one, as a drag finds it.
+    const engine::Ray ray = engine::Camera::Main->ScreenPointToRay(screenPoint);
+    for (const engine::Hit& hit : engine::Physics::Get().RaycastAll(
+             ray, engine::View::kFarPlane, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock}))
+        if (!hit.collider->entity().IsWithin(carried))
+            return hit.collider->entity().Find<TrashCanUI>();
+    return nullptr;
+}
+
+Vec3 TrashCanUI::Mouth() const
+{
+    const engine::Bounds box = entity().Get<engine::Collider>().WorldBounds();
+    return {box.Center().x, box.max.y, box.Center().z};
 }
 
 } // namespace game

@@ -17,6 +17,11 @@ public:
     /// Takes back an animation that has been asked for and has not begun.
     void ResetTrigger();
 
+    /// The can that a press at the point lands on, on the arrow over it or on its body seen past the carried thing.
+    static TrashCanUI* At(Vec2 screenPoint, const Entity& carried);
+    /// The middle of its open top.
+    Vec3 Mouth() const;
+
 private:
     void OnStart() override;
 

@@ -67,7 +67,8 @@ Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
     const auto arrow = engine::Widget::WorldCanvas(root, "Arrow").OnLayer(Layers::kDefault);
     arrow.entity().SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
     // Named as the carry handles are, since a press on it is how trash goes in.
-    const auto badge = arrow.AddPanel("badge").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf");
+    const auto badge =
+        arrow.AddPanel("badge").Named("IntoTheBin").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf");
     badge.AddIcon("arrow_down", 38).Tint("white");
     badge.AddPanel("pill")
         .Row(0)

@@ -134,6 +134,16 @@ TEST(ScoreBar, AThresholdPaysOnceAndGrantsOnceWhateverInterruptsTheCount)
     }
 }
 
+TEST(ScoreBar, AThresholdsCoinAndChoiceOutliveAPowerCutRightAfterTheCount)
+{
+    Level level;
+    level.Drop(12);
+    level.host.KillAndRestart();
+    EXPECT_EQ(level.CoinsEarned(), 1);
+    EXPECT_EQ(level.host.Progress().RunningLevel().PlantButtonCounter, 1);
+    EXPECT_TRUE(level.NewPlant().IsShown());
+}
+
 TEST(ScoreBar, ARiseWaitsForThePointsToFlyAndAFallCountsAtOnce)
 {
     Level level({0, 200}, 300);

@@ -5,6 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/ICoinService.h"
+#include "game/foundation/services/ISaveLoadService.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/progression/score/Bounces.h"
 #include "game/progression/score/ParticlesManagerUI.h"
@@ -127,6 +128,8 @@ void NewScoreUI::PassThreshold()
     thresholdClaimed = false;
     previousMaxScore = maxScore;
     UpdateMaxScore(ProgressManager::Instance->GetNextScoreToUnlock());
+    // The coin and the choice come after the drop's own save, and a power cut before the next would take them.
+    AllServices::Single<ISaveLoadService>()->SaveProgress();
 }
 
 void NewScoreUI::CheckGoal()

@@ -150,6 +150,7 @@ void InterfacePainter::DrawOn(const PaintList& list, const PaintCells& cells, co
         if (batch.image)
             program.Set("image", TextureFor(batch), 0);
         triangles.Draw(batch.firstIndex, batch.indexCount);
+        pacer.Drawn(batch.indexCount / 3);
     }
 }
 

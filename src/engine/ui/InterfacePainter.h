@@ -2,6 +2,7 @@
 
 #include "engine/render/Overlay.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Pacer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/gl/VertexArray.h"
@@ -43,6 +44,7 @@ private:
     gl::Program fadedPlain;
     gl::Program fadedTextured;
     gl::VertexArray triangles;
+    gl::Pacer pacer;
     std::optional<gl::Surface> layer;
     PaintCells painted;
     std::map<std::weak_ptr<const Image>, KeptTexture, std::owner_less<>> textures;

@@ -17,9 +17,6 @@ const std::array<Vec2, 6> kCorners{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 
 /// The front slice of the depth range, which is kept for what is drawn over the scene.
 constexpr double kOverSceneDepth = 0.25;
 
-/// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
-constexpr int kTrianglesPerFlush = 12000;
-
 /// Narrower than this in a finished picture, a thing is drawn far: most of its fine triangles would be smaller than a
 /// pixel.
 constexpr float kSmallPixels = 64;
@@ -84,11 +81,7 @@ void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const
     glFrontFace(volume > 0 ? GL_CW : GL_CCW);
     if (item.overScene)
         glDepthRange(0, kOverSceneDepth);
-    unflushed += mesh.Draw(toClip, tiles);
-    if (unflushed > kTrianglesPerFlush) {
-        glFlush();
-        unflushed = 0;
-    }
+    pacer.Drawn(mesh.Draw(toClip, tiles));
     if (item.overScene)
         glDepthRange(0, 1);
 }

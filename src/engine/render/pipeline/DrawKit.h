@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/Pacer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/pipeline/GpuMesh.h"
 #include "engine/render/pipeline/Shaders.h"
@@ -57,7 +58,8 @@ private:
     std::optional<std::set<Shader>> drawnShaders;
     bool skipping = false;
     std::unordered_map<const Mesh*, Upload> meshes;
-    int unflushed = 0;
+    /// The software driver sorts triangles on one thread, and its other threads start painting only at a flush.
+    gl::Pacer pacer;
     gl::VertexArray rectangles{{2}};
     gl::VertexArray billboards{{3}, {3}, {4}};
 };

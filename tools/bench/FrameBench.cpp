@@ -55,13 +55,14 @@ void NewRoom(benchmark::State& state)
 }
 BENCHMARK(NewRoom)->Arg(1)->Apply(bench::Once);
 
-/// At most 25 ms.
+/// At most 25 ms. Run alone, as "PlayedRoom/10/", the peak is the room's own: at most 250 MB.
 void PlayedRoom(benchmark::State& state)
 {
     support::Playthrough game(int(state.range(0)), 1, Drawing::On);
     game.FinishRoom();
     for ([[maybe_unused]] auto _ : state)
         ReportRoom(state, game.host);
+    state.counters["peak"] = bench::Megabytes("VmHWM:");
 }
 BENCHMARK(PlayedRoom)->DenseRange(0, Levels::kCount - 1)->Apply(bench::Once);
 

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace bench {
 
@@ -18,6 +19,17 @@ void DrawAsInWindow()
 {
     engine::Screen::Get().Resize({1366, 768});
     engine::Renderer::Get().SetLive(true);
+}
+
+double Megabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
 }
 
 double FrameMilliseconds(support::TestHost& host)

@@ -22,6 +22,8 @@ void Once(benchmark::internal::Benchmark* benchmark);
 
 /// From here on the game draws at 1366x768, and as it does in the window.
 void DrawAsInWindow();
+/// A field of the process's status, such as "VmHWM:", the highest its resident memory has been, in megabytes.
+double Megabytes(const std::string& field);
 /// A step and its drawing.
 double FrameMilliseconds(support::TestHost& host);
 

@@ -7,7 +7,6 @@
 #include "support/PlayRoom.h"
 
 #include <algorithm>
-#include <fstream>
 #include <malloc.h>
 
 // The longest that a player waits. Content is cached for the whole process, so for true figures run one of these alone,
@@ -155,17 +154,6 @@ void OpenPalettes(benchmark::State& state)
 }
 BENCHMARK(OpenPalettes)->Apply(bench::Once);
 
-double Megabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != field) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 /// What the heap holds in use, as against what the process keeps: a leak grows this one.
 double HeapMegabytes()
 {
@@ -173,14 +161,14 @@ double HeapMegabytes()
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// In megabytes, after each round of all the rooms. The peak is at most 300, and later rounds add nothing to the heap.
+/// In megabytes, after each round of all the rooms. The peak is at most 250, and later rounds add nothing to the heap.
 void MemoryOverRoomChanges(benchmark::State& state)
 {
     constexpr int kRounds = 5;
     support::GameHost host({.scene = Levels::Scene(1), .drawing = Drawing::On});
     bench::DrawAsInWindow();
     host.Draw();
-    state.counters["start"] = Megabytes("VmRSS:");
+    state.counters["start"] = bench::Megabytes("VmRSS:");
     for ([[maybe_unused]] auto _ : state)
         for (int round = 1; round <= kRounds; ++round) {
             for (int room = 0; room < 2 * Levels::kCount; ++room) {
@@ -189,10 +177,10 @@ void MemoryOverRoomChanges(benchmark::State& state)
                 host.WaitForCurtain();
                 host.Draw();
             }
-            state.counters["round" + std::to_string(round)] = Megabytes("VmRSS:");
+            state.counters["round" + std::to_string(round)] = bench::Megabytes("VmRSS:");
             state.counters["heap" + std::to_string(round)] = HeapMegabytes();
         }
-    state.counters["peak"] = Megabytes("VmHWM:");
+    state.counters["peak"] = bench::Megabytes("VmHWM:");
 }
 BENCHMARK(MemoryOverRoomChanges)->Apply(bench::Once);
 

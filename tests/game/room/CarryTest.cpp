@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
+#include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
@@ -318,6 +319,22 @@ TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileIt
     gizmo.Hide();
     gizmo.Show(thing, {}, {});
     EXPECT_NE(fromThing(Vec2(0)), kept) << "afresh, they go below it";
+
+    // Nor do they go under the plant tray, wherever the thing stands above it.
+    auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
+    const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
+    for (int waiting = 0; waiting < 4; ++waiting)
+        panel.SpawnButton(kind, kind.variantsList.front().GUID);
+    host.Wait(0.5F);
+    const Area tray = panel.tray->Get<engine::Rect>().ScreenArea();
+    ASSERT_GT(tray.Size().x, 400);
+    for (float lift = 0; lift < 400; lift += 5) {
+        const Vec2 foot{middle.x, tray.max.y + lift};
+        gizmo.Hide();
+        gizmo.Show({foot - Vec2(30, 0), foot + Vec2(30, 80)}, {.remove = true, .sendsBack = true});
+        for (const Area& part : HandlesOnScreen(gizmo))
+            EXPECT_TRUE(part.Within(tray).IsEmpty()) << "on the tray with the thing " << lift << " px above it";
+    }
 
     // In the room, the things round the carried one are what they keep off: here a piece of trash just in front of a
     // vase.

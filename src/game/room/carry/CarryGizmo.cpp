@@ -27,8 +27,9 @@ constexpr float kSpacing = 6;
 constexpr float kSide = 118;
 /// From the near handle's middle to the far one's.
 constexpr float kStep = kRadius + kNameHeight + kSpacing + kRadius;
-/// Kept free at the bottom of the screen, for the panel and its buttons; and at the top, for the score.
-constexpr float kBottomBand = 150;
+/// Kept free at the bottom of the screen, for the plant tray (its top stands 178 up) and the buttons beside it; and at
+/// the top, for the score.
+constexpr float kBottomBand = 195;
 constexpr float kTopBand = 110;
 /// How much a way round the thing is liked less, in discs' worth of covering, for each step in its rank.
 constexpr float kRankWeight = 0.02F;

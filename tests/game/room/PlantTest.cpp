@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/scene/Opacity.h"
@@ -194,6 +195,27 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
         host.Wait(1);
         expectAboveTheirPots();
     }
+}
+
+TEST_F(PlantPlay, WithTheBadgesAShadeLiesRoundEachPotOnWhatItStandsOn)
+{
+    // On the table and on the floor in front of it, whose pots can look alike from above; and one hung on the wall.
+    const std::vector<Plant*> plants{&PlacePlant({-6, support::kTableTop, 5}, kind), &PlacePlant({-6, 0, 2}, kind),
+                                     &PlacePlant({0, 8.6F, 10}, kind)};
+    const auto shade = [](const Plant* plant) { return plant->entity().FindInChildren<SinglePlantInfoUI>()->foot; };
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    host.Step(2);
+    for (const Plant* plant : {plants[0], plants[1]}) {
+        ASSERT_TRUE(shade(plant)->entity().IsActive());
+        // It reaches down to the top of what the pot stands on, and is wider than the pot.
+        const Vec3 foot = plant->entity().Position();
+        const float below = shade(plant)->entity().ToWorld(shade(plant)->center).y - shade(plant)->size.y / 2;
+        EXPECT_LT(below, foot.y);
+        EXPECT_GT(shade(plant)->size.x, plant->entity().Get<engine::Collider>().WorldBounds().Size().x);
+    }
+    EXPECT_FALSE(shade(plants[2])->entity().IsActive()) << "a hung pot stands on nothing";
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_FALSE(shade(plants[0])->entity().IsActive()) << "it goes with the badges";
 }
 
 TEST_F(PlantPlay, TheNeedsCardFadesWhileTheCarriedPlantIsUnderIt)

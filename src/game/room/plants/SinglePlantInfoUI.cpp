@@ -1,5 +1,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Decal.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -17,12 +19,15 @@ namespace game {
 namespace {
 
 constexpr float kGapAbovePlant = 0.2F;
+/// How much wider than the pot its shade is.
+constexpr float kFootShade = 1.5F;
 
 } // namespace
 
 void SinglePlantInfoUI::OnCreate()
 {
     icons->SetActive(false);
+    foot->entity().SetActive(false);
     if (CurrentProgress().CreativeMode) {
         SetEnabled(false);
         return;
@@ -48,6 +53,7 @@ void SinglePlantInfoUI::HidePlantInfo()
 {
     showing = false;
     icons->SetActive(false);
+    foot->entity().SetActive(false);
     const int score = plant->GetScore();
     const int change = score - std::exchange(previousScore, score);
     if (change != 0 && entity().IsActive())
@@ -59,6 +65,10 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Anchor());
+    // A pot that hangs on a wall stands on nothing.
+    foot->entity().SetActive(!plant->IsWallPlant());
+    const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
+    foot->size = {pot.x * kFootShade, foot->size.y, pot.z * kFootShade};
     scoreText->text = std::to_string(plant->GetScore());
     Light(sunlight, plant->GetSunlight() == plant->objectSO->sunlight);
     Light(humidity, plant->GetHumidity() == plant->objectSO->humidity);

@@ -3,6 +3,7 @@
 #include "game/foundation/EngineNames.h"
 
 namespace engine {
+class Decal;
 class Label;
 class Picture;
 } // namespace engine
@@ -26,6 +27,9 @@ public:
     Ref<Entity> icons;
     Ref<engine::Label> scoreText;
     Slot sunlight, humidity, star;
+    /// A soft shade round the foot of the pot, on whatever it stands on, shown with the badge: it tells a plant on a
+    /// sill from one on the floor in front of it.
+    Ref<engine::Decal> foot;
 
     bool IsShowing() const { return showing; }
     /// The point in the scene above the plant's top where the badge floats.

@@ -1,5 +1,6 @@
 #include "game/scenes/things/PlantWidget.h"
 
+#include "engine/render/Decal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -38,6 +39,13 @@ void AddPlantWidget(Plant& plant)
     info.sunlight = AddWishIcon(pill, kIconSize);
     info.humidity = AddWishIcon(pill, kIconSize);
     info.star = AddWishIcon(pill, kIconSize);
+
+    // Reaches a little above and below the foot, to find what the pot stands on.
+    auto& foot = root.AddChild("FootShade").Add<engine::Decal>();
+    foot.center = engine::kUp * 0.05F;
+    foot.size = {1, 0.3F, 1};
+    foot.color = engine::Color::Hex(0x4a3a2c, 0.35F);
+    info.foot = foot;
 }
 
 } // namespace game

@@ -93,7 +93,12 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
     // A finger takes the thing itself where its Move handle would end on the interface, as a finger cannot look round.
     std::optional<Vec2> byHand;
     const auto hold = [&] { return byHand ? *byHand : handle(); };
-    const auto grip = [&] { return following ? Hand().Grip() : hold() - OnScreen(Hand().Target()); };
+    // The Move handle hands the thing to a mouse or a gamepad, and a finger drags it from where it is.
+    const auto grip = [&] {
+        if (following)
+            return Hand().Grip();
+        return pointer.IsFinger() ? hold() - OnScreen(Hand().Target()) : Vec2(0);
+    };
     const auto seen = [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); };
     if (pointer.IsFinger() && !seen())
         byHand = SimulatedPointer::VisiblePoint(Hand().Carried()->entity());
@@ -156,10 +161,12 @@ bool SimulatedPlayer::Turn(float degrees)
     const Vec2 end = foot + Vec2(AngleAxis(-degrees, kForward) * Vec3(arm, 0));
     pointer.Down(foot + arm);
     pointer.MoveTo(end);
+    // Held so long, a mouse's or a gamepad's drag ends with the release; a quicker one would go on turning until the
+    // next press. A finger lifted always lets go.
+    if (!pointer.IsFinger())
+        host.Wait(kBreath);
     pointer.Up();
-    if (!pointer.IsFinger() && Hand().State() == MoveState::Rotate)
-        pointer.ClickAt(end);
-    return Hand().isMoving;
+    return Hand().isMoving && (pointer.IsFinger() || Hand().State() == MoveState::None);
 }
 
 bool SimulatedPlayer::Switch()

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/model/Models.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/MovableItem.h"
 #include "game/room/carry/PlacementCheck.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
@@ -135,6 +137,25 @@ TEST_P(EveryDevice, AThingCanBeDraggedStraightAwayWithoutPanningTheCamera)
     player.SetDown();
     EXPECT_TRUE(IsAt(Named("Vase"), {3, 0, 0}));
     EXPECT_EQ(CameraMovement::Instance->entity().Position(), rig);
+}
+
+TEST_P(EveryDevice, APressOnACansArrowThrowsTheTrashInAsADropOntoTheCanWould)
+{
+    Entity& trash = Named("Trash");
+    const Entity& can = Named("Can");
+    const std::string resting = can.Get<engine::Animator>().StateName();
+    const int placed = host.sounds.Count("objectPlaced");
+    ASSERT_TRUE(player.PickUp(trash));
+    // The arrow is drawn on the room and takes no pointer from it; the carry system looks for it under a press.
+    const Vec2 arrow = can.Get<TrashCanUI>().arrow->Children().front()->Get<engine::Rect>().ScreenCenter();
+    ASSERT_TRUE(SimulatedPointer::IsClear(arrow));
+    player.pointer.ClickAt(arrow);
+    EXPECT_FALSE(Hand().isMoving);
+    EXPECT_FALSE(trash.IsActiveSelf());
+    EXPECT_EQ(host.Saved().RemovedTrash, std::vector{trash.Get<MovableItem>().MoveId});
+    EXPECT_EQ(host.sounds.Count("objectPlaced"), placed + 1);
+    host.Step(10);
+    EXPECT_NE(can.Get<engine::Animator>().StateName(), resting);
 }
 
 TEST_P(EveryDevice, FindsAThingThatIsOffTheScreen)
@@ -403,6 +424,36 @@ TEST_F(Carry, ThePressThatEndsACarryDoesNothingElse)
     EXPECT_FALSE(Named("Box").Get<BoxOnLevel>().IsOpen());
 }
 
+TEST_F(Carry, AMouseSetsDownWithThePressAfterATurnAndCarriesByTheMoveHandleWhereItPoints)
+{
+    Entity& vase = Named("Vase");
+    const auto handle = [&](const Ref<Entity>& which) {
+        host.Step();
+        return which->Get<engine::Rect>().ScreenCenter();
+    };
+    // Clicked, Turn makes the thing turn with the pointer; the next press sets it down there, turned.
+    ASSERT_TRUE(player.PickUp(vase));
+    const float yaw = vase.Euler().y;
+    const Vec2 turn = handle(Hand().control->rotate);
+    const Vec2 foot = OnScreen(Hand().Target());
+    player.pointer.ClickAt(turn);
+    const Vec2 turned = foot + Vec2(engine::AngleAxis(-45, engine::kForward) * Vec3(turn - foot, 0));
+    player.pointer.MoveTo(turned);
+    player.pointer.ClickAt(turned);
+    EXPECT_FALSE(Hand().isMoving);
+    EXPECT_NEAR(engine::DeltaAngle(yaw, vase.Euler().y), 45, 1);
+
+    // Pressed, Move puts the thing's foot where the pointer points, not a handle's breadth away from it.
+    host.Wait(0.5F);
+    ASSERT_TRUE(player.PickUp(vase));
+    player.pointer.ClickAt(handle(Hand().control->move));
+    const Vec3 table{-6, kTableTop, 5};
+    player.pointer.MoveTo(OnScreen(table));
+    EXPECT_LT(glm::distance(OnScreen(Hand().Target()), OnScreen(table)), 2);
+    player.pointer.ClickAt(OnScreen(table));
+    EXPECT_TRUE(IsAt(vase, table));
+}
+
 TEST_F(Carry, TheWheelTurnsAndTheSecondaryPressSwitchesWhileALampFollows)
 {
     ASSERT_TRUE(player.PickUp(Named("Lamp")));
@@ -523,7 +574,7 @@ TEST_F(Carry, TrashAwayFromACanIsSetDownLikeAnythingElse)
 TEST(ThrowingAway, APressOnACanOrOnItsArrowPutsTheCarriedTrashInAndNothingElse)
 {
     const auto arrow = [] {
-        return Named("Can").Get<TrashCanUI>().arrow->FindDescendant("IntoTheBin")->Get<engine::Rect>().ScreenCenter();
+        return Named("Can").Get<TrashCanUI>().arrow->FindDescendant("IntoTheCan")->Get<engine::Rect>().ScreenCenter();
     };
     const auto can = [] { return SimulatedPointer::VisiblePoint(Named("Can")).value(); };
     for (const auto& [pressed, on, what] :

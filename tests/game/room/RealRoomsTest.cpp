@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/Tags.h"
 #include "game/room/boxes/BoxOnLevel.h"
@@ -157,6 +159,47 @@ TEST_P(RealRooms, EverythingCanBeHandledAndAReloadGivesBackTheSameRoom)
     host.QuitAndRestart();
     host.Wait(1);
     EXPECT_TRUE(Snapshot() == before);
+}
+
+struct RoomCans : testing::TestWithParam<std::pair<const char*, const char*>>, RoomPlay {
+    RoomCans() : RoomPlay(PointerDevice::Mouse, {.scene = GetParam().first}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Carry, RoomCans,
+                         testing::Values(std::pair("Level_5_New", "Into the bin"),
+                                         std::pair("Level_6_New", "Into the cart")));
+
+TEST_P(RoomCans, OnlyCansOnTheShownFloorShowTheirArrowsEachNamedForItsCanAndAPressOnOneThrowsIn)
+{
+    host.Wait(1);
+    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+    const auto shown = [&](const Entity& thing) {
+        return !floors || thing.IsWithin(*floors->SecondFloor) == floors->ShowsSecondFloor();
+    };
+    Entity* trash = nullptr;
+    for (Carriable* thing : host.Root().FindAllInChildren<Carriable>())
+        if (thing->entity().tag == Tags::kTrash && shown(thing->entity()) && !trash)
+            trash = &thing->entity();
+    ASSERT_TRUE(trash);
+    ASSERT_TRUE(player.PickUp(*trash));
+    host.Step();
+    const TrashCanUI* shownCan = nullptr;
+    for (const TrashCanUI* can : host.Root().FindAllInChildren<TrashCanUI>()) {
+        EXPECT_EQ(can->arrow->IsActive(), shown(can->entity())) << can->entity().name;
+        if (!can->arrow->IsActive())
+            continue;
+        EXPECT_EQ(can->arrow->FindInChildren<engine::Label>()->text, GetParam().second);
+        shownCan = can;
+    }
+    ASSERT_TRUE(shownCan);
+    const Vec3 mouth = shownCan->entity().Position();
+    player.pointer.LookFor(mouth, [&] {
+        return support::SimulatedPointer::IsClear(
+            shownCan->arrow->Children().front()->Get<engine::Rect>().ScreenCenter());
+    });
+    player.pointer.ClickAt(shownCan->arrow->Children().front()->Get<engine::Rect>().ScreenCenter());
+    EXPECT_FALSE(trash->IsActiveSelf());
+    EXPECT_EQ(host.Saved().RemovedTrash.size(), 1U);
 }
 
 } // namespace

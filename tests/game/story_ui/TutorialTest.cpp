@@ -214,12 +214,13 @@ TEST(ControlTips, WhileTheThingFollowsOrTurnsTheySayWhatTheNextClickDoes)
           {"Lamp", &ControlsTipsUI::lampHumidifierTips, &ControlsTipsUI::lampHumidifierFollowingTips}}) {
         ASSERT_TRUE(play.player.PickUp(Named(name)));
         EXPECT_TRUE(shows(still)) << name;
-        // Turn, clicked rather than dragged, turns with the pointer until the next click, which only ends the turn.
+        // Turn, clicked rather than dragged, turns with the pointer until the next click, which sets the thing down.
         play.player.pointer.ClickAt(centreOf(play.Hand().control->rotate));
         EXPECT_TRUE(shows(&ControlsTipsUI::turningTips)) << name;
         play.player.pointer.ClickAt(engine::Devices::Get().PointerPosition() + Vec2(30, 0));
+        EXPECT_FALSE(play.Hand().isMoving) << name;
+        ASSERT_TRUE(play.player.PickUp(Named(name)));
         EXPECT_TRUE(shows(still)) << name;
-        ASSERT_TRUE(play.Hand().isMoving);
         // Dragged by Move, it goes on following once the button is up, and then a click sets it down.
         const Vec2 grip = centreOf(play.Hand().control->move);
         play.player.pointer.Down(grip);

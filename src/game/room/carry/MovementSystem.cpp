@@ -220,8 +220,12 @@ void MovementSystem::Interact()
     waitingView.reset();
     SoundManager::Instance->Vibro();
 
+    // A mouse or a gamepad cannot let go of what turns or follows with it: the next press sets it down. Refused, a
+    // thing that followed goes on following.
     if (!UsesFinger() && state == MoveState::Rotate) {
         state = MoveState::None;
+        if (!ThrowAtCan())
+            TryStopMoving();
         return;
     }
     if (!UsesFinger() && state == MoveState::Move) {
@@ -233,6 +237,10 @@ void MovementSystem::Interact()
     }
     state = GetState();
     RememberPress();
+    // The Move handle hands the thing to the pointer, so that it goes where the pointer points. A finger keeps it
+    // where it was, above the handle, or it would hide the very spot it is aimed at.
+    if (state == MoveState::Move && !UsesFinger() && control->HandleAt(Pointer()) == MoveState::Move)
+        press.foot = press.pointer;
     if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
         item->RightClickAction();
     else if (state == MoveState::Toggle)

@@ -21,8 +21,9 @@ struct ObjectSO;
 /// Carries one thing at a time, and saves where the room's things stand.
 ///
 /// A press on a thing lifts it and shows the handles. Move makes it follow the pointer and Rotate turn with it; a press
-/// away from the handles sets it down. A finger drags a handle; a mouse or a gamepad cannot let go of the pointer, so
-/// there the next press ends the turn, or sets the following thing down. A thing can also be dragged straight away.
+/// away from the handles sets it down, and one on a can or its arrow throws trash in. A finger drags a handle; a mouse
+/// or a gamepad cannot let go of the pointer, so there the next press sets the following or turning thing down. A thing
+/// can also be dragged straight away.
 class MovementSystem final : public engine::Component, public ISavedProgress {
 public:
     struct Pose {

@@ -9,6 +9,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/floors/SwitchFloorButton.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void TrashCanUI::OnStart()
 
 void TrashCanUI::Show()
 {
+    if (!IsOnShownFloor())
+        return;
     arrow->SetActive(true);
     bob = Animate(*arrow)
               .LocalMoveYTo(yPosition + kBobHeight, kBobSeconds, engine::Ease::InOutSine)
@@ -58,22 +61,40 @@ void TrashCanUI::ResetTrigger()
 TrashCanUI* TrashCanUI::At(Vec2 screenPoint, const Entity& carried)
 {
     for (TrashCanUI* can : engine::Scene::Get().Root().FindAllInChildren<TrashCanUI>())
-        if (const Entity* badge = can->arrow->FindDescendant("IntoTheBin");
-            badge && badge->IsActive() && badge->Get<engine::Rect>().ScreenArea().Contains(screenPoint))
+        if (can->IsArrowAt(screenPoint))
             return can;
     // Otherwise the first thing under the point, past the carried one, as a drag finds it.
     const engine::Ray ray = engine::Camera::Main->ScreenPointToRay(screenPoint);
     for (const engine::Hit& hit : engine::Physics::Get().RaycastAll(
              ray, engine::View::kFarPlane, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock}))
-        if (!hit.collider->entity().IsWithin(carried))
-            return hit.collider->entity().Find<TrashCanUI>();
+        if (!hit.collider->entity().IsWithin(carried)) {
+            TrashCanUI* can = hit.collider->entity().Find<TrashCanUI>();
+            return can && can->IsOnShownFloor() ? can : nullptr;
+        }
     return nullptr;
+}
+
+bool TrashCanUI::IsOnShownFloor() const
+{
+    // With the upper floor shown, a can on the floor below is out of reach, as all that stands there is.
+    const SwitchFloorButton* floors = SwitchFloorButton::Instance.Get();
+    return !floors || !floors->ShowsSecondFloor() || entity().IsWithin(*floors->SecondFloor);
 }
 
 Vec3 TrashCanUI::Mouth() const
 {
     const engine::Bounds box = entity().Get<engine::Collider>().WorldBounds();
     return {box.Center().x, box.max.y, box.Center().z};
+}
+
+bool TrashCanUI::IsArrowAt(Vec2 screenPoint) const
+{
+    if (!arrow->IsActive())
+        return false;
+    for (engine::Rect* part : arrow->FindAllInChildren<engine::Rect>())
+        if (&part->entity() != arrow.Get() && part->ScreenArea().Contains(screenPoint))
+            return true;
+    return false;
 }
 
 } // namespace game

@@ -6,16 +6,21 @@
 namespace game {
 
 /// Makes its entity a trash can: an arrow bobs over it while trash is carried, and its Animator, if it has one, plays
-/// when trash is thrown in.
+/// when trash is thrown in. The arrow, named for what the can is, is a handle: a press on it throws the carried trash
+/// in, as dropping the trash onto the can does.
 class TrashCanUI final : public engine::Component {
 public:
     Ref<Entity> arrow;
 
+    /// Only over a can on a floor that is shown.
     void Show();
     void Hide();
     void AnimateTrashCan();
     /// Takes back an animation that has been asked for and has not begun.
     void ResetTrigger();
+    /// The arrow, or its name, is shown there on the screen.
+    bool IsArrowAt(Vec2 screenPoint) const;
+    bool IsOnShownFloor() const;
 
     /// The can that a press at the point lands on, on the arrow over it or on its body seen past the carried thing.
     static TrashCanUI* At(Vec2 screenPoint, const Entity& carried);

@@ -44,7 +44,8 @@ const std::pair<const char*, Maker> kMakers[] = {
      }},
     {"can",
      [](Entity& parent, const Thing& thing, const Json& entry) -> Entity& {
-         return AddTrashCan(parent, thing, entry.Get("carriable", true));
+         return AddTrashCan(parent, thing, entry.Get("carriable", true),
+                            entry.Get("arrow", std::string("Carry_IntoBin")));
      }},
     {"lamp",
      [](Entity& parent, const Thing& thing, const Json& entry) -> Entity& {

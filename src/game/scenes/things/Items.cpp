@@ -55,7 +55,7 @@ Entity& AddItem(Entity& parent, const Thing& thing, ItemKind kind, MovingItemTyp
     return root;
 }
 
-Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
+Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable, const std::string& arrowName)
 {
     Entity& root = AddSolidThing(parent, thing);
     if (carriable)
@@ -68,14 +68,14 @@ Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable)
     arrow.entity().SetLocalPosition(engine::kUp * (BodyOf(thing.model).GetBounds().max.y + kArrowGap));
     // Named as the carry handles are, since a press on it is how trash goes in.
     const auto badge =
-        arrow.AddPanel("badge").Named("IntoTheBin").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf");
+        arrow.AddPanel("badge").Named("IntoTheCan").Size(60, 60).At(engine::Anchor::Center).Pivot(0.5F, 0).Tint("leaf");
     badge.AddIcon("arrow_down", 38).Tint("white");
     badge.AddPanel("pill")
         .Row(0)
         .Padding(10, 2)
         .At(engine::Anchor::Top, 0, CarryGizmo::kNameGap)
         .Pivot(0.5F, 0)
-        .AddText(Tr("Carry_IntoBin"), "small")
+        .AddText(Tr(arrowName), "small")
         .FontSize(19)
         .OneLine();
     root.Add<TrashCanUI>().arrow = arrow;

@@ -3,6 +3,8 @@
 #include "game/room/carry/MovingItemType.h"
 #include "game/scenes/things/Thing.h"
 
+#include <string>
+
 // Things to carry. The model's "body" volumes (without any, its meshes) give the one collider; its "surface" volumes
 // carry other things.
 namespace game {
@@ -13,7 +15,7 @@ enum class ItemKind { Plain, Big, Trash };
 Entity& AddItem(Entity& parent, const Thing& thing, ItemKind kind = ItemKind::Plain,
                 MovingItemType type = MovingItemType::Misc);
 /// Has a TrashCan or a TrashCanImmobile. A part named "lid" opens.
-Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable);
+Entity& AddTrashCan(Entity& parent, const Thing& thing, bool carriable, const std::string& arrowName = "Carry_IntoBin");
 /// Has a BoxOnLevel: add the packed items, built active at start positions of their own, to its `itemsInBox`, and in a
 /// two-floor room set its `secondFloor` and `firstFloorBox`. The parts "flap0" to "flap3" open.
 Entity& AddBox(Entity& parent, const Thing& thing);

@@ -192,6 +192,16 @@ TEST_P(RoomCans, OnlyCansOnTheShownFloorShowTheirArrowsEachNamedForItsCanAndAPre
         shownCan = can;
     }
     ASSERT_TRUE(shownCan);
+    // The floors stay as they are while something is carried, and their buttons look it.
+    if (floors) {
+        const bool upstairs = floors->ShowsSecondFloor();
+        const engine::Button& other = *(upstairs ? floors->downButton : floors->upButton);
+        EXPECT_FALSE(other.interactable);
+        player.pointer.ClickAt(other.entity().Get<engine::Rect>().ScreenCenter());
+        host.Wait(0.5F);
+        EXPECT_EQ(floors->ShowsSecondFloor(), upstairs);
+        EXPECT_TRUE(Hand().isMoving) << "the press was the button's";
+    }
     const Vec3 mouth = shownCan->entity().Position();
     player.pointer.LookFor(mouth, [&] {
         return support::SimulatedPointer::IsClear(
@@ -200,6 +210,9 @@ TEST_P(RoomCans, OnlyCansOnTheShownFloorShowTheirArrowsEachNamedForItsCanAndAPre
     player.pointer.ClickAt(shownCan->arrow->Children().front()->Get<engine::Rect>().ScreenCenter());
     EXPECT_FALSE(trash->IsActiveSelf());
     EXPECT_EQ(host.Saved().RemovedTrash.size(), 1U);
+    if (floors) {
+        EXPECT_TRUE((floors->ShowsSecondFloor() ? floors->downButton : floors->upButton)->interactable);
+    }
 }
 
 } // namespace

@@ -23,6 +23,9 @@ void SwitchFloorButton::OnStart()
     InputManager::Instance->OnFloorUp.Subscribe(this, &SwitchFloorButton::SwitchFloorUP);
     InputManager::Instance->OnFloorDown.Subscribe(this, &SwitchFloorButton::SwitchFloorDown);
     PlantCreatingSystem::Instance->OnPlantsLoaded.Subscribe(this, &SwitchFloorButton::OpenRoom);
+    // While something is carried the floors stay as they are, and the buttons look it.
+    MovementSystem::Instance->OnStartGrabbing.Subscribe(this, [this] { OfferButtons(false); });
+    MovementSystem::Instance->OnStopGrabbing.Subscribe(this, [this] { OfferButtons(true); });
 }
 
 void SwitchFloorButton::OpenRoom()
@@ -44,20 +47,25 @@ void SwitchFloorButton::SwitchFloor()
 
 void SwitchFloorButton::SwitchFloorUP()
 {
-    if (upButton->interactable)
+    if (!showSecondFloor)
         SwitchFloor();
 }
 
 void SwitchFloorButton::SwitchFloorDown()
 {
-    if (downButton->interactable)
+    if (showSecondFloor)
         SwitchFloor();
+}
+
+void SwitchFloorButton::OfferButtons(bool handsFree)
+{
+    upButton->interactable = handsFree && !showSecondFloor;
+    downButton->interactable = handsFree && showSecondFloor;
 }
 
 void SwitchFloorButton::ShowFloor()
 {
-    upButton->interactable = !showSecondFloor;
-    downButton->interactable = showSecondFloor;
+    OfferButtons(!MovementSystem::Instance->IsBusy());
     SecondFloor->SetActive(showSecondFloor);
     if (OutSideWalls)
         OutSideWalls->SetActive(showSecondFloor);

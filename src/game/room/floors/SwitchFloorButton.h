@@ -46,6 +46,8 @@ private:
     void OnStart() override;
     void OpenRoom();
     void ShowFloor();
+    /// Each button can be pressed when it leads to the other floor and nothing is carried.
+    void OfferButtons(bool handsFree);
 
     bool showSecondFloor = false;
     engine::Tween showAnimation;

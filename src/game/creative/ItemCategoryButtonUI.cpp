@@ -11,6 +11,11 @@ void ItemCategoryButtonUI::OnCreate()
     entity().Get<engine::Button>().OnClick.Subscribe(this, &ItemCategoryButtonUI::ToggleButtons);
 }
 
+void ItemCategoryButtonUI::OnLateUpdate()
+{
+    entity().Get<engine::Button>().interactable = !MovementSystem::Instance->isMoving;
+}
+
 void ItemCategoryButtonUI::ToggleButtons() const
 {
     if (MovementSystem::Instance->isMoving)

@@ -6,7 +6,7 @@ namespace game {
 
 class CreativeModeButtonsUI;
 
-/// A palette's category: its button opens and closes its panel.
+/// A palette's category: its button opens and closes its panel, and looks out of reach while something is carried.
 class ItemCategoryButtonUI : public engine::Component {
 public:
     /// The panel.
@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() final;
+    void OnLateUpdate() final;
 };
 
 } // namespace game

@@ -273,6 +273,8 @@ TEST_F(Creative, LockedButtonsAndABusyHandCreateNothing)
     TakeItem();
     TakeItem();
     EXPECT_EQ(host.Progress().ACH_ItemsCount, 1);
+    host.Step();
+    EXPECT_FALSE(host.Root().FindDescendant("Decor")->Get<engine::Button>().interactable) << "and looks it";
     ASSERT_TRUE(Click("Decor"));
     EXPECT_FALSE(host.Root().FindDescendant("DecorPanel")->IsActive());
 }

@@ -1,9 +1,14 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/Tags.h"
+#include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/Footprint.h"
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/PlacementCheck.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -331,6 +336,84 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
                 some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
             return some;
         }();
+}
+
+/// Every place the pointer can take a carried thing to, over the whole window.
+struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
+    Refusals() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
+
+    /// Off the room, where a refusal has nothing to show: no floor, board or top of the room lies under it.
+    static bool IsOffTheRoom(const Collider& body, Vec3 foot)
+    {
+        const Vec2 middle = Footprint::Of(body, foot).Centre();
+        const auto below = engine::Physics::Get().RaycastAll({Vec3(middle.x, foot.y + 1, middle.y), -engine::kUp}, 100,
+                                                             Layers::kSurface);
+        return std::ranges::all_of(below, [&](const engine::Hit& hit) {
+            return hit.collider->entity().IsWithin(body.entity()) || !Sweep::IsShown(*hit.collider);
+        });
+    }
+
+    void TryAll(Carriable& thing, std::vector<std::string>& faults, int& refused)
+    {
+        constexpr int kAcross = 48;
+        constexpr int kUp = 27;
+        const Vec2 screen(engine::Screen::Size());
+        const Collider& body = thing.entity().Get<Collider>();
+        for (int i = 0; i < kAcross; ++i)
+            for (int j = 0; j < kUp; ++j) {
+                const Vec2 pixel = screen * (Vec2(i, j) + 0.5F) / Vec2(kAcross, kUp);
+                const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing.entity());
+                if (!target || thing.CheckIfCanPlace(target->foot))
+                    continue;
+                ++refused;
+                const Entity* cause = thing.ShownCause();
+                const engine::Outline* line = cause ? OutlineOf(*cause) : nullptr;
+                if (line && line->IsEnabled() && !line->isGreen)
+                    continue;
+                if (!cause && IsOffTheRoom(body, target->foot))
+                    continue;
+                std::ostringstream fault;
+                const Vec3 foot = target->foot;
+                fault << GetParam() << ": " << thing.entity().name << " refused at " << foot.x << ", " << foot.y << ", "
+                      << foot.z << " (pixel " << pixel.x << ", " << pixel.y << ") "
+                      << (cause ? "with " + cause->name + " not outlined" : "with nothing outlined");
+                faults.push_back(fault.str());
+            }
+    }
+
+    static const engine::Outline* OutlineOf(const Entity& shown)
+    {
+        if (const auto* carriable = shown.Find<Carriable>())
+            return carriable->visual->Find<engine::Outline>();
+        return shown.Find<engine::Outline>();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, Refusals, testing::ValuesIn(AllRooms()));
+
+TEST_P(Refusals, EveryRefusalInTheRoomOutlinesItsCause)
+{
+    host.Wait(1);
+    std::vector<std::string> faults;
+    int refused = 0;
+    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+        const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(PlantSize::Middle),
+                                            [](const ObjectSO& plant) { return plant.size.x; });
+        TryAll(TakePlant(*kind), faults, refused);
+        Hand().RemoveCarried();
+        host.Wait(0.1F);
+        if (floors) {
+            floors->SwitchFloor();
+            host.Wait(1.5F);
+        }
+    }
+    EXPECT_GT(refused, 0);
+    std::string some;
+    for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 12); ++i)
+        some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << refused << " refusals show no cause, among them:\n"
+                                << some;
 }
 
 struct InTheWay : testing::Test, RoomPlay {

@@ -34,6 +34,8 @@ public:
     RightClick RightClickEffect() const override;
     /// Outlined in the cannot-place look, as what keeps the carried thing from being set down.
     void ShowInTheWay(bool value);
+    /// What is outlined as the reason for the last refusal, if anything.
+    const Entity* ShownCause() const { return shownCause.Get(); }
 
 protected:
     explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}

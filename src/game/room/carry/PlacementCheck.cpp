@@ -41,6 +41,25 @@ bool AnyHolds(const std::vector<const Collider*>& boxes, Vec3 point)
     });
 }
 
+/// The surface nearest the point: the one under it, or else the one whose edge it has passed.
+const Collider* Nearest(const std::vector<const Collider*>& surfaces, Vec2 point)
+{
+    return *std::ranges::min_element(surfaces, {}, [&](const Collider* surface) {
+        return Footprint::OfBox(surface->WorldShape()).DistanceTo(point);
+    });
+}
+
+/// What a thing held too high above it would come down on, which is what the player sees it refused over.
+const Collider* GroundBelow(Vec3 middle, const Entity& thing)
+{
+    constexpr float kDepth = 30;
+    for (const engine::Hit& hit :
+         Physics::Get().RaycastAll({middle + kUp * PlacementCheck::kLift, -kUp}, kDepth, Layers::kSurface))
+        if (!hit.collider->entity().IsWithin(thing))
+            return hit.collider;
+    return nullptr;
+}
+
 } // namespace
 
 PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot, bool hangs) const
@@ -66,12 +85,23 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
         return {Verdict::Refused};
 
     const std::vector<const Collider*> surfaces = SurfacesBelow(body, print.Centre(), foot.y);
-    if (surfaces.empty() && !hangs)
-        return {Verdict::Refused};
     const auto isHeld = [&](Vec3 point) { return AnyHolds(surfaces, point); };
-    if (!hangs && !std::ranges::all_of(sole, isHeld))
-        return {Verdict::Refused, surfaces.front()};
+    if (!hangs && !surfaces.empty() && !std::ranges::all_of(sole, isHeld))
+        return {Verdict::Refused, Nearest(surfaces, print.Centre())};
+    if (const Collider* inTheWay = InTheWay(body, foot, surfaces))
+        return {Verdict::Refused, inTheWay};
+    if (surfaces.empty() && !hangs)
+        return {Verdict::Refused, GroundBelow(middle, thing)};
+    return {Verdict::Allowed};
+}
 
+const Collider* PlacementCheck::InTheWay(const Collider& body, Vec3 foot,
+                                         const std::vector<const Collider*>& surfaces) const
+{
+    const Entity& thing = body.entity();
+    const Footprint print = Footprint::Of(body, foot);
+    Solid shape = body.WorldShape();
+    shape.center += foot - thing.Position();
     // A flat thing grows upward here, so that it still meets its like.
     const float bottom = foot.y + std::min(kStepOver, shape.halfExtents.y);
     const float top = std::max(shape.center.y + shape.halfExtents.y - kTouch, bottom + kTouch);
@@ -107,7 +137,7 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
             deepest = other;
         }
     }
-    return deepest ? Judgement{Verdict::Refused, deepest} : Judgement{Verdict::Allowed};
+    return deepest;
 }
 
 std::vector<const Collider*> PlacementCheck::SurfacesBelow(const Collider& body, Vec2 centre, float height) const

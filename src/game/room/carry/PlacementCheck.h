@@ -23,8 +23,8 @@ public:
         bool knowsTrash;
     };
     enum class Verdict { Refused, Allowed, IntoCan };
-    /// The verdict, and for a refusal what the player should see as the reason: the body in the way, or the surface
-    /// whose edge the thing hangs over. Null when it leaves the room or stands on nothing.
+    /// The verdict, and for a refusal what the player should see as the reason: the body in the way, the surface whose
+    /// edge the thing hangs over, or the one far below a thing held in the air. Null only off the room.
     struct Judgement {
         Verdict verdict = Verdict::Allowed;
         const engine::Collider* cause = nullptr;
@@ -51,6 +51,9 @@ public:
     bool IsOnSurface(const Entity& thing);
 
 private:
+    /// The body that the footprint reaches deepest into, beyond a touch; not the shelf whose `surfaces` hold it.
+    const engine::Collider* InTheWay(const engine::Collider& body, Vec3 foot,
+                                     const std::vector<const engine::Collider*>& surfaces) const;
     /// The surfaces within reach below the sole, which has its middle at `centre` and hangs above `height`.
     std::vector<const engine::Collider*> SurfacesBelow(const engine::Collider& body, Vec2 centre, float height) const;
 

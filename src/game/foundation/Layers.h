@@ -17,7 +17,7 @@ inline constexpr Layer kBoundary{5};      ///< Nothing is set down outside these
 inline constexpr Layer kBlock{6};         ///< Nothing is set down inside these.
 inline constexpr Layer kItem{7};          ///< One collider for each item, device, can and box.
 inline constexpr Layer kPlant{8};         ///< One collider for each plant, as wide as its pot.
-inline constexpr Layer kFoliage{9};       ///< A plant's leaves, which only take clicks.
+inline constexpr Layer kFoliage{9};       ///< A plant's leaves, and what reaches out of a thing: only take clicks.
 inline constexpr Layer kZone{10};         ///< Sunlight and humidity.
 inline constexpr Layer kZoneDetector{11}; ///< Travels with a carried plant and makes the zones show themselves.
 inline constexpr Layer kPet{12};

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
@@ -9,12 +10,14 @@
 #include "game/foundation/services/AllServices.h"
 #include "game/foundation/services/ITaskService.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MoveId.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
+#include "game/room/plants/Plant.h"
 #include "game/room/zones/EnvironmentHumidity.h"
 #include "game/room/zones/EnvironmentSunlight.h"
 #include "game/tasks/TaskScript.h"
@@ -208,6 +211,29 @@ TEST_P(RoomContent, EveryPlaceHasASurfaceInView)
                 for (const float z : {0.15F, 0.5F, 0.85F})
                     seen = seen || IsSeen(glm::mix(box.min, box.max, Vec3(x, 0, z)), isInside);
             EXPECT_TRUE(seen) << Describe(place->entity());
+        }
+    });
+}
+
+// A lamp is taken by its shade as well as by its foot: a press on any part that shows, unless something else is in
+// front of it, picks the thing it belongs to.
+TEST_P(RoomContent, EveryPartOfAThingPicksIt)
+{
+    OnEachFloor([this] {
+        const engine::Camera& camera = *engine::Camera::Main;
+        const Vec3 eye = camera.entity().Position();
+        for (const Carriable* thing : host.Root().FindAllInChildren<Carriable>()) {
+            if (!IsOnShownFloor(thing->entity()) || thing->entity().Find<Plant>())
+                continue;
+            for (const engine::MeshRenderer* part : thing->visual->FindAllInChildren<engine::MeshRenderer>()) {
+                const Vec3 centre = part->mesh->GetBounds().Transformed(part->entity().Matrix()).Center();
+                const engine::Ray ray{eye, glm::normalize(centre - eye)};
+                const auto hits = Physics::Get().RaycastAll(ray, glm::distance(eye, centre) + 0.3F, Layers::kPointable);
+                const bool picks = std::ranges::any_of(
+                    hits, [&](const engine::Hit& hit) { return hit.collider->entity().IsWithin(thing->entity()); });
+                EXPECT_TRUE(picks || !hits.empty())
+                    << Describe(thing->entity()) << " is not picked by " << part->entity().name;
+            }
         }
     });
 }

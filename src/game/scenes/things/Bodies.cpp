@@ -32,6 +32,16 @@ void CollectVolumes(const engine::Model& part, std::string_view role, const engi
         CollectVolumes(inner, role, matrix, rotation, scale, found);
 }
 
+void CollectPieces(const engine::Model& part, const engine::Mat4& outer, std::vector<engine::Bounds>& found)
+{
+    const engine::Mat4 matrix = outer * engine::Compose(part.position, part.rotation, part.scale);
+    for (const engine::ModelPiece& piece : part.pieces)
+        if (const engine::Bounds bounds = piece.mesh->GetBounds(); !bounds.IsEmpty())
+            found.push_back(bounds.Transformed(matrix));
+    for (const engine::Model& inner : part.parts)
+        CollectPieces(inner, matrix, found);
+}
+
 } // namespace
 
 std::vector<Solid> VolumesOf(const engine::Model& model, std::string_view role)
@@ -80,6 +90,13 @@ Entity& AddSolidThing(Entity& parent, const Thing& thing)
     root.Add<engine::Collider>(body);
     for (const Solid& surface : surfaces)
         AddVolume(root, "Surface", Layers::kSurface, surface);
+    // What stands clear of the body, as a lamp's shade does on its arm, takes clicks as well. Parts that only reach a
+    // little way out of it, such as the flowers over a vase, do not: they would catch presses meant for what is near.
+    std::vector<engine::Bounds> pieces;
+    CollectPieces(thing.model, engine::Mat4(1), pieces);
+    for (const engine::Bounds& piece : pieces)
+        if (!piece.Intersects(body.GetBounds()))
+            AddVolume(root, "Reach", Layers::kFoliage, Solid::Box(piece.Center(), piece.Extents()));
 
     Entity& visual = root.AddChild("Visual");
     visual.Add<engine::Outline>();

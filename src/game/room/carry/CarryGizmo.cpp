@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -223,22 +224,24 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
                     return true;
         return false;
     };
+    // The interface is asked about the cheapest open ways only, as each question walks the whole of it.
+    std::vector<std::pair<float, const Way*>> candidates;
+    for (const Way& way : ways)
+        if (const std::optional<float> covered = cost(way))
+            candidates.emplace_back(*covered, &way);
+    std::ranges::stable_sort(candidates, {}, &std::pair<float, const Way*>::first);
     const Way* best = nullptr;
     float bestCost = 0;
-    std::optional<float> keptCost;
-    for (const Way& way : ways) {
-        const std::optional<float> covered = cost(way);
-        if (!covered || ((way.id == chosen || !best || *covered < bestCost) && underInterface(way)))
-            continue;
-        if (way.id == chosen)
-            keptCost = covered;
-        if (!best || *covered < bestCost) {
-            best = &way;
-            bestCost = *covered;
+    for (const auto& [covered, way] : candidates)
+        if (!underInterface(*way)) {
+            best = way;
+            bestCost = covered;
+            break;
         }
-    }
-    if (keptCost && (offer.stays || *keptCost <= bestCost + kKeepMargin * discArea))
-        best = &*std::ranges::find(ways, chosen, &Way::id);
+    const auto kept = std::ranges::find(candidates, chosen, [](const auto& entry) { return entry.second->id; });
+    if (best && kept != candidates.end() && kept->second != best &&
+        (offer.stays || kept->first <= bestCost + kKeepMargin * discArea) && !underInterface(*kept->second))
+        best = kept->second;
 
     if (best) {
         chosen = best->id;

@@ -34,6 +34,8 @@ constexpr float kBottomBand = 195;
 constexpr float kTopBand = 110;
 /// How much a way round the thing is liked less, in discs' worth of covering, for each step in its rank.
 constexpr float kRankWeight = 0.02F;
+/// How much more covering the carried plant's own badge counts than covering anything else.
+constexpr float kOwnBadgeWeight = 4;
 /// The handles stay where they are until another way covers this many discs' worth less.
 constexpr float kKeepMargin = 0.5F;
 
@@ -123,7 +125,8 @@ Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const 
 
 } // namespace
 
-void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others)
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others,
+                      const std::optional<engine::Area>& ownBadge)
 {
     entity().SetActive(true);
     const auto offered = [&](bool wanted) { return offer.handles && wanted; };
@@ -212,6 +215,8 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
                     return std::nullopt;
                 for (const engine::Area& other : others)
                     covered += Overlap(box, other);
+                if (ownBadge)
+                    covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
             }
         return covered;
     };

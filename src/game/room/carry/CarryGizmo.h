@@ -4,6 +4,7 @@
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
 
+#include <optional>
 #include <span>
 
 namespace game {
@@ -41,9 +42,10 @@ public:
     /// Hints during a drag.
     Ref<Entity> moveArrows, rotateArrows;
 
-    /// Lays the handles out round what the thing covers on the screen, clear of the others where there is room; in
-    /// pixels.
-    void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others = {});
+    /// Lays the handles out round what the thing covers on the screen, clear of the others where there is room, and
+    /// above all of the carried plant's own badge, which tells what it would get where it is; in pixels.
+    void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others = {},
+              const std::optional<engine::Area>& ownBadge = std::nullopt);
     void Hide()
     {
         entity().SetActive(false);

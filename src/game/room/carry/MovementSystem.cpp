@@ -73,6 +73,13 @@ engine::Area BadgeOnScreen(const SinglePlantInfoUI& badge, const engine::View& v
     return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
 }
 
+/// The plant's badge, if it is shown.
+const SinglePlantInfoUI* ShownBadge(const Plant* owner)
+{
+    const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+    return badge && badge->IsShowing() && badge->icons->IsActive() ? badge : nullptr;
+}
+
 Vec2 Pointer()
 {
     return InputManager::Instance->GetPointerPosition();
@@ -398,15 +405,16 @@ std::vector<engine::Area> MovementSystem::OthersAround(const engine::Area& seen)
     for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings))
         if (!body->entity().IsWithin(item->entity()))
             add(OnScreen(body->WorldBounds(), view, Vec3(0)));
-    // The plants' badges, the carried one's too, which stands over it.
-    std::vector<const Plant*> plants{plant.Get()};
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        plants.push_back(placed.Get());
-    for (const Plant* owner : plants)
-        if (const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-            badge && badge->IsShowing() && badge->icons->IsActive())
+        if (const auto* badge = ShownBadge(placed.Get()))
             add(BadgeOnScreen(*badge, view));
     return others;
+}
+
+std::optional<engine::Area> MovementSystem::OwnBadge() const
+{
+    const SinglePlantInfoUI* badge = ShownBadge(plant.Get());
+    return badge ? std::optional(BadgeOnScreen(*badge, Camera::Main->GetView())) : std::nullopt;
 }
 
 void MovementSystem::Move(Vec2 screenPoint)

@@ -107,6 +107,8 @@ public:
     engine::Area SeenArea() const;
     /// What the other things and the plants' badges cover on the screen near the carried thing, in pixels.
     std::vector<engine::Area> OthersAround(const engine::Area& seen) const;
+    /// What the carried plant's own badge covers, while it shows.
+    std::optional<engine::Area> OwnBadge() const;
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }

@@ -28,9 +28,6 @@ MovementSystem& Hand()
     return *MovementSystem::Instance;
 }
 
-/// The most frames a player waits for a carried thing to come to rest before taking it.
-constexpr int kRestFrames = 90;
-
 Vec2 OnScreen(Vec3 place)
 {
     return Camera::Main->WorldToScreen(place);
@@ -108,13 +105,6 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
     if (!pointer.LookFor(place, seen))
         return false;
     if (!following) {
-        // A person presses once the thing has come to rest where the view now shows it, a new one at a free place.
-        for (int frame = 0; frame < kRestFrames; ++frame) {
-            const Vec2 was = hold();
-            host.Step();
-            if (glm::distance(was, hold()) < 0.5F)
-                break;
-        }
         if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(hold()); }))
             return false;
         pointer.Down(hold());

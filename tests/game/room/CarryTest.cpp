@@ -15,7 +15,6 @@
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryTarget.h"
-#include "game/room/carry/Footprint.h"
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/PlacementCheck.h"
 #include "game/room/carry/TrashCanUI.h"
@@ -399,36 +398,6 @@ TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)
         player.pointer.MoveTo(grip + Vec2(10.0F * float(frame), 0));
     player.pointer.Up();
     EXPECT_GT(OnScreen(Hand().Target()).x, screen.x / 2 + 60);
-}
-
-TEST_F(Carry, APlantFromThePanelFindsTheStartPointTakenAndWaitsBesideWhatStandsThere)
-{
-    const Vec2 screen(engine::Screen::Size());
-    const ObjectSO& kind = Assets::PlantOf(PlantName::Zamioculcas);
-    const Plant& standing = TakePlant(kind);
-    ASSERT_TRUE(player.SetDown());
-    const Vec3 taken = standing.entity().Position();
-    ASSERT_LT(glm::distance(OnScreen(taken), Vec2(screen.x / 2, screen.y * 0.375F)), 2.0F);
-
-    const Plant& plant = TakePlant(kind);
-    host.Wait(0.5F);
-    EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(Hand().Target())) << "it waits where it may stand";
-    const Footprint pot = Footprint::Of(plant.entity().Get<engine::Collider>(), Hand().Target());
-    EXPECT_GT(pot.Separation(Footprint::Of(standing.entity().Get<engine::Collider>())), -PlacementCheck::kTouch);
-    EXPECT_NEAR(Hand().Target().y, taken.y, 0.05F) << "on the same floor";
-    const Vec2 seen = OnScreen(Hand().Target());
-    EXPECT_TRUE(seen.x > 0.1F * screen.x && seen.x < 0.9F * screen.x && seen.y > 0.1F * screen.y &&
-                seen.y < 0.9F * screen.y);
-
-    // A press on it, its leaves included, takes it and nothing else.
-    const Vec2 grip = support::SimulatedPointer::VisiblePoint(plant.entity()).value();
-    player.pointer.Down(grip);
-    for (int frame = 1; frame <= 10; ++frame)
-        player.pointer.MoveTo(grip + Vec2(0, -12.0F * float(frame)));
-    player.pointer.Up();
-    EXPECT_EQ(Hand().GetMovingPlant(), &plant);
-    EXPECT_LT(OnScreen(Hand().Target()).y, seen.y - 60);
-    EXPECT_TRUE(IsAt(standing.entity(), taken));
 }
 
 TEST_F(Carry, HoverOutlinesEveryKindButNotWhilePaused)

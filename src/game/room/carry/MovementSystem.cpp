@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/InputGates.h"
@@ -28,8 +27,6 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/zones/EnvironmentManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -104,16 +101,6 @@ Vec2 StartPoint()
 {
     const auto safe = engine::Platform::Get().SafeArea();
     return (safe.origin + safe.size / 2.0F) * Vec2(1, 0.75F);
-}
-
-/// Whether the interface leaves a thing standing there, and the handles round it, free to be pressed.
-bool IsClearOfPanels(Vec2 foot)
-{
-    constexpr float kReach = 90;
-    for (const Vec2& offset : {Vec2(0), Vec2(kReach, 0), Vec2(-kReach, 0), Vec2(0, kReach), Vec2(0, -kReach)})
-        if (!engine::Interface::Get().Raycast(foot + offset).empty())
-            return false;
-    return true;
 }
 
 } // namespace
@@ -289,16 +276,10 @@ MoveState MovementSystem::GetState() const
     const MoveState handle = control->HandleAt(Pointer());
     if (handle != MoveState::None || control->IsPlaceHandleAt(Pointer()))
         return handle;
-    // The thing itself, a plant's leaves too, serves as its Move handle.
-    const engine::Ray ray = Camera::Main->ScreenPointToRay(Pointer());
-    const auto colliders = item->entity().FindAllInChildren<engine::Collider>();
-    return std::ranges::any_of(colliders,
-                               [&](const engine::Collider* part) {
-                                   return Layers::kPointable.Contains(part->entity().layer) &&
-                                          part->WorldShape().Intersect(ray, engine::View::kFarPlane);
-                               })
-               ? MoveState::Move
-               : MoveState::None;
+    // The thing itself serves as its Move handle too.
+    const engine::Solid body = item->entity().Get<engine::Collider>().WorldShape();
+    return body.Intersect(Camera::Main->ScreenPointToRay(Pointer()), engine::View::kFarPlane) ? MoveState::Move
+                                                                                              : MoveState::None;
 }
 
 void MovementSystem::Alternate()
@@ -317,43 +298,11 @@ void MovementSystem::WaitAtStartPoint()
 {
     // The view may still be on its way back from a drawer that covered the start point, and the room with it.
     const engine::View view = Camera::Main->GetView();
-    if (!waitingView || waitingView->position != view.position || waitingView->rotation != view.rotation ||
-        waitingView->fieldOfView != view.fieldOfView || waitingView->size != view.size) {
-        waitingView = view;
-        clearedStart = false;
-        Move(StartPoint());
+    if (waitingView && waitingView->position == view.position && waitingView->rotation == view.rotation &&
+        waitingView->fieldOfView == view.fieldOfView && waitingView->size == view.size)
         return;
-    }
-    // Once the view is still, a start point that is taken gives way to the nearest free place, so that the new thing
-    // neither stands in what is there nor jumps about while the view moves.
-    if (std::exchange(clearedStart, true) || item->CheckIfCanPlace(targetFoot))
-        return;
-    if (const auto spot = FreeSpotNear(targetFoot, view))
-        targetFoot = *spot;
-}
-
-std::optional<Vec3> MovementSystem::FreeSpotNear(Vec3 foot, const engine::View& view) const
-{
-    /// Between the rings tried, and between the places on each.
-    constexpr float kRing = 0.3F;
-    constexpr float kFarthest = 4.5F;
-    /// The share of the screen at each side that is too near its edge for a thing to be seen whole.
-    constexpr float kMargin = 0.12F;
-    const Vec2 size(view.size);
-    for (float radius = kRing; radius <= kFarthest; radius += kRing) {
-        const int places = static_cast<int>(std::ceil(2 * engine::kPi * radius / kRing));
-        for (int place = 0; place < places; ++place) {
-            const float angle = 2 * engine::kPi * static_cast<float>(place) / static_cast<float>(places);
-            const Vec3 spot = foot + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
-            const Vec3 seen = view.ToScreen(spot);
-            const Vec2 share = Vec2(seen) / size;
-            if (seen.z > 0 && glm::all(glm::greaterThan(share, Vec2(kMargin))) &&
-                glm::all(glm::lessThan(share, Vec2(1 - kMargin))) && IsClearOfPanels(Vec2(seen)) &&
-                item->CheckIfCanPlace(spot))
-                return spot;
-        }
-    }
-    return std::nullopt;
+    waitingView = view;
+    Move(StartPoint());
 }
 
 void MovementSystem::OnUpdate()

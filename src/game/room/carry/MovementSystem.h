@@ -145,9 +145,6 @@ private:
 
     /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
     void WaitAtStartPoint();
-    /// Where the start point is taken: the nearest place round `foot`, on the same surface and well in view, where the
-    /// carried thing may stand.
-    std::optional<Vec3> FreeSpotNear(Vec3 foot, const engine::View& view) const;
     void AnnounceStart(bool isCreated);
     void FollowGrab();
     void Move(Vec2 screenPoint);
@@ -165,8 +162,6 @@ private:
     std::optional<Pose> pickUpPose;
     /// The view that the new thing's place at the start point was found in, while it waits there.
     std::optional<engine::View> waitingView;
-    /// Whether a taken start point has been looked round for a free place in that view.
-    bool clearedStart = false;
     MoveState state = MoveState::None;
     Press press;
     Vec3 targetFoot{0};

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace game {
 
 namespace {
@@ -130,8 +133,7 @@ TEST_P(RandomInput, BreaksNothing)
 std::vector<std::string> Scenes()
 {
     std::vector<std::string> scenes{""};
-    for (int level = 0; level < Levels::kCount; ++level)
-        scenes.insert(scenes.end(), {Levels::Scene(level), Levels::CreativeScene(level)});
+    std::ranges::copy(support::AllRooms(), std::back_inserter(scenes));
     return scenes;
 }
 

@@ -16,6 +16,14 @@ namespace support {
 
 using namespace game;
 
+std::vector<std::string> AllRooms()
+{
+    std::vector<std::string> rooms;
+    for (int level = 0; level < Levels::kCount; ++level)
+        rooms.insert(rooms.end(), {Levels::Scene(level), Levels::CreativeScene(level)});
+    return rooms;
+}
+
 PlayerProgress QuietProgress()
 {
     constexpr int kTutorialOver = 21;

@@ -5,6 +5,8 @@
 #include "support/TestHost.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace support {
 
@@ -25,6 +27,9 @@ struct GameOptions {
 
 /// A new game's record with nothing left to be shown: no opening story, tutorial, help or dialogue.
 game::PlayerProgress QuietProgress();
+
+/// Every room a player can enter: each level's story room, then its creative room.
+std::vector<std::string> AllRooms();
 
 /// A TestHost that runs the whole game: `GameHost host({.scene = "Level_3_New"})`.
 class GameHost : public TestHost {

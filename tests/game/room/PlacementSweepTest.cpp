@@ -12,6 +12,7 @@
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/PlacementCheck.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "support/GameHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,14 @@
 namespace game {
 
 namespace {
+
+/// The first plant of the content whose pot is of that size.
+const ObjectSO& OfSize(PlantSize size)
+{
+    const auto kind =
+        std::ranges::find(Assets::Plants(), static_cast<int>(size), [](const ObjectSO& plant) { return plant.size.x; });
+    return *kind;
+}
 
 using engine::Collider;
 
@@ -281,17 +290,7 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
     }
 };
 
-std::vector<std::string> AllRooms()
-{
-    std::vector<std::string> rooms;
-    for (int level = 0; level < Levels::kCount; ++level) {
-        rooms.push_back(Levels::Scene(level));
-        rooms.push_back(Levels::CreativeScene(level));
-    }
-    return rooms;
-}
-
-INSTANTIATE_TEST_SUITE_P(Placement, Sweep, testing::ValuesIn(AllRooms()));
+INSTANTIATE_TEST_SUITE_P(Placement, Sweep, testing::ValuesIn(support::AllRooms()));
 
 TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
 {
@@ -301,9 +300,7 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
     const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
     for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
         for (const PlantSize size : {PlantSize::Small, PlantSize::Middle, PlantSize::Big}) {
-            const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(size),
-                                                [](const ObjectSO& plant) { return plant.size.x; });
-            Plant& plant = TakePlant(*kind);
+            Plant& plant = TakePlant(OfSize(size));
             SweepWith(plant, PlacementCheck::kPlant, faults, tried);
             Hand().RemoveCarried();
             host.Wait(0.1F);
@@ -389,7 +386,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Placement, Refusals, testing::ValuesIn(AllRooms()));
+INSTANTIATE_TEST_SUITE_P(Placement, Refusals, testing::ValuesIn(support::AllRooms()));
 
 TEST_P(Refusals, EveryRefusalInTheRoomOutlinesItsCause)
 {
@@ -398,9 +395,7 @@ TEST_P(Refusals, EveryRefusalInTheRoomOutlinesItsCause)
     int refused = 0;
     const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
     for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
-        const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(PlantSize::Middle),
-                                            [](const ObjectSO& plant) { return plant.size.x; });
-        TryAll(TakePlant(*kind), faults, refused);
+        TryAll(TakePlant(OfSize(PlantSize::Middle)), faults, refused);
         Hand().RemoveCarried();
         host.Wait(0.1F);
         if (floors) {
@@ -467,9 +462,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, InTheWayOfTheRoom,
 TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
 {
     host.Wait(1);
-    const auto kind = std::ranges::find(Assets::Plants(), static_cast<int>(PlantSize::Big),
-                                        [](const ObjectSO& plant) { return plant.size.x; });
-    TakePlant(*kind);
+    TakePlant(OfSize(PlantSize::Big));
     ASSERT_TRUE(player.CarryTo(GetParam().foot));
     host.Wait(0.1F);
     ASSERT_FALSE(Hand().Carried()->CheckIfCanPlace(Hand().Target())) << GetParam().what;

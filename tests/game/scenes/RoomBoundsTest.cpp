@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/foundation/Layers.h"
-#include "game/foundation/levels/Levels.h"
 #include "game/room/carry/Footprint.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "support/GameHost.h"
@@ -20,16 +19,6 @@ using engine::Collider;
 constexpr float kStep = 0.2F;
 /// Points this near a surface's rim are left to the edge rule of the placement check.
 constexpr float kRim = 0.05F;
-
-std::vector<std::string> AllRooms()
-{
-    std::vector<std::string> rooms;
-    for (int level = 0; level < Levels::kCount; ++level) {
-        rooms.push_back(Levels::Scene(level));
-        rooms.push_back(Levels::CreativeScene(level));
-    }
-    return rooms;
-}
 
 struct RoomBounds : testing::TestWithParam<std::string> {
     static bool IsShown(const Collider& collider)
@@ -113,7 +102,7 @@ TEST_P(RoomBounds, HoldEverySurfaceOfTheRoom)
     EXPECT_TRUE(faults.empty()) << GetParam() << ":\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomBounds, testing::ValuesIn(AllRooms()));
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomBounds, testing::ValuesIn(support::AllRooms()));
 
 } // namespace
 

@@ -8,9 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
@@ -164,6 +166,112 @@ TEST_P(EveryDevice, FindsAThingThatIsOffTheScreen)
     host.Wait(1);
     ASSERT_FALSE(SimulatedPointer::VisiblePoint(Named("Can")));
     EXPECT_TRUE(player.PickUp(Named("Can")));
+}
+
+/// Plants waiting on the panel, and a hand that draws them out by dragging.
+struct FromThePanel : EveryDevice {
+    BuildingButtonsUI& Panel() { return *host.Root().FindInChildren<BuildingButtonsUI>(); }
+
+    void Offer(int plants)
+    {
+        const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
+        for (int plant = 0; plant < plants; ++plant)
+            Panel().SpawnButton(kind, kind.variantsList.front().GUID);
+        host.Wait(0.5F);
+    }
+
+    /// Presses a plant on the panel, drags through the points in turn, rests a moment and lets go.
+    void Drag(const std::vector<Vec2>& through, std::size_t plant = 0)
+    {
+        Vec2 at = SimulatedPointer::VisiblePoint(Panel().Buttons().at(plant)->entity()).value();
+        player.pointer.Down(at);
+        for (const Vec2& next : through) {
+            for (int frame = 1; frame <= 12; ++frame)
+                player.pointer.MoveTo(glm::mix(at, next, float(frame) / 12));
+            at = next;
+        }
+        host.Wait(0.3F);
+        player.pointer.Up();
+        host.Step();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Carry, FromThePanel,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Gamepad, PointerDevice::Touch), NameOf);
+
+TEST_P(FromThePanel, ADragTakesThePlantIntoTheRoomUnderThePointerAndLettingGoSetsItDown)
+{
+    Offer(2);
+    int refusals = 0;
+    Hand().OnCannotPlacedObject.Subscribe(&Hand(), [&] { ++refusals; });
+    const Vec2 open = OnScreen({3, 0, 0});
+    Drag({open});
+    EXPECT_EQ(Panel().Buttons().size(), 1U);
+    if (player.pointer.IsFinger()) {
+        // A lifted finger leaves it in the hand where it is, to be turned or set down with a tap.
+        ASSERT_TRUE(Hand().isMoving);
+        EXPECT_LT(glm::distance(OnScreen(Hand().Target()), open), 2);
+        ASSERT_TRUE(player.SetDown());
+    }
+    EXPECT_FALSE(Hand().isMoving);
+    ASSERT_EQ(Plants().size(), 1U);
+    EXPECT_TRUE(IsAt(Plants()[0]->entity(), {3, 0, 0}));
+
+    // Let go where it may not stand, it stays in the hand: a mouse or a gamepad goes on carrying it with the pointer.
+    Drag({OnScreen(Named("Lamp").Position())});
+    ASSERT_TRUE(Hand().isMoving);
+    EXPECT_EQ(refusals, player.pointer.IsFinger() ? 0 : 1);
+    if (!player.pointer.IsFinger()) {
+        EXPECT_EQ(Hand().State(), MoveState::Move);
+    }
+    EXPECT_TRUE(Panel().Buttons().empty());
+    ASSERT_TRUE(player.CarryTo({-3, 0, 2}));
+    EXPECT_TRUE(player.SetDown());
+    EXPECT_EQ(Plants().size(), 2U);
+}
+
+TEST_P(FromThePanel, ADragThatEndsOnThePanelOrRunsAlongItTakesNothing)
+{
+    const auto plantAt = [&](std::size_t plant) {
+        return SimulatedPointer::VisiblePoint(Panel().Buttons().at(plant)->entity()).value();
+    };
+    const Vec2 room = OnScreen({3, 0, 0});
+    struct Case {
+        const char* name;
+        std::size_t plants, plant;
+        std::function<std::vector<Vec2>(Vec2 from)> through;
+        bool scrolls = false;
+    };
+    const Case cases[]{
+        {"up a little, on a strip that shows all", 2, 0, [](Vec2 from) { return std::vector{from + Vec2(0, 20)}; }},
+        {"up a little", 12, 0, [](Vec2 from) { return std::vector{from + Vec2(0, 20)}; }},
+        {"out into the room at a slant, and back", 12, 0,
+         [&](Vec2 from) {
+             return std::vector{room, from};
+         }},
+        {"along the strip", 12, 3, [](Vec2 from) { return std::vector{from - Vec2(300, 10)}; }, true},
+    };
+    for (const auto& [name, plants, plant, through, scrolls] : cases) {
+        SCOPED_TRACE(name);
+        Offer(static_cast<int>(plants - Panel().Buttons().size()));
+        Panel().scrollRect->SetOffset(0);
+        const engine::Area tray = Panel().tray->Get<engine::Rect>().ScreenArea();
+        const std::vector<Vec2> path = through(plantAt(plant));
+        for (const Vec2& point : path)
+            ASSERT_EQ(tray.Contains(point), point != room);
+        Drag(path, plant);
+        EXPECT_FALSE(Hand().IsBusy());
+        EXPECT_TRUE(Plants().empty());
+        EXPECT_EQ(Panel().Buttons().size(), plants);
+        EXPECT_EQ(Panel().scrollRect->Offset() > 0, scrolls);
+    }
+    // A click still takes the plant, to the start point.
+    Panel().scrollRect->SetOffset(0);
+    host.Wait(0.5F);
+    player.pointer.ClickAt(SimulatedPointer::VisiblePoint(Panel().Buttons().front()->entity()).value());
+    ASSERT_TRUE(Hand().isMoving);
+    EXPECT_EQ(Hand().State(), MoveState::None);
+    EXPECT_EQ(Panel().Buttons().size(), 11U);
 }
 
 struct Carry : testing::Test, RoomPlay {
@@ -672,6 +780,48 @@ TEST_F(Carry, ALampComesBackInEveryStepOfItsCycle)
         host.KillAndRestart();
         const Lamp& lamp = Named("Lamp").Get<Lamp>();
         EXPECT_EQ(std::pair(lamp.isWorking, lamp.secondProjectorOn), state);
+    }
+}
+
+/// A room of the game, with its menu and its windows.
+struct CarryInARealRoom : testing::Test, RoomPlay {
+    CarryInARealRoom() : RoomPlay(PointerDevice::Mouse, {.scene = "Level_1_New"}) {}
+};
+
+TEST_F(CarryInARealRoom, UnderTheMenuOrAWindowTheHandlesHideAndTheCarryTakesNoInputThenAllComesBackAsItWas)
+{
+    const Plant& plant = TakePlant();
+    host.input.MoveMouse({5, 5});
+    host.Wait(0.5F);
+    const CarryGizmo& gizmo = *Hand().control;
+    const std::vector<engine::Area> shown = HandlesOnScreen(gizmo);
+    ASSERT_FALSE(shown.empty());
+    const Vec2 move = gizmo.move->Get<engine::Rect>().ScreenCenter();
+    const float yaw = plant.entity().Euler().y;
+    const auto escape = [this] { host.input.Press(engine::Key::Escape); };
+    const std::pair<const char*, std::function<void()>> covers[]{
+        {"the menu", escape},
+        {"the help", [this] { ASSERT_TRUE(player.Click(Named("HelpButton"))); }},
+    };
+    for (const auto& [name, open] : covers) {
+        SCOPED_TRACE(name);
+        open();
+        host.Wait(1);
+        EXPECT_FALSE(gizmo.entity().IsActive());
+        EXPECT_EQ(gizmo.HandleAt(move), MoveState::None);
+        // Neither the wheel nor the secondary button reaches what is carried behind it.
+        host.input.Wheel(1);
+        player.pointer.PressSecondary();
+        host.Step();
+        ASSERT_TRUE(Hand().isMoving);
+        EXPECT_FLOAT_EQ(plant.entity().Euler().y, yaw);
+
+        escape();
+        host.input.MoveMouse({5, 5});
+        host.Wait(1);
+        EXPECT_TRUE(gizmo.entity().IsActive());
+        EXPECT_EQ(HandlesOnScreen(gizmo), shown);
+        EXPECT_EQ(gizmo.HandleAt(move), MoveState::Move);
     }
 }
 

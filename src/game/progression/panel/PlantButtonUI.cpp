@@ -2,14 +2,21 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "game/foundation/assets/ObjectSO.h"
+#include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/score/Bounces.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
+
+/// How steeply a drag may rise and still run along the strip: about a quarter of a right angle.
+constexpr float kAlongStrip = 0.5F;
 
 engine::Sprite GetSprite(const ObjectSO& plant, const std::string& guid)
 {
@@ -50,9 +57,33 @@ void PlantButtonUI::Deselect()
     image->entity().SetLocalScale(1);
 }
 
+void PlantButtonUI::OnPointerDrag(const engine::PointerEvent& event)
+{
+    // Along a strip that holds more than it shows, a drag scrolls it; any other drag, into the room even at a slant,
+    // is one of the plant.
+    const auto* strip = entity().FindInParents<engine::ScrollView>();
+    if (!dragged && strip && strip->Range() > 0 && std::abs(event.delta.y) < kAlongStrip * std::abs(event.delta.x)) {
+        event.passedOn = true;
+        return;
+    }
+    dragged = true;
+    // Out of the panel, it goes into the room with the pointer; until then, letting go leaves it where it was.
+    if (!IsOverPanel(event.position))
+        PlantCreatingSystem::Instance->CreatePlant(*objectSO, GUID, /*drawnOut=*/true);
+}
+
+bool PlantButtonUI::IsOverPanel(Vec2 screenPoint) const
+{
+    const auto* panel = entity().FindInParents<BuildingButtonsUI>();
+    return panel && panel->tray->Get<engine::Rect>().ScreenArea().Contains(screenPoint);
+}
+
 void PlantButtonUI::OnCreate()
 {
-    button->OnClick.Subscribe(this, &PlantButtonUI::OnClick);
+    button->OnClick.Subscribe(this, [this] {
+        if (!dragged)
+            OnClick();
+    });
 }
 
 } // namespace game

@@ -12,7 +12,8 @@ namespace game {
 
 struct ObjectSO;
 
-/// One plant that waits on the panel. Pressing it puts the plant into the player's hand.
+/// One plant that waits on the panel. Clicking it puts the plant into the player's hand, at the start point; dragging
+/// it out of the panel takes it along under the pointer.
 class PlantButtonUI final : public engine::Component, public engine::IPointerListener {
 public:
     Ref<engine::Picture> image;
@@ -31,12 +32,17 @@ public:
 
     void OnPointerEnter(const engine::PointerEvent&) override { Select(); }
     void OnPointerExit(const engine::PointerEvent&) override { Deselect(); }
+    void OnPointerDown(const engine::PointerEvent&) override { dragged = false; }
+    void OnPointerDrag(const engine::PointerEvent& event) override;
 
 private:
     void OnCreate() override;
+    bool IsOverPanel(Vec2 screenPoint) const;
 
     const ObjectSO* objectSO = nullptr;
     std::string GUID;
+    /// The press became a drag of this plant, which no longer counts as a click.
+    bool dragged = false;
 };
 
 } // namespace game

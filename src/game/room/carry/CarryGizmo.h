@@ -51,6 +51,9 @@ public:
         entity().SetActive(false);
         chosen = -1;
     }
+    /// Out of sight and out of reach while something lies over the room. Shown again, they keep their way round the
+    /// thing.
+    void Cover() { entity().SetActive(false); }
     MoveState HandleAt(Vec2 screenPoint) const;
     bool IsPlaceHandleAt(Vec2 screenPoint) const;
     /// Of the switches, the one to a lamp's second light.

@@ -26,6 +26,7 @@
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/zones/EnvironmentManager.h"
+#include "game/story_ui/menu/GameMenuUI.h"
 
 #include <limits>
 #include <utility>
@@ -123,8 +124,14 @@ void MovementSystem::OnStart()
 
 void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMovable& movable)
 {
+    Take(selected, movable, isCreated ? Arrival::AtStartPoint : Arrival::InPlace);
+}
+
+void MovementSystem::Take(Entity& selected, IMovable& movable, Arrival arrival)
+{
     if (isMoving || (awaited && awaited.Get() != &movable))
         return;
+    const bool isCreated = arrival != Arrival::InPlace;
     awaited = nullptr;
     item = movable;
     plant = selected.Find<Plant>();
@@ -134,8 +141,10 @@ void MovementSystem::StartMovingTransform(Entity& selected, bool isCreated, IMov
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
     waitingView.reset();
-    if (isCreated)
+    if (arrival == Arrival::AtStartPoint)
         WaitAtStartPoint();
+    else if (arrival == Arrival::UnderPointer)
+        Move(Pointer());
 
     velocity = Vec3(0);
     ghost->SetPosition(targetFoot + engine::kUp * PlacementCheck::kLift);
@@ -175,13 +184,19 @@ void MovementSystem::AnnounceStart(bool isCreated)
         OnFirstObjectMoved.Raise();
 }
 
-void MovementSystem::Grab(IMovable& movable)
+void MovementSystem::Grab(IMovable& movable, bool isCreated)
 {
     if (IsBusy())
         return;
-    StartMovingTransform(movable.entity(), false, movable);
+    Take(movable.entity(), movable, isCreated ? Arrival::UnderPointer : Arrival::InPlace);
     RememberPress();
     press.grabbing = true;
+    if (!isCreated)
+        return;
+    // It is already on the move: its foot is where the pointer points, and it follows from the first frame.
+    press.drawnOut = true;
+    press.foot = press.pointer;
+    state = MoveState::Move;
 }
 
 void MovementSystem::FollowPointer()
@@ -215,7 +230,7 @@ bool MovementSystem::TakesPress() const
 
 bool MovementSystem::IsRoomInReach()
 {
-    return !InputManager::Instance->gamePause && !InputGates::IsMainMenuActive();
+    return !InputManager::Instance->gamePause && !InputGates::IsMainMenuActive() && !GameMenuUI::IsRoomCovered();
 }
 
 void MovementSystem::Interact()
@@ -339,6 +354,11 @@ void MovementSystem::FollowGrab()
         return;
     }
     press.grabbing = false;
+    // Drawn out of the panel and let go over the interface, it was never meant for the room.
+    if (press.drawnOut && IsRoomInReach() && InputManager::Instance->IsInteractingWithUI()) {
+        RemoveCarried();
+        return;
+    }
     const bool dragged = state == MoveState::Move && engine::Time::Now() - press.time >= kShortestDrag;
     if (dragged && !UsesFinger() && IsRoomInReach())
         TryStopMoving();
@@ -351,6 +371,11 @@ void MovementSystem::OnLateUpdate()
         ClearElements();
     if (!item)
         return;
+    // What lies over the room leaves nothing of it to steer, and the handles wait out of sight until it goes.
+    if (!IsRoomInReach()) {
+        control->Cover();
+        return;
+    }
     const bool creative = CurrentProgress().CreativeMode;
     const auto* humidifier = item->entity().Find<Humidifyer>();
     const auto* lamp = item->entity().Find<Lamp>();
@@ -441,7 +466,7 @@ void MovementSystem::TurnByWheel()
 {
     const engine::InputAction& zoom = inputActions.Camera.Zoom;
     const bool notch = Devices::Get().Wheel().y != 0 || zoom.WasPressedThisFrame();
-    if (!notch || InputManager::Instance->gamePause || (plant && plant->IsWallPlant()))
+    if (!notch || !IsRoomInReach() || (plant && plant->IsWallPlant()))
         return;
     const Quat turn = engine::AngleAxis(glm::sign(zoom.Value().y) * kDegreesPerNotch, engine::kUp);
     targetRotation = turn * targetRotation;

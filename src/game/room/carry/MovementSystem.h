@@ -77,8 +77,9 @@ public:
     /// A new thing appears near the middle of the screen, and follows a mouse or a gamepad from there. Ignored while
     /// the system is busy with another.
     void StartMovingTransform(Entity& selected, bool isCreated, IMovable& movable);
-    /// Picks up a thing that the pointer is holding down, so that a drag takes it along.
-    void Grab(IMovable& movable);
+    /// Picks up a thing that the pointer is holding down, so that a drag takes it along. A new one, drawn out of the
+    /// panel, comes into the room under the pointer; let go over the interface, it goes back.
+    void Grab(IMovable& movable, bool isCreated = false);
     /// Makes the carried thing follow a mouse or gamepad pointer, as its Move handle would.
     void FollowPointer();
     /// Keeps the hand free for a thing that is on its way into it.
@@ -126,15 +127,20 @@ private:
         Quat rotation;
         double time = 0;
         bool grabbing = false; ///< It picked the thing up, and is still held.
+        bool drawnOut = false; ///< What it picked up is new, and came out of the panel under it.
     };
+
+    /// Where a thing comes into the hand: where it stands, or, new, at the start point or under the pointer.
+    enum class Arrival { InPlace, AtStartPoint, UnderPointer };
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    void Take(Entity& selected, IMovable& movable, Arrival arrival);
     bool TakesPress() const;
-    /// Neither paused nor under the main menu.
+    /// Neither paused nor under the main menu or another window.
     static bool IsRoomInReach();
     void Interact();
     /// Whether the press was on a can while trash is carried; the trash then goes in, if it may.

@@ -66,7 +66,7 @@ auto* RecordsIn(auto& progress)
 
 } // namespace
 
-void PlantCreatingSystem::CreatePlant(const ObjectSO& objectSO, const std::string& guid)
+void PlantCreatingSystem::CreatePlant(const ObjectSO& objectSO, const std::string& guid, bool drawnOut)
 {
     const auto& skins = objectSO.variantsList;
     const auto skin = std::ranges::find(skins, guid, &Variant::GUID);
@@ -84,7 +84,10 @@ void PlantCreatingSystem::CreatePlant(const ObjectSO& objectSO, const std::strin
     OnPlantCreated.Raise({.GUID = guid});
     if (std::exchange(IsFirstObjectSelected, false))
         OnFirstObjectCreated.Raise();
-    MovementSystem::Instance->StartMovingTransform(plant.entity(), true, plant);
+    if (drawnOut)
+        MovementSystem::Instance->Grab(plant, /*isCreated=*/true);
+    else
+        MovementSystem::Instance->StartMovingTransform(plant.entity(), true, plant);
 }
 
 void PlantCreatingSystem::LoadProgress(const PlayerProgress& progress)

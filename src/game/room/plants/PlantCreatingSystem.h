@@ -34,9 +34,10 @@ public:
     /// True until the room's first new plant has been made.
     bool IsFirstObjectSelected = true;
 
-    /// Puts a plant of that skin, in a random pot, in the player's hand. Does nothing while the hand is busy, or when
-    /// the plant has skins and none has this GUID.
-    void CreatePlant(const ObjectSO& objectSO, const std::string& guid);
+    /// Puts a plant of that skin, in a random pot, in the player's hand. It waits at the start point, or, drawn out of
+    /// the panel by a drag, comes under the pointer and goes along with the drag. Does nothing while the hand is busy,
+    /// or when the plant has skins and none has this GUID.
+    void CreatePlant(const ObjectSO& objectSO, const std::string& guid, bool drawnOut = false);
 
     void LoadProgress(const PlayerProgress& progress) override;
     /// A carried plant is saved as waiting on the panel; in creative mode, as standing where it was picked up.

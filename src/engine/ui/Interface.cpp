@@ -8,6 +8,7 @@
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PaintList.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Visual.h"
 
@@ -102,6 +103,23 @@ Entity* Interface::HitAt(Vec2 screenPoint) const
 {
     const std::vector<Entity*> hits = Raycast(screenPoint);
     return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Area> Interface::CoveredAreas(int order) const
+{
+    constexpr float kOpaque = 0.5F;
+    std::vector<Canvas*> above = SortedCanvases();
+    std::erase_if(
+        above, [&](const Canvas* canvas) { return canvas->space != Canvas::Space::Screen || canvas->order <= order; });
+    std::vector<Area> covered;
+    WalkCanvases(above, Purpose::Drawing, [&](const Rect& rect, Vec2 size, const Brush& brush) {
+        const Panel* panel = rect.entity().Find<Panel>();
+        if (!(rect.blocksPointer || (panel && panel->IsEnabled() && brush.tint.a * panel->color.a >= kOpaque)))
+            return;
+        if (const Area area = brush.toScreen.Apply(Area{Vec2(0), size}).Within(brush.clip); !area.IsEmpty())
+            covered.push_back(area);
+    });
+    return covered;
 }
 
 Entity* Interface::Selected() const

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/IHitSource.h"
+#include "engine/ui/Placement.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     /// The elements that block the pointer at a screen point, topmost first.
     std::vector<Entity*> Raycast(Vec2 screenPoint) const;
     Entity* HitAt(Vec2 screenPoint) const override;
+    /// What the screen canvases of a higher order than `order` draw panels on or take the pointer on, in pixels, where
+    /// they are mostly opaque: what is drawn under them there is hidden or out of reach. One walk of the interface.
+    std::vector<Area> CoveredAreas(int order) const;
 
     /// The one selected element, if any. A selected control looks as it does under the pointer.
     Entity* Selected() const;

@@ -3,6 +3,7 @@
 #include "engine/model/Shapes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Batching.h"
+#include "engine/render/Blocks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
@@ -25,15 +26,6 @@ namespace {
 const Int2 kSize{640, 400};
 constexpr Color kRed{0.9F, 0.1F, 0.1F};
 constexpr Color kBlue{0.1F, 0.1F, 0.9F};
-
-std::shared_ptr<const Mesh> Block(Vec3 size)
-{
-    Mesh mesh = Shapes::RoundedBox(size, 0.05F);
-    const Vec3 center = mesh.GetBounds().Center();
-    for (Vertex& vertex : mesh.vertices)
-        vertex.position -= center;
-    return std::make_shared<Mesh>(std::move(mesh));
-}
 
 /// `pixel` counts from the bottom left.
 glm::ivec4 PixelAt(const Image& image, Int2 pixel)

@@ -392,18 +392,6 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
     }
 }
 
-/// What the shown handles and their names cover on the screen.
-std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)
-{
-    std::vector<engine::Area> shown;
-    for (const Ref<Entity>& handle : {gizmo.move, gizmo.rotate, gizmo.remove, gizmo.sendBack, gizmo.toggleOn,
-                                      gizmo.toggleOff, gizmo.toggleNext, gizmo.place})
-        if (handle->IsActive())
-            for (Entity* part : {handle.Get(), handle->Children().back()})
-                shown.push_back(part->Get<engine::Rect>().ScreenArea());
-    return shown;
-}
-
 TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileItStaysStill)
 {
     using engine::Area;
@@ -443,10 +431,10 @@ TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileIt
         return gizmo.move->Get<engine::Rect>().ScreenCenter() - thing.Center() - moved;
     };
     const Vec2 kept = fromThing(Vec2(0));
-    gizmo.Show({thing.min + Vec2(8, 0), thing.max + Vec2(8, 0)}, {}, {});
+    gizmo.Show({thing.min + Vec2(8, 0), thing.max + Vec2(8, 0)}, {});
     EXPECT_EQ(fromThing({8, 0}), kept);
     gizmo.Hide();
-    gizmo.Show(thing, {}, {});
+    gizmo.Show(thing, {});
     EXPECT_NE(fromThing(Vec2(0)), kept) << "afresh, they go below it";
 
     // Nor do they go under the plant tray, wherever the thing stands above it.
@@ -479,11 +467,11 @@ TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileIt
     ASSERT_TRUE(player.Move(Named("Vase"), *behindTrash));
     ASSERT_TRUE(player.PickUp(Named("Vase")));
     host.Step(10);
-    const Area trashSeen = BodyOnScreen(trash);
+    const engine::Silhouette trashSeen = engine::Silhouette::Of(trash, engine::Camera::Main->GetView());
     const std::vector<Area> shown = HandlesOnScreen(gizmo);
     ASSERT_FALSE(shown.empty());
     for (const Area& part : shown)
-        EXPECT_TRUE(part.Within(trashSeen).IsEmpty()) << "a handle on the trash";
+        EXPECT_EQ(trashSeen.Covered(part), 0) << "a handle on the trash";
 }
 
 TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)

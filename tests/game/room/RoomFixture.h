@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/ui/Rect.h"
 #include "game/foundation/assets/Assets.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -53,6 +55,18 @@ struct RoomPlay {
     support::GameHost host;
     support::SimulatedPlayer player;
 };
+
+/// What the shown carry handles and their names cover on the screen.
+inline std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)
+{
+    std::vector<engine::Area> shown;
+    for (const Ref<Entity>& handle : {gizmo.move, gizmo.rotate, gizmo.remove, gizmo.sendBack, gizmo.toggleOn,
+                                      gizmo.toggleOff, gizmo.toggleNext, gizmo.place})
+        if (handle->IsActive())
+            for (Entity* part : {handle.Get(), handle->Children().back()})
+                shown.push_back(part->Get<engine::Rect>().ScreenArea());
+    return shown;
+}
 
 inline testing::AssertionResult IsAt(const Entity& thing, Vec3 place)
 {

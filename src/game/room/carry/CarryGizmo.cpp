@@ -28,14 +28,14 @@ constexpr float kSpacing = 6;
 constexpr float kSide = 118;
 /// From the near handle's middle to the far one's.
 constexpr float kStep = kRadius + kNameHeight + kSpacing + kRadius;
-/// Kept free at the bottom of the screen, for the plant tray (its top stands 178 up) and the buttons beside it; and at
-/// the top, for the score.
+/// Kept free at the top of the screen, for the score. Where no way round the thing is open, the handles keep clear of a
+/// band as high as the plant tray at the bottom too (its top stands 178 up).
 constexpr float kBottomBand = 195;
 constexpr float kTopBand = 110;
 /// How much a way round the thing is liked less, in discs' worth of covering, for each step in its rank.
 constexpr float kRankWeight = 0.02F;
 /// How much more covering the carried plant's own badge counts than covering anything else.
-constexpr float kOwnBadgeWeight = 4;
+constexpr float kOwnBadgeWeight = 40;
 /// The handles stay where they are until another way covers this many discs' worth less.
 constexpr float kKeepMargin = 0.5F;
 
@@ -125,7 +125,28 @@ Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const 
 
 } // namespace
 
-void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others,
+float CarryGizmo::Neighbour::Covered(const engine::Area& area) const
+{
+    return shape ? shape->Covered(area) : Overlap(area, box);
+}
+
+int CarryGizmo::CanvasOrder() const
+{
+    for (const Entity* above = &entity(); above; above = above->Parent())
+        if (const auto* canvas = above->Find<engine::Canvas>())
+            return canvas->order;
+    return 0;
+}
+
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> boxes)
+{
+    std::vector<Neighbour> others;
+    for (const engine::Area& box : boxes)
+        others.push_back({box});
+    Show(thing, offer, others);
+}
+
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const Neighbour> others,
                       const std::optional<engine::Area>& ownBadge)
 {
     entity().SetActive(true);
@@ -202,9 +223,11 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
     ways.push_back(Beside(20, 1, {thing.max.x, middleY}, 3, nearColumn, farColumn));
     ways.push_back(Beside(21, -1, {thing.min.x, middleY}, 3, nearColumn, farColumn));
 
-    // A way is open if it keeps every handle on the screen, clear of the score at the top and the panel at the
-    // bottom, and off the thing; of those the one that covers least of the others is taken.
-    const engine::Area open{{0, kBottomBand * unit}, {screen.x, screen.y - kTopBand * unit}};
+    // A way is open if it keeps every handle on the screen, below the score at the top, off the thing, and clear of
+    // the interface drawn over the handles, under which they could be neither seen nor pressed; of those the one
+    // that covers least of the others is taken.
+    const engine::Area open{{0, 0}, {screen.x, screen.y - kTopBand * unit}};
+    const std::vector<engine::Area> overHandles = engine::Interface::Get().CoveredAreas(CanvasOrder());
     const float discArea = kDisc * kDisc * unit * unit;
     const auto cost = [&](const Way& way) -> std::optional<float> {
         float covered = way.rank * kRankWeight * discArea;
@@ -213,39 +236,24 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
                 const engine::Area box{way.origin + (at + part.min) * unit, way.origin + (at + part.max) * unit};
                 if (box.Within(open) != box || !box.Within(thing).IsEmpty())
                     return std::nullopt;
-                for (const engine::Area& other : others)
-                    covered += Overlap(box, other);
+                for (const engine::Area& card : overHandles)
+                    if (!box.Within(card).IsEmpty())
+                        return std::nullopt;
+                for (const Neighbour& other : others)
+                    covered += other.Covered(box);
                 if (ownBadge)
                     covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
             }
         return covered;
     };
-    // Nor may a handle lie under a card or a button of the interface, where it could not be pressed.
-    const auto underInterface = [&](const Way& way) {
-        for (const auto& [handle, at] : way.spots)
-            for (const Vec2& point :
-                 {Vec2(0), Vec2(-kRadius, 0), Vec2(kRadius, 0), Vec2(0, -kRadius), Vec2(0, kRadius)})
-                if (engine::Interface::Get().HitAt(way.origin + (at + point * 0.8F) * unit))
-                    return true;
-        return false;
-    };
-    // The interface is asked about the cheapest open ways only, as each question walks the whole of it.
     std::vector<std::pair<float, const Way*>> candidates;
     for (const Way& way : ways)
         if (const std::optional<float> covered = cost(way))
             candidates.emplace_back(*covered, &way);
-    std::ranges::stable_sort(candidates, {}, &std::pair<float, const Way*>::first);
-    const Way* best = nullptr;
-    float bestCost = 0;
-    for (const auto& [covered, way] : candidates)
-        if (!underInterface(*way)) {
-            best = way;
-            bestCost = covered;
-            break;
-        }
+    const auto cheapest = std::ranges::min_element(candidates, {}, &std::pair<float, const Way*>::first);
+    const Way* best = cheapest == candidates.end() ? nullptr : cheapest->second;
     const auto kept = std::ranges::find(candidates, chosen, [](const auto& entry) { return entry.second->id; });
-    if (best && kept != candidates.end() && kept->second != best &&
-        (offer.stays || kept->first <= bestCost + kKeepMargin * discArea) && !underInterface(*kept->second))
+    if (best && kept != candidates.end() && (offer.stays || kept->first <= cheapest->first + kKeepMargin * discArea))
         best = kept->second;
 
     if (best) {
@@ -254,7 +262,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
         for (const auto& [handle, at] : best->spots)
             handle->handle->SetLocalPosition({at.x, at.y, 0});
     } else {
-        // No way round it keeps clear of the bands: as near as the screen allows, below it or above it.
+        // No way round it keeps clear of the interface: as near as the screen allows, below it or above it.
         chosen = -1;
         const float roomBelow = thing.min.y - kBottomBand * unit;
         const float roomAbove = screen.y - kTopBand * unit - thing.max.y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Silhouette.h"
 #include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
@@ -12,10 +13,21 @@ namespace game {
 /// The handles around a carried thing. They are interface elements, so they keep their size on the screen, but they do
 /// not block the pointer: the MovementSystem asks which one a press is on. They lie beside what the thing covers on the
 /// screen, never on it, so that a press on the thing is always a press on the thing: below it, above it, a little to
-/// one side of either, or beside it, whichever covers least of the other things round it. They keep their place while
-/// it stays about as good as the best, so that they do not jump about as the thing is carried.
+/// one side of either, or beside it, whichever covers least of what shows of the other things round it, and never
+/// under the interface. They keep their place while it stays about as good as the best, so that they do not jump
+/// about as the thing is carried.
 class CarryGizmo final : public engine::Component {
 public:
+    /// Something on the screen that the handles keep off where they can: a box, such as a badge, or a thing, of which
+    /// only what its meshes cover counts.
+    struct Neighbour {
+        engine::Area box; ///< Round all of it.
+        const engine::Silhouette* shape = nullptr;
+
+        /// In pixels.
+        float Covered(const engine::Area& area) const;
+    };
+
     struct Offer {
         bool handles = true; ///< None are shown while one is in use.
         bool rotate = true;
@@ -44,8 +56,10 @@ public:
 
     /// Lays the handles out round what the thing covers on the screen, clear of the others where there is room, and
     /// above all of the carried plant's own badge, which tells what it would get where it is; in pixels.
-    void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> others = {},
+    void Show(const engine::Area& thing, const Offer& offer, std::span<const Neighbour> others = {},
               const std::optional<engine::Area>& ownBadge = std::nullopt);
+    /// The same, round neighbours that are boxes.
+    void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> boxes);
     void Hide()
     {
         entity().SetActive(false);
@@ -60,6 +74,9 @@ public:
     bool IsNextLightHandleAt(Vec2 screenPoint) const;
 
 private:
+    /// That of the canvas the handles are drawn on: what has a higher one is drawn over them.
+    int CanvasOrder() const;
+
     /// Which of the ways round the thing the handles took last; none while they are hidden.
     int chosen = -1;
 };

@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/InputGates.h"
@@ -16,6 +15,7 @@
 #include "game/foundation/sound/SoundManager.h"
 #include "game/room/Tags.h"
 #include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/TrashCanUI.h"
@@ -24,7 +24,6 @@
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
-#include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/zones/EnvironmentManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
 
@@ -44,42 +43,6 @@ constexpr float kDragDistance = 12;
 /// A shorter drag is a click made on the move: the thing goes on following.
 constexpr double kShortestDrag = 0.25;
 constexpr float kDegreesPerNotch = 15;
-
-/// Interface units round the carried thing within which the others are kept clear of its handles.
-constexpr float kOthersReach = 400;
-/// World units round it within which those others are looked for.
-constexpr float kRoomReach = 30;
-/// What stands in a room and may be covered by the handles: things, plants and their leaves, not the pets that walk
-/// by.
-constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage};
-
-/// What a box in the scene covers on the screen, moved by `lag`.
-engine::Area OnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag)
-{
-    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 onScreen(view.ToScreen(point + lag));
-        seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
-    }
-    return seen;
-}
-
-/// Where a plant's badge is drawn: it stands on the point above the plant, whichever moves first in this frame.
-engine::Area BadgeOnScreen(const SinglePlantInfoUI& badge, const engine::View& view)
-{
-    const Vec2 size = badge.icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
-    const Vec2 foot(view.ToScreen(badge.Anchor()));
-    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
-}
-
-/// The plant's badge, if it is shown.
-const SinglePlantInfoUI* ShownBadge(const Plant* owner)
-{
-    const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-    return badge && badge->IsShowing() && badge->icons->IsActive() ? badge : nullptr;
-}
 
 Vec2 Pointer()
 {
@@ -141,6 +104,7 @@ void MovementSystem::Take(Entity& selected, IMovable& movable, Arrival arrival)
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
     waitingView.reset();
+    neighbours.Forget();
     if (arrival == Arrival::AtStartPoint)
         WaitAtStartPoint();
     else if (arrival == Arrival::UnderPointer)
@@ -394,7 +358,7 @@ void MovementSystem::OnLateUpdate()
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.
          .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
-        OthersAround(seen));
+        neighbours.Around(seen, item->entity(), targetFoot), CarryNeighbours::BadgeOf(plant.Get()));
 }
 
 engine::Area MovementSystem::SeenArea() const
@@ -407,7 +371,7 @@ engine::Area MovementSystem::SeenArea() const
         // The body and the leaves; not a lamp's zones of light, which reach far beyond it.
         if (!Layers::kPointable.Contains(body->entity().layer))
             continue;
-        const engine::Area part = OnScreen(body->WorldBounds(), view, lag);
+        const engine::Area part = BoxOnScreen(body->WorldBounds(), view, lag);
         seen = {glm::min(seen.min, part.min), glm::max(seen.max, part.max)};
     }
     if (seen.IsEmpty()) {
@@ -415,31 +379,6 @@ engine::Area MovementSystem::SeenArea() const
         return {foot, foot};
     }
     return seen;
-}
-
-std::vector<engine::Area> MovementSystem::OthersAround(const engine::Area& seen) const
-{
-    const engine::View view = Camera::Main->GetView();
-    const engine::Area around = seen.Grown(kOthersReach * engine::Canvas::PixelsPerUnit());
-    std::vector<engine::Area> others;
-    const auto add = [&](const engine::Area& area) {
-        if (!area.Within(around).IsEmpty())
-            others.push_back(area);
-    };
-    const engine::Bounds room = engine::Bounds::Around(targetFoot, Vec3(kRoomReach));
-    for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings))
-        if (!body->entity().IsWithin(item->entity()))
-            add(OnScreen(body->WorldBounds(), view, Vec3(0)));
-    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        if (const auto* badge = ShownBadge(placed.Get()))
-            add(BadgeOnScreen(*badge, view));
-    return others;
-}
-
-std::optional<engine::Area> MovementSystem::OwnBadge() const
-{
-    const SinglePlantInfoUI* badge = ShownBadge(plant.Get());
-    return badge ? std::optional(BadgeOnScreen(*badge, Camera::Main->GetView())) : std::nullopt;
 }
 
 void MovementSystem::Move(Vec2 screenPoint)

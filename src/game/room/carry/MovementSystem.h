@@ -5,6 +5,7 @@
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/services/ISavedProgress.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/MoveState.h"
 
 #include <optional>
@@ -106,10 +107,6 @@ public:
     Vec2 Grip() const { return press.pointer - press.foot; }
     /// What the carried thing covers on the screen, in pixels, where it is headed.
     engine::Area SeenArea() const;
-    /// What the other things and the plants' badges cover on the screen near the carried thing, in pixels.
-    std::vector<engine::Area> OthersAround(const engine::Area& seen) const;
-    /// What the carried plant's own badge covers, while it shows.
-    std::optional<engine::Area> OwnBadge() const;
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }
@@ -176,6 +173,7 @@ private:
     Quat targetRotation;
     Vec3 velocity{0};
     PlayerInputActions inputActions;
+    CarryNeighbours neighbours;
     std::vector<std::string> removedTrash;
     bool isPlant = false;
     bool isLampHumidifier = false;

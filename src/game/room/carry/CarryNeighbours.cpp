@@ -1,0 +1,115 @@
+#include "game/room/carry/CarryNeighbours.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "game/foundation/Layers.h"
+#include "game/room/floors/Floors.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
+
+#include <limits>
+
+namespace game {
+
+namespace {
+
+/// Interface units round the carried thing within which the others are kept clear of its handles.
+constexpr float kOthersReach = 400;
+/// World units round it within which those others are looked for.
+constexpr float kRoomReach = 30;
+/// What stands in a room and may be covered by the handles: things, plants and their leaves, and the furniture, not
+/// the pets that walk by.
+constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
+
+/// Where a plant's badge is drawn: it stands on the point above the plant, whichever moves first in this frame.
+engine::Area BadgeOnScreen(const SinglePlantInfoUI& badge, const engine::View& view)
+{
+    const Vec2 size = badge.icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
+    const Vec2 foot(view.ToScreen(badge.Anchor()));
+    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
+}
+
+const SinglePlantInfoUI* ShownBadge(const Plant* owner)
+{
+    const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+    return badge && badge->IsShowing() && badge->icons->IsActive() ? badge : nullptr;
+}
+
+/// The thing that a body belongs to, with what it shows: a volume that only takes clicks, as over a lamp's shade,
+/// has no meshes of its own, nor has a piece of furniture's block. The blocks of the room's own shell, its walls and
+/// steps, belong to no thing: the handles may lie over them.
+const Entity* ThingOf(const engine::Collider& body)
+{
+    const Entity& owner = body.Owner();
+    const Entity* holder = owner.Parent();
+    if (body.entity().layer == Layers::kBlock)
+        return holder && holder->Find<engine::Outline>() ? holder : nullptr;
+    return owner.FindInChildren<engine::MeshRenderer>() || !holder ? &owner : holder;
+}
+
+} // namespace
+
+engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag)
+{
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 onScreen(view.ToScreen(point + lag));
+        seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
+    }
+    return seen;
+}
+
+std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& seen, const Entity& carried, Vec3 foot)
+{
+    const engine::View view = engine::Camera::Main->GetView();
+    const engine::Area around = seen.Grown(kOthersReach * engine::Canvas::PixelsPerUnit());
+    std::vector<CarryGizmo::Neighbour> others;
+    const auto near = [&](const engine::Area& area) { return !area.Within(around).IsEmpty(); };
+    // A thing's box takes in all of it, as its bodies together do.
+    std::unordered_map<const Entity*, engine::Area> boxes;
+    const engine::Bounds room = engine::Bounds::Around(foot, Vec3(kRoomReach));
+    for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings)) {
+        const Entity* thing = ThingOf(*body);
+        // What stands on the other floor of a house belongs to its outside, as the windows below a bedroom do.
+        if (!thing || thing->IsWithin(carried) || carried.IsWithin(*thing) ||
+            (SwitchFloorButton::Instance && IsOnSecondFloor(*thing) != IsOnSecondFloor(foot)))
+            continue;
+        const engine::Area box = BoxOnScreen(body->WorldBounds(), view);
+        const auto [at, added] = boxes.try_emplace(thing, box);
+        if (!added)
+            at->second = {glm::min(at->second.min, box.min), glm::max(at->second.max, box.max)};
+    }
+    for (const auto& [thing, box] : boxes)
+        if (near(box))
+            others.push_back({box, &ShapeOf(*thing, view)});
+    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
+        if (const SinglePlantInfoUI* badge = placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get()))
+            if (const engine::Area area = BadgeOnScreen(*badge, view); near(area))
+                others.push_back({area});
+    return others;
+}
+
+std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
+{
+    const SinglePlantInfoUI* badge = ShownBadge(plant);
+    return badge ? std::optional(BadgeOnScreen(*badge, engine::Camera::Main->GetView())) : std::nullopt;
+}
+
+const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)
+{
+    Known& entry = known[&thing];
+    if (entry.thing.Get() != &thing || entry.view != view || entry.pose != thing.Matrix())
+        entry = {Ref<Entity>(const_cast<Entity&>(thing)), view, thing.Matrix(), engine::Silhouette::Of(thing, view)};
+    return entry.shape;
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Silhouette.h"
+#include "game/foundation/EngineNames.h"
+#include "game/room/carry/CarryGizmo.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+struct Bounds;
+} // namespace engine
+
+namespace game {
+
+class Plant;
+
+/// What a box in the scene covers on the screen.
+engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag = Vec3(0));
+
+/// What the carry handles keep off: the things that stand round the carried one, by what their meshes cover on the
+/// screen rather than by their boxes, which take in the empty floor round a lamp's pole; and the plants' badges. A
+/// thing's shape is worked out again only when it or the view has moved.
+class CarryNeighbours {
+public:
+    /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
+    /// until the next call.
+    std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
+    /// What the plant's badge covers, while it shows.
+    static std::optional<engine::Area> BadgeOf(const Plant* plant);
+    /// For a new carry: the things in the room may have changed.
+    void Forget() { known.clear(); }
+
+private:
+    struct Known {
+        Ref<Entity> thing;
+        engine::View view;
+        engine::Mat4 pose;
+        engine::Silhouette shape;
+    };
+
+    const engine::Silhouette& ShapeOf(const Entity& thing, const engine::View& view);
+
+    std::unordered_map<const Entity*, Known> known;
+};
+
+} // namespace game

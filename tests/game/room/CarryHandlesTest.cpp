@@ -1,0 +1,164 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Rect.h"
+#include "game/foundation/Layers.h"
+#include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/carry/CarryGizmo.h"
+#include "game/room/decoration/StaticBatch.h"
+#include "game/room/devices/Lamp.h"
+#include "game/room/floors/Floors.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
+
+#include <functional>
+
+namespace game {
+
+namespace {
+
+/// What the handles are to keep clear of in a real room, as a person sees it at 1366 by 768.
+struct RealCase {
+    const char* name;
+    const char* scene;
+    /// Puts something in the hand, near what it is to keep clear of.
+    std::function<void(RoomPlay&)> take;
+    /// The share of the handles' pixels that may lie over other things; in a crowded spot no side is free.
+    float mostHidden = 0.06F;
+};
+
+Entity& LampNamed(const RoomPlay& play, const std::string& model)
+{
+    for (Lamp* lamp : play.host.Root().FindAllInChildren<Lamp>())
+        if (lamp->entity().name == model)
+            return lamp->entity();
+    throw std::runtime_error("no lamp " + model);
+}
+
+/// The top of what stands under the point, from above.
+Vec3 Ground(Vec3 point)
+{
+    const auto hit = engine::Physics::Get().Raycast({point + engine::kUp * 8.0F, -engine::kUp}, 20, Layers::kSurface);
+    return hit ? hit->point : point;
+}
+
+const RealCase kCases[] = {
+    {"TheBedroomLampClearOfTheBed", "Level_2_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp_rose"))); }},
+    {"ABasilByTheLampClearOfItsShade", "Level_2_New",
+     [](RoomPlay& play) {
+         const Vec3 lamp = LampNamed(play, "floor_lamp_rose").Position();
+         Plant& basil = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
+         ASSERT_TRUE(play.player.CarryTo(Ground(lamp + Vec3(0.4F, 0, -1.6F))) && play.player.SetDown());
+         ASSERT_TRUE(play.player.PickUp(basil.entity()));
+     }},
+    {"ALilyOnTheCafeTableClearOfItsOwnBadge", "Level_6_New",
+     [](RoomPlay& play) {
+         Plant& lily = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Lily));
+         ASSERT_TRUE(play.player.CarryTo(Ground({-4.6F, 0, -9.4F})) && play.player.SetDown());
+         ASSERT_TRUE(play.player.PickUp(lily.entity()));
+     },
+     1},
+};
+
+/// Pixels that differ between two pictures, within an area of the screen.
+int Changed(const engine::Image& a, const engine::Image& b, const engine::Area& area)
+{
+    constexpr int kTolerance = 24;
+    int changed = 0;
+    const auto x0 = std::max(0, int(area.min.x));
+    const auto x1 = std::min(a.width, int(area.max.x));
+    // Pictures start at the top, the screen at the bottom.
+    const auto y0 = std::max(0, a.height - int(area.max.y));
+    const auto y1 = std::min(a.height, a.height - int(area.min.y));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(int(a.pixels[at + channel]) - int(b.pixels[at + channel])) > kTolerance) {
+                    ++changed;
+                    break;
+                }
+        }
+    return changed;
+}
+
+struct RealRoomHandles : testing::TestWithParam<RealCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Carry, RealRoomHandles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
+
+// What counts is what a person sees: with the handles left out of the picture, what changes under them when every
+// other thing in the room is taken away is what they would hide. Badges go with their plants.
+TEST_P(RealRoomHandles, TheHandlesHideLittleOfTheThingsRoundItAndNoneOfItsOwnBadge)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = GetParam().scene, .drawing = support::Drawing::On});
+    engine::Screen::Get().Resize({1366, 768});
+    // Plants waiting on the panel, as in a room being furnished: the tray takes the bottom of the screen.
+    auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
+    const ObjectSO& waiting = Assets::PlantOf(PlantName::Fern);
+    for (int plant = 0; plant < 3; ++plant)
+        panel.SpawnButton(waiting, waiting.variantsList.front().GUID);
+    play.host.Wait(1);
+    GetParam().take(play);
+    if (HasFatalFailure())
+        return;
+    play.host.Wait(0.5F);
+
+    CarryGizmo& gizmo = *RoomPlay::Hand().control;
+    const std::vector<engine::Area> handles = HandlesOnScreen(gizmo);
+    ASSERT_FALSE(handles.empty());
+    const Entity& carried = RoomPlay::Hand().Carried()->entity();
+    if (const auto* badge = carried.FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+        const engine::Area own = badge->icons->Child(0).Get<engine::Rect>().ScreenArea();
+        for (const engine::Area& part : handles)
+            EXPECT_TRUE(part.Within(own).IsEmpty()) << "a handle on the carried plant's own badge";
+    }
+
+    gizmo.entity().SetActive(false);
+    // The furniture is drawn in batches, which cannot leave out one piece: each is drawn on its own again.
+    for (engine::MeshRenderer* renderer : play.host.Root().FindAllInChildren<engine::MeshRenderer>())
+        if (renderer->batched) {
+            renderer->batched = false;
+            renderer->SetEnabled(true);
+        }
+    for (const StaticBatch* batch : play.host.Root().FindAllInChildren<StaticBatch>())
+        for (engine::MeshRenderer* merged : batch->entity().FindAll<engine::MeshRenderer>())
+            merged->SetEnabled(false);
+    const engine::Image room = play.host.Screenshot();
+    std::vector<Entity*> hidden;
+    for (engine::Collider* body : play.host.Root().FindAllInChildren<engine::Collider>()) {
+        Entity* thing = &body->entity();
+        // A piece of furniture is outlined when it is in the way; the room's own walls are not.
+        if (thing->layer == Layers::kBlock)
+            thing = thing->Parent()->Find<engine::Outline>() ? thing->Parent() : nullptr;
+        else if (thing->layer != Layers::kItem && thing->layer != Layers::kPlant)
+            thing = nullptr;
+        // What stands on the other floor of a house is its outside.
+        if (thing && thing->IsActive() && !thing->IsWithin(carried) && !carried.IsWithin(*thing) &&
+            !(SwitchFloorButton::Instance && IsOnSecondFloor(*thing) != IsOnSecondFloor(carried))) {
+            thing->SetActive(false);
+            hidden.push_back(thing);
+        }
+    }
+    const engine::Image bare = play.host.Screenshot();
+    float area = 0;
+    float covered = 0;
+    for (const engine::Area& part : handles) {
+        area += part.Size().x * part.Size().y;
+        covered += float(Changed(room, bare, part));
+    }
+    for (Entity* thing : hidden)
+        thing->SetActive(true);
+    // A sliver of a shadow or a neighbour's edge may be under a name.
+    EXPECT_LE(covered / area, GetParam().mostHidden)
+        << covered << " of " << area << " pixels under the handles show things";
+}
+
+} // namespace
+
+} // namespace game

@@ -13,17 +13,18 @@ namespace {
 std::shared_ptr<const Mesh> Combined(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult,
                                      Detail detail)
 {
-    auto combined = std::make_shared<Mesh>();
+    Mesh combined;
     for (const MeshRenderer* renderer : renderers) {
         const auto& mesh = MeshAt(*renderer, detail);
         if (!mesh)
             continue;
-        const std::size_t first = combined->vertices.size();
-        combined->Append(*mesh, worldToResult * renderer->entity().Matrix());
-        for (std::size_t i = first; i < combined->vertices.size(); ++i)
-            combined->vertices[i].color = combined->vertices[i].color * renderer->material.tint;
+        const std::size_t first = combined.vertices.size();
+        combined.Append(*mesh, worldToResult * renderer->entity().Matrix());
+        for (std::size_t i = first; i < combined.vertices.size(); ++i)
+            combined.vertices[i].color = combined.vertices[i].color * renderer->material.tint;
     }
-    return combined;
+    // The members keep their own meshes, for their outlines.
+    return DrawnOnly(std::move(combined));
 }
 
 } // namespace

@@ -39,6 +39,14 @@ void Mesh::SmoothNormals()
     }
 }
 
+std::shared_ptr<const Mesh> DrawnOnly(Mesh mesh)
+{
+    mesh.drawnOnly = true;
+    mesh.indices.shrink_to_fit();
+    // Not a const object: the upload may empty its vertices.
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
 Bounds Mesh::GetBounds() const
 {
     Bounds bounds;

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Set by `DrawnOnly`: once uploaded, the vertices are the driver's alone, and none are left here.
+    bool drawnOnly = false;
 
     /// Adds a moved copy of another mesh. A mirroring matrix keeps the fronts facing out.
     void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
@@ -26,5 +29,9 @@ struct Mesh {
     void SmoothNormals();
     Bounds GetBounds() const;
 };
+
+/// For a mesh that nothing but the renderer reads, such as a batch: its first upload hands the vertices over to the
+/// driver, so that they are not held twice. The indices stay, and tell how many triangles it has.
+std::shared_ptr<const Mesh> DrawnOnly(Mesh mesh);
 
 } // namespace engine

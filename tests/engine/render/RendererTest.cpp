@@ -296,6 +296,15 @@ TEST_F(RendererTest, BatchingKeepsThePicture)
     EXPECT_EQ((*batched)->coarseMesh->indices.size(), 2 * Block(Vec3(3))->indices.size());
     ASSERT_TRUE((*batched)->farMesh);
     EXPECT_EQ((*batched)->farMesh->indices.size(), 2 * Block(Vec3(3))->indices.size());
+
+    // Once drawn, the batch is held by the driver alone, and shows again after a long while hidden.
+    EXPECT_TRUE((*batched)->mesh->vertices.empty());
+    const Image batchedPicture = host.Screenshot();
+    (*batched)->SetEnabled(false);
+    for (int picture = 0; picture < 100; ++picture)
+        host.Draw();
+    (*batched)->SetEnabled(true);
+    EXPECT_EQ(BytesThatDiffer(host.Screenshot(), batchedPicture), 0);
 }
 
 TEST_F(RendererTest, AModelsPictureIsFramedUprightOnNothing)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace engine {
 
@@ -151,8 +152,10 @@ void DrawKit::ForgetUnusedMeshes()
 {
     for (auto& [mesh, upload] : meshes)
         ++upload.idlePictures;
+    // A mesh drawn only could not be uploaded again.
     std::erase_if(meshes, [](const auto& entry) {
-        return entry.second.source.expired() || entry.second.idlePictures > kMostIdlePictures;
+        const std::shared_ptr<const Mesh> source = entry.second.source.lock();
+        return !source || (!source->drawnOnly && entry.second.idlePictures > kMostIdlePictures);
     });
 }
 
@@ -160,8 +163,14 @@ const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
 {
     auto known = meshes.find(mesh.get());
     // An expired entry belongs to an earlier mesh at the same address.
-    if (known == meshes.end() || known->second.source.expired())
+    if (known == meshes.end() || known->second.source.expired()) {
+        if (mesh->drawnOnly && mesh->vertices.empty() && !mesh->indices.empty())
+            throw std::logic_error("A mesh whose vertices went to the driver is uploaded again");
         known = meshes.insert_or_assign(mesh.get(), Upload{mesh, GpuMesh(*mesh)}).first;
+        // DrawnOnly makes such a mesh as a mutable one.
+        if (mesh->drawnOnly)
+            std::vector<Vertex>().swap(const_cast<Mesh&>(*mesh).vertices); // NOLINT
+    }
     known->second.idlePictures = 0;
     return known->second.mesh;
 }

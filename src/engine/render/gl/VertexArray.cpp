@@ -54,11 +54,12 @@ VertexArray::VertexArray(std::initializer_list<Attribute> layout) : array(NewArr
 
 void VertexArray::SetIndices(const std::vector<std::uint32_t>& data)
 {
-    if (indices == 0)
-        indices = NewBuffer();
-    glBindVertexArray(array);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(std::uint32_t)), data.data(), GL_STATIC_DRAW);
+    UploadIndices(data.data(), data.size(), sizeof(std::uint32_t));
+}
+
+void VertexArray::SetIndices(const std::vector<std::uint16_t>& data)
+{
+    UploadIndices(data.data(), data.size(), sizeof(std::uint16_t));
 }
 
 void VertexArray::Draw(int first, int count) const
@@ -67,7 +68,18 @@ void VertexArray::Draw(int first, int count) const
     if (indices == 0)
         glDrawArrays(GL_TRIANGLES, first, count);
     else
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, count, bytesPerIndex == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       Offset(std::size_t(first) * bytesPerIndex));
+}
+
+void VertexArray::UploadIndices(const void* data, std::size_t count, int bytesEach)
+{
+    if (indices == 0)
+        indices = NewBuffer();
+    bytesPerIndex = bytesEach;
+    glBindVertexArray(array);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * bytesEach), data, GL_STATIC_DRAW);
 }
 
 void VertexArray::Upload(const void* data, std::size_t bytes)

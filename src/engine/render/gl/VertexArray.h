@@ -27,16 +27,20 @@ public:
         Upload(data.data(), data.size() * sizeof(Vertex));
     }
     void SetIndices(const std::vector<std::uint32_t>& data);
+    /// Half the size, for up to 65536 vertices.
+    void SetIndices(const std::vector<std::uint16_t>& data);
 
     /// `first` and `count` are in indices if there are any, else in vertices.
     void Draw(int first, int count) const;
 
 private:
     void Upload(const void* data, std::size_t bytes);
+    void UploadIndices(const void* data, std::size_t count, int bytesEach);
 
     Name array;
     Name vertices;
     Name indices{0, nullptr};
+    int bytesPerIndex = 4;
 };
 
 } // namespace engine::gl

@@ -12,6 +12,8 @@ namespace {
 constexpr int kIndicesPerRun = 3 * 32;
 /// Neighbouring triangles are mostly near each other, as meshes are built a piece at a time.
 constexpr int kMostParts = 8;
+/// As many vertices as indices of 16 bits can tell apart.
+constexpr std::size_t kShortIndices = 1 << 16;
 
 struct PackedVertex {
     Vec3 position;
@@ -33,7 +35,10 @@ GpuMesh::GpuMesh(const Mesh& mesh)
         packed.push_back(
             {position, glm::packSnorm4x8(Vec4(normal, 0)), glm::packUnorm4x8({color.r, color.g, color.b, color.a})});
     array.SetVertices(packed);
-    array.SetIndices(mesh.indices);
+    if (mesh.vertices.size() <= kShortIndices)
+        array.SetIndices(std::vector<std::uint16_t>(mesh.indices.begin(), mesh.indices.end()));
+    else
+        array.SetIndices(mesh.indices);
     for (int i = 0; i < indexCount; ++i)
         runs[i / kIndicesPerRun].Enclose(mesh.vertices[mesh.indices[i]].position);
     const std::size_t runsPerPart = std::max<std::size_t>((runs.size() + kMostParts - 1) / kMostParts, 1);

@@ -46,6 +46,9 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
         glGetProgramInfoLog(name, log.size(), nullptr, log.data());
         throw std::runtime_error(std::string("Two shaders do not link: ") + log.data());
     }
+    // The driver holds its compiler's library of built-in functions, some megabytes, until it is let go. Each program
+    // is linked once, and the next one takes a few milliseconds more to load the library again.
+    glReleaseShaderCompiler();
 }
 
 void Program::Use() const

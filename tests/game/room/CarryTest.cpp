@@ -566,7 +566,7 @@ TEST_F(Carry, OutsideTheRoomAThingFloatsAndCannotBeSetDown)
 {
     ASSERT_TRUE(player.PickUp(Named("Vase")));
     ASSERT_TRUE(player.CarryTo({3, 0, 0}));
-    for (const Vec3& aim : {Vec3(0, 5, 10), Vec3(-17, 0, 0)}) {
+    for (const Vec3& aim : {Vec3(17, 0, 0), Vec3(-17, 0, 0)}) {
         host.input.MoveMouse(OnScreen(aim) + Hand().Grip());
         EXPECT_LT(glm::distance(OnScreen(Hand().Target()), OnScreen(aim)), 2);
         EXPECT_FALSE(player.SetDown());

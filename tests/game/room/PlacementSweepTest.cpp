@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/Layers.h"
@@ -146,7 +147,7 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
         return !floors || floors->ShowsSecondFloor() == (collider.WorldBounds().Center().y > 0);
     }
 
-    Room Gather() const
+    static Room Gather(const support::GameHost& host)
     {
         Room room;
         for (const Collider* collider : host.Root().FindAllInChildren<Collider>()) {
@@ -261,7 +262,7 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
     void SweepWith(IMovable& thing, const PlacementCheck::Constants& constants, std::vector<std::string>& faults,
                    int& tried)
     {
-        const Room room = Gather();
+        const Room room = Gather(host);
         const Collider& body = thing.entity().Get<Collider>();
         const PlacementCheck check(constants);
         for (const Collider* surface : room.surfaces) {
@@ -335,46 +336,164 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
         }();
 }
 
-/// Every place the pointer can take a carried thing to, over the whole window.
+/// Every place the pointer can take a carried thing to, over the whole window: each refusal must outline what the
+/// player sees in the way, the edge overhung, or the edge of the room it is held beyond, and nothing else; and the
+/// thing floats only off the room.
 struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     Refusals() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
 
-    /// Off the room, where a refusal has nothing to show: no floor, board or top of the room lies under it.
-    static bool IsOffTheRoom(const Collider& body, Vec3 foot)
+    /// A thing held this far from every floor, board and top that shows is off the room, where nothing is to be seen.
+    static constexpr float kOffTheRoom = 1;
+    /// What is outlined for a thing held in the air beside the room is an edge no further off than this.
+    static constexpr float kBesideTheRoom = 1.6F;
+    /// What is outlined as touching the thing is no further from its footprint.
+    static constexpr float kTouching = 0.2F;
+    /// A part of a surface or a wall that is outlined reaches no further beyond the thing's footprint.
+    static constexpr float kPartBeyond = 0.5F;
+
+    static engine::Bounds FootprintBox(const Collider& body, Vec3 foot)
+    {
+        engine::Bounds box = body.WorldBounds();
+        const Vec3 offset = foot - body.entity().Position();
+        return {box.min + offset, box.max + offset};
+    }
+
+    /// Horizontally, from one box to the other: negative where they overlap.
+    static float Gap(const engine::Bounds& a, const engine::Bounds& b)
+    {
+        const Vec2 apart = glm::max(Flat(a.min) - Flat(b.max), Flat(b.min) - Flat(a.max));
+        return std::max(apart.x, apart.y);
+    }
+
+    /// What the outline of the entity goes round.
+    static engine::Bounds Drawn(const Entity& shown)
+    {
+        const auto* carriable = shown.Find<Carriable>();
+        const Entity& outlined = carriable ? *carriable->visual : shown;
+        engine::Bounds drawn;
+        for (const auto* renderer : outlined.FindAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive))
+            if (renderer->mesh)
+                drawn.Enclose(renderer->mesh->GetBounds().Transformed(renderer->entity().Matrix()));
+        return drawn;
+    }
+
+    /// The shown surface nearest the foot's middle, seen from above, among those at most a fall below it.
+    static float ToTheRoom(const Room& room, const Collider& body, Vec3 foot)
     {
         const Vec2 middle = Footprint::Of(body, foot).Centre();
-        const auto below = engine::Physics::Get().RaycastAll({Vec3(middle.x, foot.y + 1, middle.y), -engine::kUp}, 100,
-                                                             Layers::kSurface);
-        return std::ranges::all_of(below, [&](const engine::Hit& hit) {
-            return hit.collider->entity().IsWithin(body.entity()) || !Sweep::IsShown(*hit.collider);
+        float nearest = INFINITY;
+        for (const Collider* surface : room.surfaces)
+            if (const float top = surface->WorldBounds().max.y; Sweep::IsShown(*surface) &&
+                                                                !surface->entity().IsWithin(body.entity()) &&
+                                                                top <= foot.y + 0.1F && top >= foot.y - 3)
+                nearest = std::min(nearest, Footprint::OfBox(surface->WorldShape()).DistanceTo(middle) -
+                                                glm::length(FootprintBox(body, foot).Extents() * Vec3(1, 0, 1)));
+        return nearest;
+    }
+
+    /// Whether the foot stands on a shown surface's top under its middle.
+    static bool Stands(const Room& room, const Collider& body, Vec3 foot)
+    {
+        const Vec2 middle = Footprint::Of(body, foot).Centre();
+        return std::ranges::any_of(room.surfaces, [&](const Collider* surface) {
+            return Sweep::IsShown(*surface) && !surface->entity().IsWithin(body.entity()) &&
+                   std::abs(surface->WorldBounds().max.y - foot.y) < 0.02F &&
+                   Footprint::OfBox(surface->WorldShape()).DistanceTo(middle) <= 0;
         });
+    }
+
+    /// What the pointer is on in the room, if anything.
+    static const Collider* PointedAt(const engine::Ray& ray, const Entity& carried)
+    {
+        for (const engine::Hit& hit :
+             engine::Physics::Get().RaycastAll(ray, 300, {Layers::kSurface, Layers::kBlock, Layers::kItem}))
+            if (!hit.collider->entity().IsWithin(carried) && Sweep::IsShown(*hit.collider))
+                return hit.collider;
+        return nullptr;
+    }
+
+    /// A collider of what is outlined: its own, or its piece's.
+    static const Collider& ColliderOf(const Entity& shown)
+    {
+        if (const auto* own = shown.FindInParents<Collider>())
+            return *own;
+        return *shown.Parent()->FindInChildren<Collider>();
+    }
+
+    /// The thing, the piece of furniture or the collider that what is outlined stands for.
+    static const Entity& PieceOf(const Entity& shown)
+    {
+        const bool partOfParent =
+            shown.name == "Visual" || (!shown.Find<Collider>() && shown.Parent()->Find<Collider>());
+        return partOfParent ? *shown.Parent() : shown;
+    }
+
+    /// Why what is shown for a refusal there is not what the player should see; empty if it is.
+    static std::string Misleads(const Room& room, Carriable& thing, const CarryTarget& target, const engine::Ray& ray)
+    {
+        const Vec3 foot = target.foot;
+        const Collider& body = thing.entity().Get<Collider>();
+        const bool stands = target.wall || Stands(room, body, foot);
+        const Entity* shown = thing.ShownCause();
+        const engine::Bounds print = FootprintBox(body, foot);
+        // Held over a can or a box, on top of a wall or against one, it shows that, or what else it touches there.
+        const Collider* on = stands ? nullptr : PointedAt(ray, thing.entity());
+        if (on && (!shown || (!on->entity().IsWithin(PieceOf(*shown)) && Gap(Drawn(*shown), print) > kTouching)))
+            return "it floats in the air though the pointer is on " + on->Owner().name;
+        if (!shown)
+            return ToTheRoom(room, body, foot) > kOffTheRoom ? "" : "nothing is outlined";
+        const engine::Outline* line = OutlineOf(*shown);
+        if (!line || !line->IsEnabled() || line->isGreen)
+            return shown->name + " is not outlined";
+        const engine::Bounds drawn = Drawn(*shown);
+        if (!shown->IsActive() || drawn.IsEmpty() || !Sweep::IsShown(ColliderOf(*shown)))
+            return shown->name + " is outlined out of sight";
+        if (on)
+            return "";
+        std::string inTheWay;
+        const Truth truth = Sweep::Judge(room, body, foot, PlacementCheck::kPlant.reach, inTheWay);
+        const std::string what = "the outline round " + ColliderOf(*shown).Owner().name;
+        if (!inTheWay.empty())
+            return Gap(drawn, print) <= 0 ? "" : what + " is away from " + inTheWay + ", which is in the way";
+        // A body that the footprints show only just in the way, or only just clear, may be shown.
+        if (std::ranges::any_of(PieceOf(*shown).FindAllInChildren<Collider>(), [&](const Collider* body) {
+                return Layers::kObstacles.Contains(body->entity().layer) && Gap(body->WorldBounds(), print) < 0;
+            }))
+            return "";
+        if (truth == Truth::Either)
+            return "";
+        // Nothing is in the way: it hangs over an edge, or is held beyond one.
+        if (Gap(drawn, print) > (stands ? kTouching : kBesideTheRoom))
+            return what + " is away from the thing";
+        const Vec2 most = 2.0F * (Flat(print.Extents()) + kPartBeyond);
+        if (const Vec2 size = Flat(drawn.Size()); size.x > most.x || size.y > most.y)
+            return what + " takes in more than the edge by the thing (" + std::to_string(size.x) + " by " +
+                   std::to_string(size.y) + ")";
+        return "";
     }
 
     void TryAll(Carriable& thing, std::vector<std::string>& faults, int& refused)
     {
-        constexpr int kAcross = 48;
-        constexpr int kUp = 27;
+        constexpr int kAcross = 64;
+        constexpr int kUp = 36;
+        const Room room = Sweep::Gather(host);
         const Vec2 screen(engine::Screen::Size());
-        const Collider& body = thing.entity().Get<Collider>();
         for (int i = 0; i < kAcross; ++i)
             for (int j = 0; j < kUp; ++j) {
                 const Vec2 pixel = screen * (Vec2(i, j) + 0.5F) / Vec2(kAcross, kUp);
-                const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing.entity());
+                const engine::Ray ray = engine::Camera::Main->ScreenPointToRay(pixel);
+                const auto target = CarryTarget::Find(ray, thing.entity());
                 if (!target || thing.CheckIfCanPlace(target->foot))
                     continue;
                 ++refused;
-                const Entity* cause = thing.ShownCause();
-                const engine::Outline* line = cause ? OutlineOf(*cause) : nullptr;
-                if (line && line->IsEnabled() && !line->isGreen)
+                const std::string fault = Misleads(room, thing, *target, ray);
+                if (fault.empty())
                     continue;
-                if (!cause && IsOffTheRoom(body, target->foot))
-                    continue;
-                std::ostringstream fault;
+                std::ostringstream line;
                 const Vec3 foot = target->foot;
-                fault << GetParam() << ": " << thing.entity().name << " refused at " << foot.x << ", " << foot.y << ", "
-                      << foot.z << " (pixel " << pixel.x << ", " << pixel.y << ") "
-                      << (cause ? "with " + cause->name + " not outlined" : "with nothing outlined");
-                faults.push_back(fault.str());
+                line << GetParam() << ": " << thing.entity().name << " refused at " << foot.x << ", " << foot.y << ", "
+                     << foot.z << " (pixel " << pixel.x << ", " << pixel.y << "): " << fault;
+                faults.push_back(line.str());
             }
     }
 
@@ -407,8 +526,7 @@ TEST_P(Refusals, EveryRefusalInTheRoomOutlinesItsCause)
     std::string some;
     for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 12); ++i)
         some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << refused << " refusals show no cause, among them:\n"
-                                << some;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << refused << " refusals mislead, among them:\n" << some;
 }
 
 struct InTheWay : testing::Test, RoomPlay {

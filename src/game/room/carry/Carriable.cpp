@@ -1,7 +1,6 @@
 #include "game/room/carry/Carriable.h"
 
 #include "engine/input/Devices.h"
-#include "engine/model/Shapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,8 +11,6 @@
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MoveId.h"
 #include "game/room/carry/MovementSystem.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace game {
 
@@ -32,53 +29,6 @@ constexpr float kRecoveryLift = 50;
 
 constexpr float kSwollen = 1.1F;
 constexpr float kSquashed = 0.9F;
-
-constexpr std::string_view kShapeMark = "ShapeMark";
-
-/// An unseen box the size of the collider, under it, which an outline goes round: the room's own walls, floors and
-/// steps are drawn as one, so only the part in the way, or the floor whose edge is overhung, is marked this way.
-Entity& ShapeMarkOf(const engine::Collider& cause)
-{
-    Entity& holder = cause.entity();
-    if (Entity* mark = holder.FindDescendant(kShapeMark))
-        return *mark;
-    const engine::Solid shape = cause.WorldShape();
-    const engine::Mat4 toHolder = glm::inverse(holder.Matrix()) * glm::translate(engine::Mat4(1), shape.center) *
-                                  glm::mat4_cast(shape.rotation) *
-                                  glm::translate(engine::Mat4(1), Vec3(0, -shape.halfExtents.y, 0));
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->Append(engine::Shapes::RoundedBox(2.0F * shape.halfExtents, 0), toHolder);
-    Entity& mark = holder.AddChild(std::string(kShapeMark));
-    auto& renderer = mark.Add<engine::MeshRenderer>(std::move(mesh));
-    renderer.outlinedOnly = true;
-    renderer.SetEnabled(false);
-    mark.Add<engine::Outline>();
-    return mark;
-}
-
-/// What is outlined to show that a body is in the way, or that a surface's edge is overhung: the carriable thing, box
-/// or piece of furniture it belongs to, or else the body's own shape.
-Entity* OutlinedFor(const engine::Collider& cause)
-{
-    Entity& owner = cause.Owner();
-    if (owner.Find<Carriable>())
-        return &owner;
-    for (Entity* candidate : {owner.FindDescendant("Visual"), &owner, owner.Parent()})
-        if (candidate && candidate->Find<engine::Outline>())
-            return candidate;
-    return &ShapeMarkOf(cause);
-}
-
-void MarkAsCause(Entity& shown, bool value)
-{
-    if (auto* carriable = shown.Find<Carriable>()) {
-        carriable->ShowInTheWay(value);
-        return;
-    }
-    auto& outline = shown.Get<engine::Outline>();
-    outline.isGreen = false;
-    outline.SetEnabled(value);
-}
 
 } // namespace
 
@@ -104,7 +54,7 @@ void Carriable::StopMoving()
     isMoving = false;
     trashInCan = false;
     ShowVerdict(Verdict::Allowed);
-    ShowCause(nullptr);
+    cause.Clear();
     entity().SetParent(*parent);
     BounceDown();
 }
@@ -113,7 +63,7 @@ bool Carriable::CheckIfCanPlace(Vec3 foot)
 {
     const PlacementCheck::Judgement judgement = placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging());
     ShowVerdict(judgement.verdict);
-    ShowCause(judgement.cause);
+    cause.Show(judgement);
     trashInCan = verdict == Verdict::IntoCan;
     return verdict != Verdict::Refused;
 }
@@ -163,7 +113,7 @@ void Carriable::OnLateUpdate()
 
 void Carriable::OnDisable()
 {
-    ShowCause(nullptr);
+    cause.Clear();
     pointEnter = false;
     rigidBody->SetFalling(false);
 }
@@ -203,18 +153,6 @@ void Carriable::ShowInTheWay(bool value)
 {
     isInTheWay = value;
     ToggleOutline(isMoving || (pointEnter && CanBePickedUp()));
-}
-
-void Carriable::ShowCause(const engine::Collider* cause)
-{
-    Entity* const shown = cause ? OutlinedFor(*cause) : nullptr;
-    if (shown == shownCause.Get())
-        return;
-    if (shownCause)
-        MarkAsCause(*shownCause, false);
-    shownCause = shown;
-    if (shown)
-        MarkAsCause(*shown, true);
 }
 
 void Carriable::ShowVerdict(Verdict shown)

@@ -2,8 +2,8 @@
 
 #include "engine/input/IPointerListener.h"
 #include "engine/tween/Tween.h"
+#include "game/room/carry/CauseOutline.h"
 #include "game/room/carry/IMovable.h"
-#include "game/room/carry/PlacementCheck.h"
 
 namespace engine {
 class Collider;
@@ -35,7 +35,7 @@ public:
     /// Outlined in the cannot-place look, as what keeps the carried thing from being set down.
     void ShowInTheWay(bool value);
     /// What is outlined as the reason for the last refusal, if anything.
-    const Entity* ShownCause() const { return shownCause.Get(); }
+    const Entity* ShownCause() const { return cause.Shown(); }
 
 protected:
     explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}
@@ -60,13 +60,11 @@ private:
     bool CanBePickedUp() const;
     void Bounce(float first, float second);
     void ShowVerdict(PlacementCheck::Verdict shown);
-    /// Outlines what a refusal is owed to, and no longer what it was owed to before.
-    void ShowCause(const engine::Collider* cause);
 
     PlacementCheck placement;
     PlacementCheck::Verdict verdict = PlacementCheck::Verdict::Allowed;
     Ref<engine::Outline> outline;
-    Ref<Entity> shownCause;
+    CauseOutline cause;
     Ref<engine::RigidBody> rigidBody;
     Ref<Entity> parent;
     engine::Tween bounce;

@@ -5,7 +5,9 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/Footprint.h"
 #include "game/room/carry/TrashCanUI.h"
+#include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
 
@@ -40,19 +42,31 @@ Vec3 OnTop(const engine::Hit& hit)
     return {inside.x, hit.collider->WorldBounds().max.y, inside.z};
 }
 
-/// The back of a bookcase stands for the board below it, which is too narrow a strip on the screen to aim at.
-std::optional<engine::Hit> BoardBelow(const engine::Hit& back, const Entity& carried)
+/// Half the thing's depth out from the side of a body.
+float HalfDepth(const engine::Hit& side, const Entity& carried)
+{
+    return glm::dot(glm::abs(side.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
+}
+
+/// Where a thing held against the side of a body has its foot.
+Vec3 Before(const engine::Hit& side, const Entity& carried)
 {
     constexpr float kGap = 0.05F;
-    constexpr float kCompartmentHeight = 2.2F;
-    if (std::abs(back.normal.y) > 0.5F)
+    return side.point + side.normal * (HalfDepth(side, carried) + kGap);
+}
+
+/// The side of a body stands for the surface below, before it: a thing aimed at a wall, a cabinet's front or the back
+/// of a bookcase stands on the floor, the sill or the board in front of it, where it is seen, rather than in the air or
+/// inside the body.
+std::optional<engine::Hit> SurfaceBefore(const engine::Hit& side, const Entity& carried)
+{
+    if (std::abs(side.normal.y) > 0.5F)
         return std::nullopt;
-    const float halfDepth = glm::dot(glm::abs(back.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
-    const Vec3 before = back.point + back.normal * (halfDepth + kGap);
-    const auto board = Physics::Get().Raycast({before, -engine::kUp}, kCompartmentHeight, Layers::kSurface);
-    if (!board || !OfOnePiece(*board->collider, *back.collider))
-        return std::nullopt;
-    return board;
+    const Vec3 before = Before(side, carried);
+    for (const engine::Hit& below : Physics::Get().RaycastAll({before, -engine::kUp}, kRayLength, Layers::kSurface))
+        if (!below.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*below.collider))
+            return below;
+    return std::nullopt;
 }
 
 /// From its foot to its top.
@@ -61,6 +75,19 @@ float HeightOf(const Entity& carried)
     if (const Plant* plant = carried.Find<Plant>())
         return plant->Height();
     return carried.Get<engine::Collider>().WorldBounds().Size().y;
+}
+
+/// Whether a thing aimed through the side or the top of a wall or of a fixed piece at a surface behind it is seen
+/// there: under the edge of a table, inside a low step, or on the board of a bookcase, but not deep inside a cupboard,
+/// nor beyond a wall.
+bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Entity& carried)
+{
+    const engine::Collider& body = *side.collider;
+    if (Footprint::OfBox(body.WorldShape()).DistanceTo({surface.point.x, surface.point.z}) >= 0)
+        return false;
+    const float inside = glm::dot(side.point - surface.point, side.normal);
+    return surface.collider->entity().IsWithin(body.Owner()) || inside <= HalfDepth(side, carried) ||
+           body.WorldBounds().max.y < surface.point.y + HeightOf(carried);
 }
 
 /// A thing too tall for the room under the next board of the same piece, as on a workbench's lower shelf, stands on
@@ -107,16 +134,29 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
 {
     const Plant* plant = carried.Find<Plant>();
     const bool canHang = plant && plant->CanHang();
-    for (const engine::Hit& hit :
-         Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock})) {
+    const std::vector<engine::Hit> hits =
+        Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock});
+    // A plant wall lies on the face of a wall of the room.
+    const auto hangsThere = [&](const engine::Hit& face) {
+        return canHang && std::ranges::any_of(hits, [&](const engine::Hit& hit) {
+                   const auto* wall = hit.collider->entity().Find<WallForPlants>();
+                   return wall && wall->Faces(ray) && std::abs(hit.distance - face.distance) < kDip;
+               });
+    };
+    // The side or the top of a wall or of a fixed piece of furniture that the ray went in by, and where a thing aimed
+    // there stands: before the side, or on the top.
+    std::optional<engine::Hit> side;
+    std::optional<CarryTarget> there;
+    std::optional<Vec3> restingOn;
+    for (const engine::Hit& hit : hits) {
         const Entity& other = hit.collider->entity();
-        if (other.IsWithin(carried))
+        if (other.IsWithin(carried) || !SwitchFloorButton::Shows(*hit.collider))
             continue;
-        if (other.layer == Layers::kSurface)
+        if (other.layer == Layers::kSurface) {
+            if (there && !ShowsThrough(*side, hit, carried))
+                break;
             return CarryTarget{ClearOfBoardsAbove(OnTop(hit), *hit.collider, carried)};
-        if (other.layer == Layers::kBlock)
-            if (const auto board = BoardBelow(hit, carried))
-                return CarryTarget{ClearOfBoardsAbove(board->point, *board->collider, carried)};
+        }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
         // Trash dips into a can. Anything else is held over the can, where it cannot be set down, rather than on the
@@ -125,7 +165,23 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
+        if (other.layer == Layers::kBlock && !side && !hangsThere(hit)) {
+            if (hit.normal.y > 0.5F)
+                there = CarryTarget{hit.point};
+            else if (const auto before = SurfaceBefore(hit, carried))
+                there = CarryTarget{ClearOfBoardsAbove(before->point, *before->collider, carried)};
+            if (there)
+                side = hit;
+        }
+        if ((other.layer == Layers::kBlock || other.layer == Layers::kItem) && !restingOn)
+            restingOn = hit.normal.y > 0.5F ? hit.point : Before(hit, carried);
     }
+    if (there)
+        return there;
+    // A body is no window: a thing aimed at a wall with nothing behind it rests on its top or against its side,
+    // refused.
+    if (restingOn)
+        return CarryTarget{*restingOn};
     return InTheAir(ray);
 }
 

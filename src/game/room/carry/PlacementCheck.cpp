@@ -6,8 +6,10 @@
 #include "game/room/Tags.h"
 #include "game/room/carry/Footprint.h"
 #include "game/room/carry/TrashCanUI.h"
+#include "game/room/floors/SwitchFloorButton.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace game {
 
@@ -26,6 +28,13 @@ constexpr float kSoleSpacing = 0.1F;
 constexpr float kBoardReach = 0.1F;
 /// A point this close to the edge of a surface or of the room is still on it.
 constexpr float kEdge = 0.03F;
+
+/// Half the width or the depth of a body's box, whichever is larger.
+float Reach(const Collider& body)
+{
+    const Vec3 half = body.WorldBounds().Extents();
+    return std::max(half.x, half.z);
+}
 
 std::vector<Collider*> Others(std::vector<Collider*> found, const Entity& thing)
 {
@@ -55,9 +64,121 @@ const Collider* GroundBelow(Vec3 middle, const Entity& thing)
     constexpr float kDepth = 30;
     for (const engine::Hit& hit :
          Physics::Get().RaycastAll({middle + kUp * PlacementCheck::kLift, -kUp}, kDepth, Layers::kSurface))
-        if (!hit.collider->entity().IsWithin(thing))
+        if (!hit.collider->entity().IsWithin(thing) && SwitchFloorButton::Shows(*hit.collider))
             return hit.collider;
     return nullptr;
+}
+
+/// A body that a thing held in the air rests on or against, such as a wall's top or side: nothing is set down there.
+const Collider* BodyAgainst(Solid shape, const Entity& thing)
+{
+    constexpr float kResting = 0.15F;
+    shape.halfExtents += Vec3(kResting);
+    for (const Collider* other : Others(Physics::Get().Overlap(shape, Layers::kObstacles), thing))
+        if (SwitchFloorButton::Shows(*other))
+            return other;
+    return nullptr;
+}
+
+/// A thing held this far beyond the edge of a floor or a top, at most, is still held at the room.
+constexpr float kAtTheRoom = 1.5F;
+/// How far below a thing held beyond the room's edge that edge may be.
+constexpr float kEdgeDrop = 3;
+
+/// The surface whose edge a thing held beside the room is nearest to, if it is held near one.
+const Collider* EdgeBeside(Vec3 middle, const Entity& thing, float reach)
+{
+    const Vec3 around(reach + kAtTheRoom, 0, reach + kAtTheRoom);
+    const engine::Bounds near{middle - around - Vec3(0, kEdgeDrop, 0),
+                              middle + around + Vec3(0, PlacementCheck::kLift, 0)};
+    const Collider* nearest = nullptr;
+    float distance = reach + kAtTheRoom;
+    for (const Collider* surface : Physics::Get().Near(near, Layers::kSurface)) {
+        if (surface->entity().IsWithin(thing) || !SwitchFloorButton::Shows(*surface))
+            continue;
+        if (const float apart = Footprint::OfBox(surface->WorldShape()).DistanceTo({middle.x, middle.z});
+            apart < distance) {
+            distance = apart;
+            nearest = surface;
+        }
+    }
+    return nearest;
+}
+
+// The parts of a cause that are outlined when it is too large to be shown whole. The shapes are boxes turned about the
+// up axis only, so heights are the same in their own frame as in the room's.
+
+/// A mark on a surface is this deep from its top, and an edge's this wide.
+constexpr float kMarkDepth = 0.06F;
+/// A part reaches this far beyond the thing's footprint, so that the thing is seen between its ends.
+constexpr float kMarkBeyond = 0.25F;
+
+Vec3 InFrameOf(const Solid& box, Vec3 point)
+{
+    return glm::inverse(box.rotation) * (point - box.center);
+}
+
+/// The part of the box from `low` to `high`, in its own frame.
+Solid PartOf(const Solid& box, Vec3 low, Vec3 high)
+{
+    return Solid::Box(box.center + box.rotation * ((low + high) / 2.0F), (high - low) / 2.0F, box.rotation);
+}
+
+/// The stretch of `length` along one side of a box, from -half to half, that is centred as near `along` as it can be.
+std::pair<float, float> Stretch(float along, float half, float length)
+{
+    length = std::min(length, 2 * half);
+    const float middle = std::clamp(along, -half + length / 2, half - length / 2);
+    return {middle - length / 2, middle + length / 2};
+}
+
+/// The stretch of the edge of a surface's top that a thing at `middle` hangs over, or is held beyond.
+Solid EdgeNear(const Collider& surface, Vec3 middle, float reach)
+{
+    const Solid box = surface.WorldShape();
+    const Vec3 half = box.halfExtents;
+    const Vec3 at = InFrameOf(box, middle);
+    Vec3 low(0, half.y - std::min(2 * half.y, kMarkDepth), 0);
+    Vec3 high(0, half.y, 0);
+    // The side that the thing reaches furthest beyond.
+    const bool onX = std::abs(at.x) - half.x >= std::abs(at.z) - half.z;
+    const int across = onX ? 0 : 2;
+    const int along = onX ? 2 : 0;
+    const float side = at[across] < 0 ? -half[across] : half[across];
+    const float width = std::min(kMarkDepth, 2 * half[across]);
+    low[across] = side < 0 ? side : side - width;
+    high[across] = low[across] + width;
+    std::tie(low[along], high[along]) = Stretch(at[along], half[along], 2 * (reach + kMarkBeyond));
+    return PartOf(box, low, high);
+}
+
+/// The patch of a surface's top under a thing at `middle`, or the edge nearest it if it is not over the surface.
+Solid PatchUnder(const Collider& surface, Vec3 middle, float most)
+{
+    const Solid box = surface.WorldShape();
+    const Vec3 half = box.halfExtents;
+    const Vec3 at = InFrameOf(box, middle);
+    const Vec3 low(std::max(at.x - most, -half.x), half.y - std::min(2 * half.y, kMarkDepth),
+                   std::max(at.z - most, -half.z));
+    const Vec3 high(std::min(at.x + most, half.x), half.y, std::min(at.z + most, half.z));
+    if (low.x >= high.x || low.z >= high.z)
+        return EdgeNear(surface, middle, most);
+    return PartOf(box, low, high);
+}
+
+/// The part of a body that a thing standing at `foot`, `height` tall, reaches into, and a little around; the whole
+/// body if it is no larger.
+Solid PartAround(const Collider& other, Vec3 foot, float reach, float height)
+{
+    const Solid box = other.WorldShape();
+    const Vec3 half = box.halfExtents;
+    const Vec3 at = InFrameOf(box, foot);
+    const float around = reach + kMarkBeyond;
+    const Vec3 low = glm::max(at - Vec3(around, kMarkBeyond, around), -half);
+    const Vec3 high = glm::min(at + Vec3(around, height + kMarkBeyond, around), half);
+    if (glm::any(glm::greaterThanEqual(low, high)))
+        return box;
+    return PartOf(box, low, high);
 }
 
 } // namespace
@@ -75,6 +196,7 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
 
     const Footprint print = Footprint::Of(body, foot);
     const std::vector<Vec3> sole = print.SoleAt(foot.y, kSoleShare, kSoleSpacing);
+    const float reach = Reach(body);
 
     const Vec3 middle(print.Centre().x, foot.y, print.Centre().y);
     std::vector<const Collider*> room;
@@ -82,17 +204,37 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
         if (const engine::Bounds box = bounds->WorldBounds(); box.min.y <= foot.y + kEdge && box.max.y >= foot.y)
             room.push_back(bounds);
     if (!AnyHolds(room, middle))
-        return {Verdict::Refused};
+        return InTheAir(body, foot, false);
 
+    // A body in the way is what the player sees first, even where the thing also hangs over an edge.
     const std::vector<const Collider*> surfaces = SurfacesBelow(body, print.Centre(), foot.y);
-    const auto isHeld = [&](Vec3 point) { return AnyHolds(surfaces, point); };
-    if (!hangs && !surfaces.empty() && !std::ranges::all_of(sole, isHeld))
-        return {Verdict::Refused, Nearest(surfaces, print.Centre())};
     if (const Collider* inTheWay = InTheWay(body, foot, surfaces))
-        return {Verdict::Refused, inTheWay};
-    if (surfaces.empty() && !hangs)
-        return {Verdict::Refused, GroundBelow(middle, thing)};
+        return {Verdict::Refused, inTheWay,
+                PartAround(*inTheWay, foot, reach, shape.center.y + shape.halfExtents.y - foot.y)};
+    if (hangs)
+        return {Verdict::Allowed};
+    if (surfaces.empty())
+        return InTheAir(body, foot, true);
+    if (!std::ranges::all_of(sole, [&](Vec3 point) { return AnyHolds(surfaces, point); })) {
+        const Collider& edge = *Nearest(surfaces, print.Centre());
+        return {Verdict::Refused, &edge, EdgeNear(edge, middle, reach)};
+    }
     return {Verdict::Allowed};
+}
+
+PlacementCheck::Judgement PlacementCheck::InTheAir(const Collider& body, Vec3 foot, bool inTheRoom)
+{
+    const Vec2 centre = Footprint::Of(body, foot).Centre();
+    const Vec3 middle(centre.x, foot.y, centre.y);
+    Solid shape = body.WorldShape();
+    shape.center += foot - body.entity().Position();
+    if (const Collider* against = BodyAgainst(shape, body.entity()))
+        return {Verdict::Refused, against, PartAround(*against, foot, Reach(body), 2 * shape.halfExtents.y)};
+    if (const Collider* ground = inTheRoom ? GroundBelow(middle, body.entity()) : nullptr)
+        return {Verdict::Refused, ground, PatchUnder(*ground, middle, Reach(body))};
+    if (const Collider* edge = EdgeBeside(middle, body.entity(), Reach(body)))
+        return {Verdict::Refused, edge, EdgeNear(*edge, middle, Reach(body))};
+    return {Verdict::Refused};
 }
 
 const Collider* PlacementCheck::InTheWay(const Collider& body, Vec3 foot,

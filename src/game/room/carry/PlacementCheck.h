@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Solid.h"
 #include "game/foundation/EngineNames.h"
 
 #include <vector>
@@ -24,10 +25,14 @@ public:
     };
     enum class Verdict { Refused, Allowed, IntoCan };
     /// The verdict, and for a refusal what the player should see as the reason: the body in the way, the surface whose
-    /// edge the thing hangs over, or the one far below a thing held in the air. Null only off the room.
+    /// edge the thing hangs over, or for a thing held in the air the one it would come down on, or else the edge of the
+    /// room it is held beyond. Null only off the room.
     struct Judgement {
         Verdict verdict = Verdict::Allowed;
         const engine::Collider* cause = nullptr;
+        /// The part of the cause by the thing, for a cause too large to be shown whole: the stretch of the edge that it
+        /// hangs over or is held beyond, the patch that it would come down on, the part of a wall that it reaches into.
+        engine::Solid near{};
     };
 
     static constexpr Constants kItem{0.05F, 0.1F, true};
@@ -56,6 +61,9 @@ private:
                                      const std::vector<const engine::Collider*>& surfaces) const;
     /// The surfaces within reach below the sole, which has its middle at `centre` and hangs above `height`.
     std::vector<const engine::Collider*> SurfacesBelow(const engine::Collider& body, Vec2 centre, float height) const;
+    /// Why a thing with no surface in reach is refused: the body it rests on or against (a wall's top, a box), what it
+    /// would come down on in the room, or the edge of the room it is held beyond; nothing when it is off the room.
+    static Judgement InTheAir(const engine::Collider& body, Vec3 foot, bool inTheRoom);
 
     Constants constants;
     Ref<engine::Collider> support;

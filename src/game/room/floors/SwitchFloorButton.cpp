@@ -1,9 +1,11 @@
 #include "game/room/floors/SwitchFloorButton.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/floors/Floors.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/zones/EnvironmentManager.h"
@@ -43,6 +45,11 @@ void SwitchFloorButton::SwitchFloor()
     SwitchFloorAction.Raise();
     showSecondFloor = !showSecondFloor;
     ShowFloor();
+}
+
+bool SwitchFloorButton::Shows(const engine::Collider& collider)
+{
+    return !Instance || !Instance->showSecondFloor || IsOnSecondFloor(collider.WorldBounds().Center());
 }
 
 void SwitchFloorButton::SwitchFloorUP()

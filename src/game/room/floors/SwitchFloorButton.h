@@ -5,7 +5,8 @@
 
 namespace engine {
 class Button;
-}
+class Collider;
+} // namespace engine
 
 namespace game {
 
@@ -34,6 +35,8 @@ public:
     Event<> SwitchFloorAction;
 
     bool ShowsSecondFloor() const { return showSecondFloor; }
+    /// Whether the player can see the collider: in a room with two floors, the first is hidden under the second.
+    static bool Shows(const engine::Collider& collider);
     /// Refused while something is carried, unless the game is paused.
     void SwitchFloor();
     void SwitchFloorUP();

@@ -68,7 +68,7 @@ TEST_F(PetsInPlayTest, TheCatFollowsItsCarriedBowlAndTheCarryIsHeard)
     EXPECT_EQ(host.sounds.Count("objectRemoved"), 1);
 
     MovementSystem::Instance->FollowPointer();
-    host.input.MoveMouse(OnScreen({0, 0, 5}));
+    host.input.MoveMouse(OnScreen({0, 2, 5}));
     host.Wait(0.5F);
     host.input.Press(Key::MouseLeft);
     EXPECT_EQ(host.sounds.Count("canNotPlaceObject"), 1);

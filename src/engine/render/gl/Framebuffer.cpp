@@ -47,15 +47,6 @@ void Framebuffer::Bind() const
     glViewport(0, 0, size.x, size.y);
 }
 
-void Framebuffer::CopyDepth(const Framebuffer& target, Int2 min, Int2 size) const
-{
-    const Int2 max = min + size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.name);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, name);
-}
-
 Image Framebuffer::Read() const
 {
     const std::ptrdiff_t pitch = std::ptrdiff_t(size.x) * 4;

@@ -24,9 +24,6 @@ public:
     /// Draws go here from now on, over the whole of it.
     void Bind() const;
     Image Read() const;
-    /// Copies the depth of a rectangle of pixels, from `min` on, to the same place in `target`, whose depth is of the
-    /// same kind. The scissor test must be off.
-    void CopyDepth(const Framebuffer& target, Int2 min, Int2 size) const;
 
 private:
     Framebuffer(Int2 size, bool keepsPicture) : name(0, nullptr), size(size), keepsPicture(keepsPicture) {}

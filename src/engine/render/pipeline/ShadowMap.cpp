@@ -26,58 +26,23 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
 {
     const Int2 size = surface.texture.Size();
     TileMask stale(size);
-    TileMask staleResting(size);
     const bool fitted = Fit(kit, list, changes);
-    if (fitted) {
+    if (fitted)
         stale.Fill();
-        staleResting.Fill();
-        movers.clear();
-    }
-    // What starts to move, appears, goes or changes while it rests has to be drawn again in the resting map too.
-    for (const DrawList::Item& item : changes.differing.items) {
-        if (!item.CastsShadow())
-            continue;
-        const bool mover = IsMover(item.id);
-        for (const Bounds& part : kit.PartsOf(item)) {
-            const PixelArea area = PixelArea::Covering(part, toClip, size).Grown(1);
-            stale.Add(area);
-            if (!mover)
-                staleResting.Add(area);
-        }
-    }
-    std::vector<ObjectId> joined;
-    std::ranges::set_union(movers, changes.moving, std::back_inserter(joined));
-    movers = std::move(joined);
+    for (const DrawList::Item& item : changes.differing.items)
+        if (item.CastsShadow())
+            for (const Bounds& part : kit.PartsOf(item))
+                stale.Add(PixelArea::Covering(part, toClip, size).Grown(1));
     if (stale.IsEmpty())
         return false;
 
-    // Until something moves, the map is drawn straight, and the resting map falls behind.
-    const bool keepsResting = !movers.empty();
-    if (keepsResting) {
-        if (!resting)
-            resting.emplace(size, gl::Texture::Format::Shadow);
-        if (!restingWhole)
-            staleResting.Fill();
-        if (!staleResting.IsEmpty()) {
-            resting->framebuffer.Bind();
-            kit.ClearDepth(staleResting);
-            DrawCasters(kit, list, staleResting, false);
-        }
-        for (const PixelArea& area : stale.Areas()) {
-            const Int2 min = glm::clamp(Int2(glm::floor(area.min)), Int2(0), size);
-            resting->framebuffer.CopyDepth(surface.framebuffer, min,
-                                           glm::clamp(Int2(glm::ceil(area.max)), min, size) - min);
-        }
-    }
-    restingWhole = keepsResting;
     surface.framebuffer.Bind();
-    if (!keepsResting)
-        kit.ClearDepth(stale);
-    DrawCasters(kit, list, stale, keepsResting);
+    kit.ClearDepth(stale);
+    DrawCasters(kit, list, stale);
     return fitted;
 }
 
-void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles, bool moving) const
+void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles) const
 {
     // Only the stale part is drawn, never the edge: lookups beyond the map read it, and nothing may cast a shadow
     // there.
@@ -92,7 +57,7 @@ void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& 
     const gl::Program& program = kit.Use(Shader::Caster);
     for (const bool twoSided : {false, true})
         for (const DrawList::Item& item : list.items)
-            if (item.CastsShadow() && item.material.twoSided == twoSided && IsMover(item.id) == moving)
+            if (item.CastsShadow() && item.material.twoSided == twoSided)
                 kit.Draw(program, item, toClip, tiles, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

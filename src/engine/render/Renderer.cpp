@@ -21,8 +21,10 @@ using Finish = ScenePicture::Finish;
 /// Beyond this many pixels, edges are fine enough without the cost of drawing four times as many.
 constexpr int kMostSupersampledPixels = 1920 * 1200;
 constexpr int kMostKeptBytes = 128 << 20;
-/// The textures of a plant's picture are smaller than this.
-constexpr int kLargestHeapBlock = 3 << 20;
+/// The colour, normal and distance textures of every picture, a still's and the draft's included, are larger than
+/// this. Mapped apart from the heap, they go back to the system as soon as the picture is freed, rather than being kept
+/// for the driver's small blocks.
+constexpr int kLargestHeapBlock = 512 << 10;
 
 constexpr std::chrono::milliseconds kStillTimePerFrame{10};
 

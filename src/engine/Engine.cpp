@@ -78,6 +78,7 @@ std::vector<PixelArea> Engine::Draw(const gl::Framebuffer& target)
     // Recorded first, as pictures that are shown for the first time are rendered meanwhile.
     all.paintList.Clear();
     all.interface.Record(all.paintList);
+    all.renderer.EndStills();
     // The interface is laid over the scene as the scene is shown.
     return all.renderer.DrawScene(target, all.painter.value().Paint(all.paintList, Screen::Size()));
 }

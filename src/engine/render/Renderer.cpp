@@ -75,8 +75,6 @@ bool Renderer::HasTimeForStill()
 
 std::vector<PixelArea> Renderer::DrawScene(const gl::Framebuffer& target, const Overlay& overlay)
 {
-    if (!std::exchange(firstStillOfFrame, std::nullopt))
-        still.reset();
     const std::vector<PixelArea> everywhere{{Vec2(0), Vec2(target.Size())}};
     DrawList list = Collect(Scene::Get().World());
     if (!Camera::Main || !Camera::Main->IsActiveAndEnabled()) {
@@ -131,6 +129,12 @@ ScenePicture& Renderer::PictureFor(const View& view)
         picture = std::make_unique<ScenePicture>(*kit, view.size, finish);
     }
     return *picture;
+}
+
+void Renderer::EndStills()
+{
+    firstStillOfFrame.reset();
+    still.reset();
 }
 
 Image Renderer::DrawStill(DrawList list, const View& view)

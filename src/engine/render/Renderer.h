@@ -50,6 +50,9 @@ public:
     std::vector<PixelArea> DrawScene(const gl::Framebuffer& target, const Overlay& overlay);
     /// A finely drawn still of the view's size. It binds other framebuffers. Without drawing it is transparent.
     Image DrawStill(DrawList list, const View& view);
+    /// Once the stills of a frame have been made: frees their picture, which would otherwise stand beside everything
+    /// that the rest of the frame draws, and starts the next frame's time for stills.
+    void EndStills();
 
 private:
     ScenePicture& PictureFor(const View& view);
@@ -57,7 +60,7 @@ private:
     std::unique_ptr<DrawKit> kit;
     std::unique_ptr<ScenePicture> screen;
     std::unique_ptr<ScenePicture> draft;
-    std::unique_ptr<ScenePicture> still; ///< Kept while every frame has one, as they come in runs of one size.
+    std::unique_ptr<ScenePicture> still; ///< Kept for the stills of one frame, as they come in runs of one size.
     std::optional<std::chrono::steady_clock::time_point> firstStillOfFrame;
     View lastView;
     /// What the last frame showed, and where. A picture that is made again starts with nothing shown.

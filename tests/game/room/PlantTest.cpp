@@ -5,10 +5,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/carry/CarryGizmo.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/PotPicker.h"
@@ -195,6 +197,55 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
         host.Wait(1);
         expectAboveTheirPots();
     }
+}
+
+TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsGoesOverAll)
+{
+    std::vector<Plant*> plants;
+    for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
+        plants.push_back(&PlacePlant(place, kind));
+    const auto badge = [](const Plant* plant) { return plant->entity().FindInChildren<SinglePlantInfoUI>(); };
+    const auto alpha = [&](const Plant* plant) { return badge(plant)->icons->Get<engine::Opacity>().alpha; };
+    const auto order = [&](const Plant* plant) { return badge(plant)->icons->Get<engine::Canvas>().order; };
+    const auto area = [&](const Plant* plant) {
+        return badge(plant)->icons->Child(0).Get<engine::Rect>().ScreenArea();
+    };
+    const auto depth = [](const Plant* plant) {
+        return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
+    };
+    // Covered in part by the badge of a nearer plant, or of the carried one.
+    const auto behind = [&](const Plant* plant, const Plant* carried) {
+        return std::ranges::any_of(plants, [&](const Plant* other) {
+            return other != plant && plant != carried && (other == carried || depth(other) < depth(plant)) &&
+                   !area(other).Within(area(plant)).IsEmpty();
+        });
+    };
+    const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
+        int back = 0;
+        for (const Plant* plant : plants) {
+            EXPECT_FLOAT_EQ(alpha(plant), behind(plant, carried) ? 0.5F : 1)
+                << "plant " << plant->entity().Position().x;
+            back += behind(plant, carried);
+        }
+        EXPECT_GT(back, 0) << "the crowd's badges meet";
+    };
+
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    host.Wait(1);
+    expectStepsBackWhereCovered(nullptr);
+    EXPECT_FLOAT_EQ(alpha(plants[3]), 1) << "alone";
+    ASSERT_TRUE(player.SetDown());
+
+    // The farthest of the crowd, in the hand, is drawn over the others, and it is they that step back.
+    Plant* farthest = *std::ranges::max_element(plants.begin(), plants.begin() + 3, {}, depth);
+    ASSERT_TRUE(player.PickUp(farthest->entity()));
+    host.Wait(1);
+    expectStepsBackWhereCovered(farthest);
+    for (const Plant* plant : plants)
+        EXPECT_TRUE(plant == farthest || order(farthest) > order(plant));
+    EXPECT_LT(order(farthest), Hand().control->entity().FindInParents<engine::Canvas>()->order) << "under the handles";
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_EQ(order(farthest), order(plants[3]));
 }
 
 TEST_F(PlantPlay, WithTheBadgesAShadeLiesRoundEachPotOnWhatItStandsOn)

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -27,14 +26,6 @@ constexpr float kRoomReach = 30;
 /// What stands in a room and may be covered by the handles: things, plants and their leaves, and the furniture, not
 /// the pets that walk by.
 constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
-
-/// Where a plant's badge is drawn: it stands on the point above the plant, whichever moves first in this frame.
-engine::Area BadgeOnScreen(const SinglePlantInfoUI& badge, const engine::View& view)
-{
-    const Vec2 size = badge.icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
-    const Vec2 foot(view.ToScreen(badge.Anchor()));
-    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
-}
 
 const SinglePlantInfoUI* ShownBadge(const Plant* owner)
 {
@@ -93,7 +84,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             others.push_back({box, &ShapeOf(*thing, view)});
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
         if (const SinglePlantInfoUI* badge = placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get()))
-            if (const engine::Area area = BadgeOnScreen(*badge, view); near(area))
+            if (const engine::Area area = badge->OnScreen(view); near(area))
                 others.push_back({area});
     return others;
 }
@@ -101,7 +92,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
 std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
-    return badge ? std::optional(BadgeOnScreen(*badge, engine::Camera::Main->GetView())) : std::nullopt;
+    return badge ? std::optional(badge->OnScreen(engine::Camera::Main->GetView())) : std::nullopt;
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -1,10 +1,15 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
+#include "engine/scene/Opacity.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/NeedLooks.h"
@@ -19,6 +24,9 @@ namespace game {
 namespace {
 
 constexpr float kGapAbovePlant = 0.2F;
+/// A badge that another covers in part is drawn this faint; it fades so far, or back, in a twelfth of a second.
+constexpr float kBehind = 0.5F;
+constexpr float kFadeSpeed = 6;
 /// How much wider than the pot its shade is.
 constexpr float kFootShade = 1.5F;
 
@@ -53,6 +61,7 @@ void SinglePlantInfoUI::HidePlantInfo()
 {
     showing = false;
     icons->SetActive(false);
+    icons->Get<engine::Canvas>().order = kCanvasOrder;
     foot->entity().SetActive(false);
     const int score = plant->GetScore();
     const int change = score - std::exchange(previousScore, score);
@@ -65,6 +74,7 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Anchor());
+    Stand(engine::Camera::Main->GetView());
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -78,6 +88,45 @@ void SinglePlantInfoUI::OnLateUpdate()
 Vec3 SinglePlantInfoUI::Anchor() const
 {
     return plant->entity().Position() + engine::kUp * (plant->Height() + kGapAbovePlant);
+}
+
+engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view) const
+{
+    const Vec2 size = icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
+    const Vec2 foot(view.ToScreen(Anchor()));
+    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
+}
+
+bool SinglePlantInfoUI::IsBehind(const engine::View& view) const
+{
+    if (plant->IsCarried())
+        return false;
+    const engine::Area mine = OnScreen(view);
+    const float depth = view.ToScreen(plant->entity().Position()).z;
+    std::vector<const Plant*> others{MovementSystem::Instance->GetMovingPlant()};
+    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
+        others.push_back(placed.Get());
+    for (const Plant* other : others) {
+        const auto* badge =
+            other && other != plant.Get() ? other->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+        if (!badge || !badge->IsShowing())
+            continue;
+        const bool nearer = other->IsCarried() || view.ToScreen(other->entity().Position()).z < depth;
+        if (nearer && !badge->OnScreen(view).Within(mine).IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+void SinglePlantInfoUI::Stand(const engine::View& view)
+{
+    // The canvases of badges are ordered by their plants' distance; one of a higher order goes over them all, yet
+    // under the carry handles.
+    icons->Get<engine::Canvas>().order = kCanvasOrder + (plant->IsCarried() ? 1 : 0);
+    float& alpha = icons->Get<engine::Opacity>().alpha;
+    const float wanted = IsBehind(view) ? kBehind : 1;
+    const float step = kFadeSpeed * engine::Time::Delta();
+    alpha = glm::clamp(wanted, alpha - step, alpha + step);
 }
 
 void SinglePlantInfoUI::Light(const Slot& slot, bool lit)

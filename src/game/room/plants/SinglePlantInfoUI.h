@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 
 namespace engine {
+struct View;
 class Decal;
 class Label;
 class Picture;
@@ -13,7 +15,8 @@ namespace game {
 class Plant;
 
 /// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. It stands at one
-/// place above its own pot, and where two badges meet the nearer covers the farther. When it hides, the change in the
+/// place above its own pot, and where two badges meet the nearer covers the farther, which steps back, paler, so that
+/// the two do not run together; the carried plant's own is drawn over all the others. When it hides, the change in the
 /// score flies to the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
@@ -22,8 +25,11 @@ public:
         Ref<engine::Picture> background, icon;
     };
 
+    /// That of the world canvas it is drawn on.
+    static constexpr int kCanvasOrder = -10;
+
     Ref<Plant> plant;
-    /// All that is drawn.
+    /// All that is drawn, on a canvas of its own.
     Ref<Entity> icons;
     Ref<engine::Label> scoreText;
     Slot sunlight, humidity, star;
@@ -34,6 +40,10 @@ public:
     bool IsShowing() const { return showing; }
     /// The point in the scene above the plant's top where the badge floats.
     Vec3 Anchor() const;
+    /// What it covers on the screen, in pixels, standing on that point.
+    engine::Area OnScreen(const engine::View& view) const;
+    /// Whether a nearer badge, or the carried plant's, covers some of it.
+    bool IsBehind(const engine::View& view) const;
 
 private:
     void OnCreate() override;
@@ -42,6 +52,7 @@ private:
     void ShowPlantInfo();
     void HidePlantInfo();
     void Light(const Slot& slot, bool lit);
+    void Stand(const engine::View& view);
 
     int previousScore = 0;
     bool showing = false;

@@ -27,10 +27,11 @@ void AddPlantWidget(Plant& plant)
     constexpr float kIconSize = 33;
     Entity& root = plant.entity().AddChild("PlantInfo");
     root.layer = Layers::kDefault;
-    const Widget canvas = Widget::WorldCanvas(root, "Icons");
+    const Widget canvas = Widget::WorldCanvas(root, "Icons", 0, SinglePlantInfoUI::kCanvasOrder).Alpha(1);
     // A plant's badge floats high over it, but where two meet, that of the plant in front covers the other.
     canvas.Get<engine::Canvas>().depthOf = plant.entity();
-    const Widget pill = canvas.AddPanel("pill").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding({13, 4, 6, 4});
+    // Its edge parts it from a badge behind it.
+    const Widget pill = canvas.AddPanel("tag").At(engine::Anchor::Center).Pivot(0.5F, 0).Row(3).Padding({13, 4, 6, 4});
     auto& info = root.Add<SinglePlantInfoUI>();
     info.plant = plant;
     info.icons = canvas;

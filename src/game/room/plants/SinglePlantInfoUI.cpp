@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/scene/Opacity.h"
 #include "engine/tween/Tween.h"
@@ -74,7 +73,6 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Anchor());
-    Stand(engine::Camera::Main->GetView());
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -97,36 +95,14 @@ engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view) const
     return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
 }
 
-bool SinglePlantInfoUI::IsBehind(const engine::View& view) const
-{
-    if (plant->IsCarried())
-        return false;
-    const engine::Area mine = OnScreen(view);
-    const float depth = view.ToScreen(plant->entity().Position()).z;
-    std::vector<const Plant*> others{MovementSystem::Instance->GetMovingPlant()};
-    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        others.push_back(placed.Get());
-    for (const Plant* other : others) {
-        const auto* badge =
-            other && other != plant.Get() ? other->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-        if (!badge || !badge->IsShowing())
-            continue;
-        const bool nearer = other->IsCarried() || view.ToScreen(other->entity().Position()).z < depth;
-        if (nearer && !badge->OnScreen(view).Within(mine).IsEmpty())
-            return true;
-    }
-    return false;
-}
-
-void SinglePlantInfoUI::Stand(const engine::View& view)
+void SinglePlantInfoUI::StepBack(bool behind)
 {
     // The canvases of badges are ordered by their plants' distance; one of a higher order goes over them all, yet
     // under the carry handles.
     icons->Get<engine::Canvas>().order = kCanvasOrder + (plant->IsCarried() ? 1 : 0);
     float& alpha = icons->Get<engine::Opacity>().alpha;
-    const float wanted = IsBehind(view) ? kBehind : 1;
     const float step = kFadeSpeed * engine::Time::Delta();
-    alpha = glm::clamp(wanted, alpha - step, alpha + step);
+    alpha = glm::clamp(behind ? kBehind : 1, alpha - step, alpha + step);
 }
 
 void SinglePlantInfoUI::Light(const Slot& slot, bool lit)

@@ -15,8 +15,7 @@ namespace game {
 class Plant;
 
 /// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. It stands at one
-/// place above its own pot, and where two badges meet the nearer covers the farther, which steps back, paler, so that
-/// the two do not run together; the carried plant's own is drawn over all the others. When it hides, the change in the
+/// place above its own pot, and where two badges meet the nearer covers the farther. When it hides, the change in the
 /// score flies to the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
@@ -42,8 +41,9 @@ public:
     Vec3 Anchor() const;
     /// What it covers on the screen, in pixels, standing on that point.
     engine::Area OnScreen(const engine::View& view) const;
-    /// Whether a nearer badge, or the carried plant's, covers some of it.
-    bool IsBehind(const engine::View& view) const;
+    /// Drawn over the others while its plant is carried; paler, `behind` a nearer badge or the carried plant's, which
+    /// covers some of it (see BadgeCrowd).
+    void StepBack(bool behind);
 
 private:
     void OnCreate() override;
@@ -52,7 +52,6 @@ private:
     void ShowPlantInfo();
     void HidePlantInfo();
     void Light(const Slot& slot, bool lit);
-    void Stand(const engine::View& view);
 
     int previousScore = 0;
     bool showing = false;

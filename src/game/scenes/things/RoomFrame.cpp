@@ -6,6 +6,7 @@
 #include "game/foundation/Layers.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/InstallationEffect.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -51,6 +52,7 @@ RoomFrame AddRoomFrame(Entity& root)
                           root.AddChild("Plants")};
     frame.zones.Add<EnvironmentManager>();
     frame.plants.Add<PlantsOnSceneCollection>();
+    frame.plants.Add<BadgeCrowd>();
 
     Entity& rig = root.AddChild("Carrying");
     auto& movement = rig.Add<MovementSystem>();

@@ -115,8 +115,11 @@ Model RecipeBuilder::Draft::Finish()
 {
     for (const auto& [material, levels] : meshes) { // A copy has no spare capacity.
         const auto& [fine, coarse, far] = levels;
-        model.pieces.push_back({std::make_shared<const Mesh>(fine), material, Models::CoarseCopy(fine, coarse),
-                                Models::CoarseCopy(fine, far)});
+        auto coarseCopy = Models::CoarseCopy(fine, coarse);
+        // Without rounded edges the two are the same, and are held once.
+        auto farCopy = coarseCopy && far == coarse ? coarseCopy : Models::CoarseCopy(fine, far);
+        model.pieces.push_back(
+            {std::make_shared<const Mesh>(fine), material, std::move(coarseCopy), std::move(farCopy)});
     }
     return std::move(model);
 }

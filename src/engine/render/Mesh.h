@@ -13,6 +13,8 @@ struct Vertex {
     Vec3 position;
     Vec3 normal;
     Color color;
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Coloured triangles. The front of a triangle (a, b, c) is the side that cross(b - a, c - a) points to, which is
@@ -28,6 +30,8 @@ struct Mesh {
     /// Sets each normal to the area-weighted mean of the triangles that share the vertex.
     void SmoothNormals();
     Bounds GetBounds() const;
+
+    friend bool operator==(const Mesh&, const Mesh&) = default;
 };
 
 /// For a mesh that nothing but the renderer reads, such as a batch: its first upload hands the vertices over to the

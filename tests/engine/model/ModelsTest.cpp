@@ -80,6 +80,10 @@ TEST(Models, RoundShapesHaveCoarserCopiesOfTheSameReachAndColours)
         // The second copy's shade is drawn at random, so the coarser ones have to draw the same numbers.
         const Model model = Build('"' + shape + R"( red vary .3", ")" + shape + R"( red vary .3 at 3,0,0")");
         const ModelPiece& piece = model.pieces.at(0);
+        if (piece.coarse && piece.far) {
+            EXPECT_EQ(piece.coarse == piece.far, *piece.coarse == *piece.far)
+                << shape << ": the same copy is held once";
+        }
         for (const auto& [copy, expected] : {std::pair(piece.coarse, coarse), std::pair(piece.far, far)}) {
             ASSERT_EQ(copy != nullptr, expected) << shape;
             if (!copy)

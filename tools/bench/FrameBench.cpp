@@ -27,7 +27,7 @@ void TakeNewPlant()
 void ReportRoom(benchmark::State& state, support::GameHost& host)
 {
     constexpr int kFramesEachWay = 15;
-    bench::DrawAsInWindow();
+    support::DrawAsInWindow();
     bench::ReportFrames(state, "still", host);
 
     int frame = 0;
@@ -43,7 +43,7 @@ void ReportRoom(benchmark::State& state, support::GameHost& host)
     host.Wait(3);
 
     TakeNewPlant();
-    bench::ReportFrames(state, "carrying", host, bench::Sweeping(host));
+    bench::ReportFrames(state, "carrying", host, support::Sweeping(host));
 }
 
 /// At most 16 ms for level 1.
@@ -62,7 +62,7 @@ void PlayedRoom(benchmark::State& state)
     game.FinishRoom();
     for ([[maybe_unused]] auto _ : state)
         ReportRoom(state, game.host);
-    state.counters["peak"] = bench::Megabytes("VmHWM:");
+    state.counters["peak"] = support::Megabytes("VmHWM");
 }
 BENCHMARK(PlayedRoom)->DenseRange(0, Levels::kCount - 1)->Apply(bench::Once);
 
@@ -105,7 +105,7 @@ void DropWithSave(benchmark::State& state)
     constexpr int kDrops = 10;
     constexpr int kMostTries = 2000;
     support::GameHost host(PlantedRoom(100, Drawing::Off));
-    bench::DrawAsInWindow();
+    support::DrawAsInWindow();
     support::SimulatedPlayer player(host, engine::PointerDevice::Mouse);
     engine::Random random(1);
     std::vector<double> drops;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GameHost.h"
+#include "support/RoomTour.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,6 @@ double MillisecondsOf(const Work& work)
 /// For `Apply`: a benchmark that runs once and gives its figures, in milliseconds, as counters.
 void Once(benchmark::internal::Benchmark* benchmark);
 
-/// From here on the game draws at 1366x768, and as it does in the window.
-void DrawAsInWindow();
-/// A field of the process's status, such as "VmHWM:", the highest its resident memory has been, in megabytes.
-double Megabytes(const std::string& field);
 /// A step and its drawing.
 double FrameMilliseconds(support::TestHost& host);
 
@@ -32,8 +29,5 @@ double FrameMilliseconds(support::TestHost& host);
 void ReportFrames(
     benchmark::State& state, const std::string& name, support::TestHost& host,
     const std::function<void()>& before = [] {});
-
-/// Moves the mouse to and fro over the middle of the screen, a little further at each call.
-std::function<void()> Sweeping(support::TestHost& host);
 
 } // namespace bench

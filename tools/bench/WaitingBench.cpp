@@ -1,7 +1,6 @@
 #include "Measuring.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/levels/Levels.h"
-#include "game/foundation/levels/Loader.h"
 #include "game/foundation/levels/LoadingCurtain.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "support/PlayRoom.h"
@@ -31,37 +30,23 @@ void StartToFirstFrame(benchmark::State& state)
     std::optional<support::GameHost> host;
     for ([[maybe_unused]] auto _ : state) {
         host.emplace(support::GameOptions{.drawing = Drawing::On});
-        bench::DrawAsInWindow();
+        support::DrawAsInWindow();
         host->Draw();
     }
 }
 BENCHMARK(StartToFirstFrame)->Apply(bench::Once);
-
-/// In their order: the story's rooms, the add-on chapter, and then the creative rooms.
-void Open(int room)
-{
-    Loader& loader = *AllServices::Single<Loader>();
-    if (room >= Levels::kCount)
-        loader.LoadCreativeModeLevel(room - Levels::kCount);
-    else if (room == Levels::kAddOn)
-        loader.LoadDLCLevel(Levels::Scene(room));
-    else if (room == 0)
-        loader.StartNewGame();
-    else
-        loader.LoadNextScene();
-}
 
 /// The longest frame of each load, behind the still cover: at most 300 ms. Then, as "ROOM moving", the longest frame
 /// while the curtain moves: at most 50 ms.
 void LoadEveryRoom(benchmark::State& state)
 {
     support::GameHost host({.scene = Levels::Scene(1), .drawing = Drawing::On});
-    bench::DrawAsInWindow();
+    support::DrawAsInWindow();
     host.Draw();
     const LoadingCurtain& curtain = *LoadingCurtain::Instance;
     for ([[maybe_unused]] auto _ : state)
-        for (int room = 0; room < 2 * Levels::kCount; ++room) {
-            Open(room);
+        for (int room = 0; room < support::kRoomsOnTour; ++room) {
+            support::OpenRoom(room);
             double covered = 0;
             double moving = 0;
             while (curtain.IsShown()) {
@@ -80,7 +65,7 @@ class WindowTour {
 public:
     WindowTour(benchmark::State& state, const std::string& scene) : state(state), host(Options(scene))
     {
-        bench::DrawAsInWindow();
+        support::DrawAsInWindow();
         LongestFrame(host, kFrames);
     }
 
@@ -166,21 +151,21 @@ void MemoryOverRoomChanges(benchmark::State& state)
 {
     constexpr int kRounds = 5;
     support::GameHost host({.scene = Levels::Scene(1), .drawing = Drawing::On});
-    bench::DrawAsInWindow();
+    support::DrawAsInWindow();
     host.Draw();
-    state.counters["start"] = bench::Megabytes("VmRSS:");
+    state.counters["start"] = support::Megabytes("VmRSS");
     for ([[maybe_unused]] auto _ : state)
         for (int round = 1; round <= kRounds; ++round) {
-            for (int room = 0; room < 2 * Levels::kCount; ++room) {
-                Open(room);
+            for (int room = 0; room < support::kRoomsOnTour; ++room) {
+                support::OpenRoom(room);
                 LongestFrame(host, 2);
                 host.WaitForCurtain();
                 host.Draw();
             }
-            state.counters["round" + std::to_string(round)] = bench::Megabytes("VmRSS:");
+            state.counters["round" + std::to_string(round)] = support::Megabytes("VmRSS");
             state.counters["heap" + std::to_string(round)] = HeapMegabytes();
         }
-    state.counters["peak"] = bench::Megabytes("VmHWM:");
+    state.counters["peak"] = support::Megabytes("VmHWM");
 }
 BENCHMARK(MemoryOverRoomChanges)->Apply(bench::Once);
 

@@ -140,13 +140,15 @@ int CarryGizmo::CanvasOrder() const
 
 void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> boxes)
 {
-    std::vector<Neighbour> others;
-    for (const engine::Area& box : boxes)
-        others.push_back({box});
-    Show(thing, offer, others);
+    Show(thing, offer, [boxes] {
+        std::vector<Neighbour> others;
+        for (const engine::Area& box : boxes)
+            others.push_back({box});
+        return others;
+    });
 }
 
-void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<const Neighbour> others,
+void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Around& around,
                       const std::optional<engine::Area>& ownBadge)
 {
     entity().SetActive(true);
@@ -228,33 +230,51 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
     // that covers least of the others is taken.
     const engine::Area open{{0, 0}, {screen.x, screen.y - kTopBand * unit}};
     const std::vector<engine::Area> overHandles = engine::Interface::Get().CoveredAreas(CanvasOrder());
-    const float discArea = kDisc * kDisc * unit * unit;
-    const auto cost = [&](const Way& way) -> std::optional<float> {
-        float covered = way.rank * kRankWeight * discArea;
+    const auto boxesOf = [&](const Way& way) {
+        std::vector<engine::Area> boxes;
         for (const auto& [handle, at] : way.spots)
-            for (const engine::Area& part : {handle->disc, handle->name}) {
-                const engine::Area box{way.origin + (at + part.min) * unit, way.origin + (at + part.max) * unit};
-                if (box.Within(open) != box || !box.Within(thing).IsEmpty())
-                    return std::nullopt;
-                for (const engine::Area& card : overHandles)
-                    if (!box.Within(card).IsEmpty())
-                        return std::nullopt;
-                for (const Neighbour& other : others)
-                    covered += other.Covered(box);
-                if (ownBadge)
-                    covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
-            }
-        return covered;
+            for (const engine::Area& part : {handle->disc, handle->name})
+                boxes.push_back({way.origin + (at + part.min) * unit, way.origin + (at + part.max) * unit});
+        return boxes;
     };
-    std::vector<std::pair<float, const Way*>> candidates;
+    const auto isOpen = [&](const std::vector<engine::Area>& boxes) {
+        return std::ranges::all_of(boxes, [&](const engine::Area& box) {
+            return box.Within(open) == box && box.Within(thing).IsEmpty() &&
+                   std::ranges::none_of(overHandles,
+                                        [&](const engine::Area& card) { return !box.Within(card).IsEmpty(); });
+        });
+    };
+    struct Open {
+        const Way* way;
+        std::vector<engine::Area> boxes;
+        float covered = 0;
+    };
+    std::vector<Open> candidates;
     for (const Way& way : ways)
-        if (const std::optional<float> covered = cost(way))
-            candidates.emplace_back(*covered, &way);
-    const auto cheapest = std::ranges::min_element(candidates, {}, &std::pair<float, const Way*>::first);
-    const Way* best = cheapest == candidates.end() ? nullptr : cheapest->second;
-    const auto kept = std::ranges::find(candidates, chosen, [](const auto& entry) { return entry.second->id; });
-    if (best && kept != candidates.end() && (offer.stays || kept->first <= cheapest->first + kKeepMargin * discArea))
-        best = kept->second;
+        if (std::vector<engine::Area> boxes = boxesOf(way); isOpen(boxes))
+            candidates.push_back({&way, std::move(boxes)});
+    const auto kept = std::ranges::find(candidates, chosen, [](const Open& entry) { return entry.way->id; });
+    const Way* best = nullptr;
+    // While the thing stands still, the handles keep their way round it as long as it is open, and what lies round it
+    // need not even be looked at, however the view moves.
+    if (offer.stays && kept != candidates.end()) {
+        best = kept->way;
+    } else if (!candidates.empty()) {
+        const std::vector<Neighbour> others = around ? around() : std::vector<Neighbour>{};
+        const float discArea = kDisc * kDisc * unit * unit;
+        for (Open& candidate : candidates) {
+            candidate.covered = candidate.way->rank * kRankWeight * discArea;
+            for (const engine::Area& box : candidate.boxes) {
+                for (const Neighbour& other : others)
+                    candidate.covered += other.Covered(box);
+                if (ownBadge)
+                    candidate.covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
+            }
+        }
+        const auto cheapest = std::ranges::min_element(candidates, {}, &Open::covered);
+        best = kept != candidates.end() && kept->covered <= cheapest->covered + kKeepMargin * discArea ? kept->way
+                                                                                                       : cheapest->way;
+    }
 
     if (best) {
         chosen = best->id;

@@ -5,8 +5,10 @@
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace game {
 
@@ -56,7 +58,10 @@ public:
 
     /// Lays the handles out round what the thing covers on the screen, clear of the others where there is room, and
     /// above all of the carried plant's own badge, which tells what it would get where it is; in pixels.
-    void Show(const engine::Area& thing, const Offer& offer, std::span<const Neighbour> others = {},
+    /// What lies round the thing; asked for only when the handles are to find a new way round it.
+    using Around = std::function<std::vector<Neighbour>()>;
+
+    void Show(const engine::Area& thing, const Offer& offer, const Around& around = {},
               const std::optional<engine::Area>& ownBadge = std::nullopt);
     /// The same, round neighbours that are boxes.
     void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> boxes);

@@ -372,7 +372,7 @@ void MovementSystem::OnLateUpdate()
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.
          .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
-        neighbours.Around(seen, item->entity(), targetFoot), CarryNeighbours::BadgeOf(plant.Get()));
+        [&] { return neighbours.Around(seen, item->entity(), targetFoot); }, CarryNeighbours::BadgeOf(plant.Get()));
 }
 
 engine::Area MovementSystem::SeenArea() const

@@ -5,6 +5,9 @@
 #include "engine/audio/SoundRecipe.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,6 +15,26 @@ namespace {
 /// The most that the gain changes from one sample to the next.
 constexpr float kVolumeStep = 1 / (0.08F * 2 * kSampleRate);
 constexpr float kFadeOutStep = 1 / (0.9F * 2 * kSampleRate);
+
+/// A long sound at 16 bits, half the memory of its floats. A step is a 32767th of its own loudest sample, so the
+/// rounding lies some 90 dB under the sound itself, far below hearing.
+struct QuantisedSound {
+    std::vector<std::int16_t> steps;
+    float step = 1;
+};
+
+QuantisedSound Quantised(const std::vector<float>& samples)
+{
+    float loudest = 0;
+    for (const float sample : samples)
+        loudest = std::max(loudest, std::abs(sample));
+    QuantisedSound sound;
+    sound.step = loudest > 0 ? loudest / INT16_MAX : 1;
+    sound.steps.reserve(samples.size());
+    for (const float sample : samples)
+        sound.steps.push_back(static_cast<std::int16_t>(std::lround(sample / sound.step)));
+    return sound;
+}
 
 } // namespace
 
@@ -40,10 +63,11 @@ Voice::Stream Voice::Prepare(const AudioClip& clip)
 {
     if (clip.score)
         return [player = std::make_shared<ScorePlayer>(clip.score)](std::span<float> out) { player->Render(out); };
-    return [mono = clip.recipe->Synthesise(), loop = clip.recipe->loop,
+    return [sound = Quantised(clip.recipe->Synthesise()), loop = clip.recipe->loop,
             frame = std::size_t(0)](std::span<float> out) mutable {
+        const std::vector<std::int16_t>& mono = sound.steps;
         for (std::size_t index = 0; index + 1 < out.size(); index += 2, ++frame)
-            out[index] = out[index + 1] = loop || frame < mono.size() ? mono[frame % mono.size()] : 0;
+            out[index] = out[index + 1] = loop || frame < mono.size() ? mono[frame % mono.size()] * sound.step : 0;
     };
 }
 

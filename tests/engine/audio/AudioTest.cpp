@@ -127,15 +127,24 @@ TEST(SoundRecipe, EffectsAreShortAndEndInSilenceAndAmbiencesLoopWithoutAClick)
 
 TEST(Voice, LoopsAtItsVolumeUntilItHasFadedOut)
 {
-    Voice voice(Hum(), 0.5F);
+    const AudioClip hum = Hum();
+    Voice voice(hum, 0.5F);
+    std::vector<float> samples;
     const auto nextSecond = [&] {
-        std::vector<float> samples(2 * kSampleRate);
+        samples.assign(2 * kSampleRate, 0);
         voice.MixInto(samples);
         return Peak(samples);
     };
     while (nextSecond() == 0)
         std::this_thread::yield();
-    EXPECT_NEAR(nextSecond(), 0.5F * Hum().recipe->peak, 0.001);
+    EXPECT_NEAR(nextSecond(), 0.5F * hum.recipe->peak, 0.001);
+    // Kept at 16 bits, the second second is the synthesised loop to within a step of its loudest swing.
+    const std::vector<float> mono = hum.recipe->Synthesise();
+    float furthest = 0;
+    for (std::size_t frame = 0; frame < kSampleRate; ++frame)
+        for (const float sample : {samples[2 * frame], samples[2 * frame + 1]})
+            furthest = std::max(furthest, std::abs(sample - 0.5F * mono[(kSampleRate + frame) % mono.size()]));
+    EXPECT_LE(furthest, 0.5F * hum.recipe->peak / INT16_MAX);
     voice.FadeOut();
     EXPECT_GT(nextSecond(), 0);
     EXPECT_TRUE(voice.HasEnded());

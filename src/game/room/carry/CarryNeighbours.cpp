@@ -14,6 +14,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <limits>
+#include <utility>
 
 namespace game {
 
@@ -65,8 +66,10 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     const engine::Area around = seen.Grown(kOthersReach * engine::Canvas::PixelsPerUnit());
     std::vector<CarryGizmo::Neighbour> others;
     const auto near = [&](const engine::Area& area) { return !area.Within(around).IsEmpty(); };
-    // A thing's box takes in all of it, as its bodies together do.
-    std::unordered_map<const Entity*, engine::Area> boxes;
+    // A thing's box takes in all of it, as its bodies together do. The things keep the order in which the physics
+    // finds their first body, so that the handles' choice never hangs on where the things lie in memory.
+    std::vector<std::pair<const Entity*, engine::Area>> boxes;
+    std::unordered_map<const Entity*, std::size_t> seenAt;
     const engine::Bounds room = engine::Bounds::Around(foot, Vec3(kRoomReach));
     for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings)) {
         const Entity* thing = ThingOf(*body);
@@ -75,9 +78,13 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             (SwitchFloorButton::Instance && IsOnSecondFloor(*thing) != IsOnSecondFloor(foot)))
             continue;
         const engine::Area box = BoxOnScreen(body->WorldBounds(), view);
-        const auto [at, added] = boxes.try_emplace(thing, box);
-        if (!added)
-            at->second = {glm::min(at->second.min, box.min), glm::max(at->second.max, box.max)};
+        const auto [at, added] = seenAt.try_emplace(thing, boxes.size());
+        if (added) {
+            boxes.emplace_back(thing, box);
+            continue;
+        }
+        engine::Area& whole = boxes[at->second].second;
+        whole = {glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
     }
     for (const auto& [thing, box] : boxes)
         if (near(box))

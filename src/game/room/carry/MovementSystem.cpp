@@ -19,7 +19,6 @@
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/TrashCanUI.h"
-#include "game/room/carry/WaitingPlace.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/WallForPlants.h"
@@ -278,24 +277,11 @@ void MovementSystem::WaitAtStartPoint()
 {
     // The view may still be on its way back from a drawer that covered the start point, and the room with it.
     const engine::View view = Camera::Main->GetView();
-    if (waitingView != view) {
-        waitingView = view;
-        lookedRound = false;
-        Move(StartPoint());
+    if (waitingView && waitingView->position == view.position && waitingView->rotation == view.rotation &&
+        waitingView->fieldOfView == view.fieldOfView && waitingView->size == view.size)
         return;
-    }
-    // Once the view is still, a start point that something else stands on, or that the view does not show, gives way
-    // to the nearest place where the new thing may stand in view; so it neither jumps about while the view moves nor
-    // stands inside another thing.
-    if (std::exchange(lookedRound, true) ||
-        (item->CouldStandAt(targetFoot) && WaitingPlace::IsSeenAt(*item, targetFoot, view)))
-        return;
-    const auto place = WaitingPlace::Near(StartPoint(), *item, view, control->entity());
-    if (!place)
-        return;
-    targetFoot = *place;
-    if (plant)
-        plant->ChangePot(false);
+    waitingView = view;
+    Move(StartPoint());
 }
 
 void MovementSystem::OnUpdate()

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 // Sweeps every surface of every room with a plant of each size and a few of the room's items, and holds the
@@ -46,6 +47,29 @@ constexpr float kSoleShare = PlacementCheck::kSoleShare;
 Vec2 Flat(Vec3 point)
 {
     return {point.x, point.z};
+}
+
+/// Does `each` on the floor shown and then, in a house of two floors, on the other one.
+void OnEveryFloor(support::GameHost& host, const std::function<void()>& each)
+{
+    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+        each();
+        if (floors) {
+            floors->SwitchFloor();
+            host.Wait(1.5F);
+        }
+    }
+}
+
+/// A dozen of the faults at most, spread over the whole list, a line each.
+std::string SomeOf(const std::vector<std::string>& faults)
+{
+    const std::size_t shown = std::min<std::size_t>(faults.size(), 12);
+    std::string some;
+    for (std::size_t i = 0; i < shown; ++i)
+        some += faults[i * faults.size() / shown] + "\n";
+    return some;
 }
 
 /// A shape seen from above: a box turned about the up axis, or a circle.
@@ -298,8 +322,7 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
     host.Wait(1);
     std::vector<std::string> faults;
     int tried = 0;
-    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+    OnEveryFloor(host, [&] {
         for (const PlantSize size : {PlantSize::Small, PlantSize::Middle, PlantSize::Big}) {
             Plant& plant = TakePlant(OfSize(size));
             SweepWith(plant, PlacementCheck::kPlant, faults, tried);
@@ -320,20 +343,10 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
             SweepWith(*items.front(), PlacementCheck::kItem, faults, tried);
             SweepWith(*items[items.size() / 2], PlacementCheck::kItem, faults, tried);
         }
-        if (floors) {
-            floors->SwitchFloor();
-            host.Wait(1.5F);
-        }
-    }
+    });
     EXPECT_GT(tried, 1000);
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places disagree, among them:\n"
-                                <<
-        [&] {
-            std::string some;
-            for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 12); ++i)
-                some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
-            return some;
-        }();
+                                << SomeOf(faults);
 }
 
 /// Every place the pointer can take a carried thing to, over the whole window: each refusal must outline what the
@@ -512,21 +525,14 @@ TEST_P(Refusals, EveryRefusalInTheRoomOutlinesItsCause)
     host.Wait(1);
     std::vector<std::string> faults;
     int refused = 0;
-    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+    OnEveryFloor(host, [&] {
         TryAll(TakePlant(OfSize(PlantSize::Middle)), faults, refused);
         Hand().RemoveCarried();
         host.Wait(0.1F);
-        if (floors) {
-            floors->SwitchFloor();
-            host.Wait(1.5F);
-        }
-    }
+    });
     EXPECT_GT(refused, 0);
-    std::string some;
-    for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 12); ++i)
-        some += faults[i * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << refused << " refusals mislead, among them:\n" << some;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << refused << " refusals mislead, among them:\n"
+                                << SomeOf(faults);
 }
 
 struct InTheWay : testing::Test, RoomPlay {

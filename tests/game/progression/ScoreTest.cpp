@@ -3,6 +3,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Tone.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/ISaveLoadService.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
@@ -173,6 +174,23 @@ TEST(ScoreBar, APlantIsPreviewedWhileCarriedAndItsPointsFlyInOnceItIsSetDown)
     EXPECT_FALSE(level.Bar().progressTemporaryAdd->entity().IsActive());
     EXPECT_EQ(level.Bar().GetCurrentScore(), score);
     EXPECT_EQ(arrivals, score);
+}
+
+TEST(ScoreBar, ItsNumberPreviewsTheCarriedPlantInTheBarsColourAndGoesBackWhenTheCarryIsCancelled)
+{
+    Level level({0, 100}, 300);
+    const engine::Color resting = level.Bar().scoreText->color;
+    level.Panel().Buttons().front()->OnClick();
+    level.host.Wait(1);
+    const int score = MovementSystem::Instance->GetMovingPlant()->GetScore();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(level.Bar().scoreText->text, std::to_string(score));
+    EXPECT_EQ(level.Bar().scoreText->color, engine::Tone("goldDark").color);
+
+    MovementSystem::Instance->CancelMoving();
+    level.host.Wait(2);
+    EXPECT_EQ(level.Bar().scoreText->text, "0");
+    EXPECT_EQ(level.Bar().scoreText->color, resting);
 }
 
 TEST(Flights, LossesLeaveFirstAndNothingIsLeftBehind)

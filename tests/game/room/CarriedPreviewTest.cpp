@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/progression/score/NewScoreUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -75,9 +76,9 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             Plant& owner = *badge->plant;
             shown.badges[&owner] = carried ? badge->scoreText->text : std::to_string(owner.GetScore());
         }
-        // While a plant is carried, the score bar counts the others up afresh every frame to show what it would come
-        // to, on both floors.
-        shown.total = TotalScoreCalculator::Instance->totalScore + (carried ? std::stoi(shown.badges.at(&plant)) : 0);
+        // While a plant is carried, the score bar's number shows what the room would come to, on both floors.
+        shown.total =
+            carried ? std::stoi(NewScoreUI::Instance->scoreText->text) : TotalScoreCalculator::Instance->totalScore;
         return shown;
     }
 

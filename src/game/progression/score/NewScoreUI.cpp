@@ -3,6 +3,7 @@
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Tone.h"
 #include "game/foundation/save/PlayerProgress.h"
 #include "game/foundation/services/ICoinService.h"
 #include "game/foundation/services/ISaveLoadService.h"
@@ -76,6 +77,11 @@ void NewScoreUI::OnUpdate()
     progressTemporaryAdd->fill = ShareOf(preview);
     progressTemporarySubtract->fill = ShareOf(GetCurrentScore());
     progressPermanentImage->fill = ShareOf(std::min(preview, GetCurrentScore()));
+    // The number says it too, in the colour of the part of the bar that would be won or lost.
+    scoreText->text = std::to_string(preview);
+    scoreText->color = preview > GetCurrentScore()   ? engine::Tone("goldDark").color
+                       : preview < GetCurrentScore() ? engine::Tone("berry").color
+                                                     : restingInk;
 }
 
 void NewScoreUI::TotalScoreChanged()
@@ -151,6 +157,12 @@ void NewScoreUI::SnapToTotal()
 
 void NewScoreUI::SetPreview(bool on)
 {
+    if (on && !TurnOnTemporaryProgress)
+        restingInk = scoreText->color;
+    else if (!on && TurnOnTemporaryProgress) {
+        scoreText->color = restingInk;
+        ShowScore();
+    }
     TurnOnTemporaryProgress = on;
     progressTemporaryAdd->entity().SetActive(on);
     progressTemporarySubtract->entity().SetActive(on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/services/ISavedProgress.h"
 #include "game/progression/score/SteppedCount.h"
@@ -13,7 +14,8 @@ class Panel;
 namespace game {
 
 /// The score bar. It counts toward the room's total; a threshold pays its coin when the total reaches it, and grants
-/// its plant choice when the count does. While something is carried it shows what the total would become.
+/// its plant choice when the count does. While something is carried its number and its bar show what the total would
+/// become.
 class NewScoreUI final : public engine::Component, public ISavedProgressReader {
 public:
     static inline Ref<NewScoreUI> Instance;
@@ -80,6 +82,8 @@ private:
     /// The total has reached `maxScore`: its coin is settled and its choice is owed, whatever the total does next.
     bool thresholdClaimed = false;
     bool TurnOnTemporaryProgress = false;
+    /// The number's colour when it shows the score as it stands.
+    engine::Color restingInk;
 };
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/foundation/camera/CameraMovement.h"
@@ -548,6 +550,107 @@ TEST_F(Carry, AMouseSetsDownWithThePressAfterATurnAndCarriesByTheMoveHandleWhere
     EXPECT_LT(glm::distance(OnScreen(Hand().Target()), OnScreen(table)), 2);
     player.pointer.ClickAt(OnScreen(table));
     EXPECT_TRUE(IsAt(vase, table));
+}
+
+TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPressFromTheCarriedThing)
+{
+    Entity& vase = Named("Vase");
+    const Vec3 open{3, 0, 0};
+    const auto handle = [&](const Ref<Entity>& which) {
+        host.Step();
+        return which->Get<engine::Rect>().ScreenCenter();
+    };
+    /// Holds the button down at `from`, goes to `to` in even steps over so many frames, and lets go there.
+    const auto drag = [&](Vec2 from, Vec2 to, int frames) {
+        player.pointer.Down(from);
+        for (int frame = 1; frame <= frames; ++frame)
+            player.pointer.MoveTo(glm::mix(from, to, float(frame) / float(frames)));
+        player.pointer.Up();
+    };
+    /// A point over a card of the interface that answers no press, with a place behind it where the following thing
+    /// may stand.
+    const auto overACard = [&]() -> std::optional<Vec2> {
+        for (const char* name : {"ToDoList", "ScoreBar", "ControlTips"}) {
+            const Entity* shown = engine::Scene::Get().Root().FindDescendant(name);
+            if (!shown || !shown->IsActive())
+                continue;
+            const engine::Area card = shown->Get<engine::Rect>().ScreenArea();
+            for (float y = card.min.y + 4; y < card.max.y; y += 12)
+                for (float x = card.min.x + 4; x < card.max.x; x += 12) {
+                    const Entity* hit = engine::Interface::Get().HitAt({x, y});
+                    if (!hit || !hit->IsWithin(*shown) || hit->FindInParents<engine::Control>())
+                        continue;
+                    player.pointer.MoveTo({x, y});
+                    if (Hand().Carried()->CheckIfCanPlace(Hand().Target()))
+                        return Vec2(x, y);
+                }
+        }
+        return std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        /// Plays the gesture, and tells where the vase should be set down by it; nothing if it should stay in the hand.
+        std::function<std::optional<Vec3>()> gesture;
+    };
+    const Case cases[]{
+        {"dragged by itself once it is carried",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
+             drag(grip, grip + OnScreen(open) - OnScreen(Hand().Target()), 15);
+             return std::optional(open);
+         }},
+        {"dragged by its Move handle",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             drag(handle(Hand().control->move), OnScreen(open), 15);
+             return std::optional(open);
+         }},
+        {"dragged straight away by a quick hand, in a fifth of a second",
+         [&] {
+             const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
+             drag(grip, grip + OnScreen(open) - OnScreen(vase.Position()), 6);
+             return std::optional(open);
+         }},
+        {"refused while it follows, and dragged on from there",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             player.pointer.ClickAt(handle(Hand().control->move));
+             const Vec2 lamp = OnScreen(Named("Lamp").Position());
+             player.pointer.MoveTo(lamp);
+             drag(lamp, OnScreen(open), 15);
+             return std::optional(open);
+         }},
+        {"clicked while it follows, over a card that answers no press",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             player.pointer.ClickAt(handle(Hand().control->move));
+             const std::optional<Vec2> card = overACard();
+             EXPECT_TRUE(card) << "no card with a free place behind it";
+             const Vec3 shown = Hand().Target();
+             player.pointer.ClickAt(card.value_or(Vec2(0)));
+             return std::optional(shown);
+         }},
+        {"clicked, and clicked again a moment later: it follows",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             player.pointer.ClickAt(SimulatedPointer::VisiblePoint(vase).value());
+             return std::optional<Vec3>();
+         }},
+    };
+    for (const auto& [name, gesture] : cases) {
+        SCOPED_TRACE(name);
+        const std::optional<Vec3> setDown = gesture();
+        host.Step();
+        EXPECT_EQ(Hand().isMoving, !setDown);
+        if (setDown) {
+            EXPECT_TRUE(IsAt(vase, *setDown));
+        }
+        if (Hand().isMoving)
+            player.SetDown();
+        ASSERT_TRUE(player.Move(vase, {-3, 0, 2}));
+        host.Wait(0.5F);
+    }
 }
 
 TEST_F(Carry, TheWheelTurnsAndTheSecondaryPressSwitchesWhileALampFollows)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Devices.h"
+#include "engine/input/IPointerListener.h"
 #include "engine/input/SceneHits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -150,6 +151,20 @@ int InputManager::GetTouchesCount() const
 bool InputManager::IsInteractingWithUI() const
 {
     return !gestures.IsPanning() && IsPointerOver(engine::LayerMask::All());
+}
+
+bool InputManager::IsOverInterfaceControl() const
+{
+    if (gestures.IsPanning())
+        return false;
+    // A press goes to the nearest of the topmost element and its ancestors that listens to the pointer.
+    for (const Entity* element = engine::Interface::Get().HitAt(GetPointerPosition()); element;
+         element = element->Parent())
+        if (std::ranges::any_of(element->FindAll<engine::IPointerListener>(), [](engine::IPointerListener* listener) {
+                return dynamic_cast<const engine::Component&>(*listener).IsActiveAndEnabled();
+            }))
+            return true;
+    return false;
 }
 
 bool InputManager::IsPointerOver(engine::LayerMask interfaceLayers) const

@@ -60,6 +60,9 @@ public:
     int GetTouchesCount() const;
     /// The pointer is over any interface element, and no finger is panning the camera.
     bool IsInteractingWithUI() const;
+    /// The same, over an element that answers the pointer, such as a button or a list; not over a card that only
+    /// shows something.
+    bool IsOverInterfaceControl() const;
     /// The pointer is over an interface element on one of these layers.
     bool IsPointerOver(engine::LayerMask interfaceLayers) const;
     /// Of the device used last, kept within the screen; z is 0.

@@ -40,8 +40,9 @@ using engine::Devices;
 constexpr float kSmoothTime = 0.05F;
 /// Pixels. A hand that wobbles less than this is clicking.
 constexpr float kDragDistance = 12;
-/// A shorter drag is a click made on the move: the thing goes on following.
-constexpr double kShortestDrag = 0.25;
+/// Seconds. A shorter drag is a click made on the move: the thing goes on following. A quick hand drags a thing across
+/// the room in a fifth of a second.
+constexpr double kShortestDrag = 0.15;
 constexpr float kDegreesPerNotch = 15;
 
 Vec2 Pointer()
@@ -159,6 +160,7 @@ void MovementSystem::Grab(IMovable& movable, bool isCreated)
         return;
     // It is already on the move: its foot is where the pointer points, and it follows from the first frame.
     press.drawnOut = true;
+    press.dragged = true;
     press.foot = press.pointer;
     state = MoveState::Move;
 }
@@ -199,7 +201,8 @@ bool MovementSystem::IsRoomInReach()
 
 void MovementSystem::Interact()
 {
-    if (!TakesPress() || InputManager::Instance->IsInteractingWithUI())
+    // A card that only shows something, such as the to-do list, takes no press: the carried thing has it.
+    if (!TakesPress() || InputManager::Instance->IsOverInterfaceControl())
         return;
     // Otherwise the press would also pick up what lies under it and, held, pan the camera.
     Devices::Get().UseUpPress();
@@ -217,7 +220,8 @@ void MovementSystem::Interact()
     if (!UsesFinger() && state == MoveState::Move) {
         if (!ThrowAtCan()) {
             Move(Pointer() - Grip());
-            TryStopMoving();
+            if (!TryStopMoving())
+                Hold();
         }
         return;
     }
@@ -227,6 +231,8 @@ void MovementSystem::Interact()
     // where it was, above the handle, or it would hide the very spot it is aimed at.
     if (state == MoveState::Move && !UsesFinger() && control->HandleAt(Pointer()) == MoveState::Move)
         press.foot = press.pointer;
+    if (state == MoveState::Move)
+        Hold();
     if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
         item->RightClickAction();
     else if (state == MoveState::Toggle)
@@ -308,13 +314,27 @@ void MovementSystem::OnUpdate()
         state = MoveState::None;
 }
 
+void MovementSystem::Hold()
+{
+    if (UsesFinger())
+        return;
+    const Vec2 grip = Grip();
+    press.pointer = Pointer();
+    press.foot = press.pointer - grip;
+    press.time = engine::Time::Now();
+    press.grabbing = true;
+    press.dragged = false;
+}
+
 void MovementSystem::FollowGrab()
 {
     using engine::Key;
     const Devices& devices = Devices::Get();
     if (devices.IsHeld(Key::MouseLeft) || devices.IsHeld(Key::PadSouth) || devices.IsHeld(Key::Touch)) {
-        if (glm::distance(Pointer(), press.pointer) >= kDragDistance)
+        if (glm::distance(Pointer(), press.pointer) >= kDragDistance) {
+            press.dragged = true;
             state = MoveState::Move;
+        }
         return;
     }
     press.grabbing = false;
@@ -323,7 +343,7 @@ void MovementSystem::FollowGrab()
         RemoveCarried();
         return;
     }
-    const bool dragged = state == MoveState::Move && engine::Time::Now() - press.time >= kShortestDrag;
+    const bool dragged = press.dragged && engine::Time::Now() - press.time >= kShortestDrag;
     if (dragged && !UsesFinger() && IsRoomInReach())
         TryStopMoving();
 }

@@ -24,7 +24,9 @@ struct ObjectSO;
 /// A press on a thing lifts it and shows the handles. Move makes it follow the pointer and Rotate turn with it; a press
 /// away from the handles sets it down, and one on a can or its arrow throws trash in. A finger drags a handle; a mouse
 /// or a gamepad cannot let go of the pointer, so there the next press sets the following or turning thing down. A thing
-/// can also be dragged straight away.
+/// can also be dragged, straight away or once it is carried, by itself or by Move: a mouse or a gamepad sets it down
+/// where the drag ends, if it may stand there. Only the interface's controls keep a press from the carried thing: one
+/// on a card that just shows something sets it down as a press in the room would.
 class MovementSystem final : public engine::Component, public ISavedProgress {
 public:
     struct Pose {
@@ -123,7 +125,10 @@ private:
         Vec2 foot{0}; ///< On the screen.
         Quat rotation;
         double time = 0;
-        bool grabbing = false; ///< It picked the thing up, and is still held.
+        /// It picked the thing up, or took hold of it to make it follow, and is still held.
+        bool grabbing = false;
+        /// While held, the pointer went far enough to make it a drag.
+        bool dragged = false;
         bool drawnOut = false; ///< What it picked up is new, and came out of the panel under it.
     };
 
@@ -149,6 +154,8 @@ private:
     /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
     void WaitAtStartPoint();
     void AnnounceStart(bool isCreated);
+    /// A mouse or a gamepad takes hold of the thing with this press: dragged, it is set down where it is let go.
+    void Hold();
     void FollowGrab();
     void Move(Vec2 screenPoint);
     void Rotate();

@@ -39,13 +39,6 @@ Entity& LampNamed(const RoomPlay& play, const std::string& model)
     throw std::runtime_error("no lamp " + model);
 }
 
-/// The top of what stands under the point, from above.
-Vec3 Ground(Vec3 point)
-{
-    const auto hit = engine::Physics::Get().Raycast({point + engine::kUp * 8.0F, -engine::kUp}, 20, Layers::kSurface);
-    return hit ? hit->point : point;
-}
-
 const RealCase kCases[] = {
     {"TheBedroomLampClearOfTheBed", "Level_2_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp_rose"))); }},
@@ -64,28 +57,6 @@ const RealCase kCases[] = {
      },
      1},
 };
-
-/// Pixels that differ between two pictures, within an area of the screen.
-int Changed(const engine::Image& a, const engine::Image& b, const engine::Area& area)
-{
-    constexpr int kTolerance = 24;
-    int changed = 0;
-    const auto x0 = std::max(0, int(area.min.x));
-    const auto x1 = std::min(a.width, int(area.max.x));
-    // Pictures start at the top, the screen at the bottom.
-    const auto y0 = std::max(0, a.height - int(area.max.y));
-    const auto y1 = std::min(a.height, a.height - int(area.min.y));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
-            for (std::size_t channel = 0; channel < 3; ++channel)
-                if (std::abs(int(a.pixels[at + channel]) - int(b.pixels[at + channel])) > kTolerance) {
-                    ++changed;
-                    break;
-                }
-        }
-    return changed;
-}
 
 struct RealRoomHandles : testing::TestWithParam<RealCase> {};
 

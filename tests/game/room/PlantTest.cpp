@@ -199,7 +199,7 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
     }
 }
 
-TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsGoesOverAll)
+TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffTheirScores)
 {
     std::vector<Plant*> plants;
     for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
@@ -210,25 +210,26 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsGoesOverA
     const auto area = [&](const Plant* plant) {
         return badge(plant)->icons->Child(0).Get<engine::Rect>().ScreenArea();
     };
+    const auto meet = [](const engine::Area& a, const engine::Area& b) { return !a.Within(b).IsEmpty(); };
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // Covered in part by the badge of a nearer plant, or of the carried one.
-    const auto behind = [&](const Plant* plant, const Plant* carried) {
-        return std::ranges::any_of(plants, [&](const Plant* other) {
-            return other != plant && plant != carried && (other == carried || depth(other) < depth(plant)) &&
-                   !area(other).Within(area(plant)).IsEmpty();
-        });
-    };
+    // A still one covered in part by the badge of a nearer still plant.
     const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
         int back = 0;
         for (const Plant* plant : plants) {
-            EXPECT_FLOAT_EQ(alpha(plant), behind(plant, carried) ? 0.5F : 1)
-                << "plant " << plant->entity().Position().x;
-            back += behind(plant, carried);
+            if (plant == carried)
+                continue;
+            const bool behind = std::ranges::any_of(plants, [&](const Plant* other) {
+                return other != plant && other != carried && depth(other) < depth(plant) &&
+                       meet(area(other), area(plant));
+            });
+            EXPECT_FLOAT_EQ(alpha(plant), behind ? 0.5F : 1) << "plant " << plant->entity().Position().x;
+            back += behind;
         }
         EXPECT_GT(back, 0) << "the crowd's badges meet";
     };
+    using Form = SinglePlantInfoUI::Form;
 
     ASSERT_TRUE(player.PickUp(Named("Lamp")));
     host.Wait(1);
@@ -236,16 +237,30 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsGoesOverA
     EXPECT_FLOAT_EQ(alpha(plants[3]), 1) << "alone";
     ASSERT_TRUE(player.SetDown());
 
-    // The farthest of the crowd, in the hand, is drawn over the others, and it is they that step back.
+    // The farthest of the crowd, in the hand, folds to its score and keeps off the others' scores, over them or, where
+    // it cannot, under them.
     Plant* farthest = *std::ranges::max_element(plants.begin(), plants.begin() + 3, {}, depth);
     ASSERT_TRUE(player.PickUp(farthest->entity()));
     host.Wait(1);
     expectStepsBackWhereCovered(farthest);
+    EXPECT_NE(badge(farthest)->GetForm(), Form::Whole);
+    EXPECT_FLOAT_EQ(alpha(farthest), 1);
+    const bool over = order(farthest) > order(plants[3]);
     for (const Plant* plant : plants)
-        EXPECT_TRUE(plant == farthest || order(farthest) > order(plant));
+        if (plant != farthest) {
+            EXPECT_EQ(order(farthest) > order(plant), over);
+            EXPECT_TRUE(!over || !meet(badge(plant)->ScoreOnScreen(), area(farthest))) << "over a neighbour's score";
+        }
     EXPECT_LT(order(farthest), Hand().control->entity().FindInParents<engine::Canvas>()->order) << "under the handles";
+
+    // Out in the open it is whole again, over the others.
+    ASSERT_TRUE(player.CarryTo({5, 0, -4}));
+    host.Wait(1);
+    EXPECT_EQ(badge(farthest)->GetForm(), Form::Whole);
+    EXPECT_GT(order(farthest), order(plants[3]));
     ASSERT_TRUE(player.SetDown());
     EXPECT_EQ(order(farthest), order(plants[3]));
+    EXPECT_EQ(badge(farthest)->GetForm(), Form::Whole);
 }
 
 TEST_F(PlantPlay, WithTheBadgesAShadeLiesRoundEachPotOnWhatItStandsOn)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Image.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Rect.h"
+#include "game/foundation/Layers.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/MovementSystem.h"
@@ -12,6 +15,8 @@
 #include "support/SimulatedPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace game {
 
@@ -66,6 +71,40 @@ inline std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)
             for (Entity* part : {handle.Get(), handle->Children().back()})
                 shown.push_back(part->Get<engine::Rect>().ScreenArea());
     return shown;
+}
+
+/// The top of what stands under the point, from above.
+inline Vec3 Ground(Vec3 point)
+{
+    const auto hit = engine::Physics::Get().Raycast({point + engine::kUp * 8.0F, -engine::kUp}, 20, Layers::kSurface);
+    return hit ? hit->point : point;
+}
+
+/// Whether two pictures differ at a pixel, counted from the top left as pictures are.
+inline bool Differs(const engine::Image& a, const engine::Image& b, int x, int row)
+{
+    constexpr int kTolerance = 24;
+    const std::size_t at = (std::size_t(row) * std::size_t(a.width) + std::size_t(x)) * 4;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        if (std::abs(int(a.pixels[at + channel]) - int(b.pixels[at + channel])) > kTolerance)
+            return true;
+    return false;
+}
+
+/// Pixels that differ between two pictures, within an area of the screen, and only those where `also` holds.
+inline int Changed(const engine::Image& a, const engine::Image& b, const engine::Area& area,
+                   const std::function<bool(int x, int row)>& also = {})
+{
+    int changed = 0;
+    const auto x0 = std::max(0, int(area.min.x));
+    const auto x1 = std::min(a.width, int(area.max.x));
+    // Pictures start at the top, the screen at the bottom.
+    const auto y0 = std::max(0, a.height - int(area.max.y));
+    const auto y1 = std::min(a.height, a.height - int(area.min.y));
+    for (int row = y0; row < y1; ++row)
+        for (int x = x0; x < x1; ++x)
+            changed += Differs(a, b, x, row) && (!also || also(x, row));
+    return changed;
 }
 
 inline testing::AssertionResult IsAt(const Entity& thing, Vec3 place)

@@ -1,6 +1,8 @@
 #include "game/room/plants/BadgeCrowd.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
@@ -10,6 +12,22 @@
 #include <vector>
 
 namespace game {
+
+namespace {
+
+bool Meet(const engine::Area& a, const engine::Area& b)
+{
+    return !a.Within(b).IsEmpty();
+}
+
+} // namespace
+
+engine::Area BodyOnScreen(const Plant& plant, const engine::View& view)
+{
+    engine::Bounds body = plant.entity().Get<engine::Collider>().WorldBounds();
+    body.Enclose(plant.foliage->Get<engine::Collider>().WorldBounds());
+    return BoxOnScreen(body, view);
+}
 
 void BadgeCrowd::OnLateUpdate()
 {
@@ -22,24 +40,48 @@ void BadgeCrowd::OnLateUpdate()
         SinglePlantInfoUI* badge;
         engine::Area area;
         float depth;
-        bool carried;
     };
-    std::vector<Shown> shown;
-    const auto add = [&](const Plant* plant) {
-        if (auto* badge = plant ? plant->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-            badge && badge->IsShowing())
-            shown.push_back(
-                {badge, badge->OnScreen(view), view.ToScreen(plant->entity().Position()).z, plant->IsCarried()});
-    };
-    // The carried plant is in none of the lists of placed ones.
-    add(MovementSystem::Instance->GetMovingPlant());
-    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        add(placed.Get());
-    for (const Shown& mine : shown)
-        mine.badge->StepBack(!mine.carried && std::ranges::any_of(shown, [&](const Shown& other) {
-            return &other != &mine && (other.carried || other.depth < mine.depth) &&
-                   !other.area.Within(mine.area).IsEmpty();
+    std::vector<Shown> still;
+    std::vector<engine::Area> plants;
+    for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection) {
+        // The carried plant is in none of the lists of placed ones, and those of the floor not shown are hidden.
+        if (!placed || !placed->entity().IsActive())
+            continue;
+        plants.push_back(BodyOnScreen(*placed, view));
+        if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
+            still.push_back({badge, badge->OnScreen(view), view.ToScreen(placed->entity().Position()).z});
+    }
+    for (const Shown& mine : still)
+        mine.badge->StepBack(std::ranges::any_of(still, [&](const Shown& other) {
+            return &other != &mine && other.depth < mine.depth && Meet(other.area, mine.area);
         }));
+
+    // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
+    // its score and leaves its wishes to the needs card; where it would still cover a score, it hangs from the top of
+    // its plant, and only where even that fails does it go under.
+    const Plant* carried = MovementSystem::Instance->GetMovingPlant();
+    auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+    if (!mine || !mine->IsShowing())
+        return;
+    using Form = SinglePlantInfoUI::Form;
+    const engine::Area whole = mine->OnScreen(view, Form::Whole);
+    if (std::ranges::none_of(still, [&](const Shown& other) { return Meet(other.area, whole); }) &&
+        std::ranges::none_of(plants, [&](const engine::Area& plant) { return Meet(plant, whole); })) {
+        mine->ShowCarried(Form::Whole, false);
+        return;
+    }
+    // A ring's size is known once it has been laid out.
+    if (mine->GetForm() == Form::Whole)
+        mine->ShowCarried(Form::Ring, false);
+    const auto clear = [&](Form as) {
+        const engine::Area ring = mine->OnScreen(view, as);
+        return std::ranges::none_of(still,
+                                    [&](const Shown& other) { return Meet(other.badge->ScoreOnScreen(), ring); });
+    };
+    if (clear(Form::Ring))
+        mine->ShowCarried(Form::Ring, false);
+    else
+        mine->ShowCarried(Form::LowRing, !clear(Form::LowRing));
 }
 
 } // namespace game

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
+
+namespace engine {
+struct View;
+} // namespace engine
 
 namespace game {
 
+class Plant;
+
+/// What a plant's pot and leaves cover on the screen.
+engine::Area BodyOnScreen(const Plant& plant, const engine::View& view);
+
 /// Where plants' badges meet, the nearer covers the farther, which steps back, paler, so that the two do not run
-/// together; the carried plant's own goes over all the others. Each frame it weighs all the badges shown at once.
+/// together. The carried plant's own goes over all the others, folded to its score where it meets another badge or
+/// plant, and under the others where even so it would cover one's score. Each frame it weighs all the badges at once.
 class BadgeCrowd final : public engine::Component {
 private:
     void OnLateUpdate() override;

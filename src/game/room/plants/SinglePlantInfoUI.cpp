@@ -7,8 +7,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Tone.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/NeedLooks.h"
@@ -28,11 +30,16 @@ constexpr float kBehind = 0.5F;
 constexpr float kFadeSpeed = 6;
 /// How much wider than the pot its shade is.
 constexpr float kFootShade = 1.5F;
+/// The gold ring of a folded badge, and the room between it and the score.
+constexpr float kRingWidth = 3;
+constexpr float kRingRoom = 4;
 
 } // namespace
 
 void SinglePlantInfoUI::OnCreate()
 {
+    padding = Tag().Get<engine::Layout>().padding;
+    style = Tag().Get<engine::Panel>().style;
     icons->SetActive(false);
     foot->entity().SetActive(false);
     if (CurrentProgress().CreativeMode) {
@@ -61,6 +68,7 @@ void SinglePlantInfoUI::HidePlantInfo()
     showing = false;
     icons->SetActive(false);
     icons->Get<engine::Canvas>().order = kCanvasOrder;
+    Take(Form::Whole);
     foot->entity().SetActive(false);
     const int score = plant->GetScore();
     const int change = score - std::exchange(previousScore, score);
@@ -72,7 +80,7 @@ void SinglePlantInfoUI::OnLateUpdate()
 {
     if (!showing)
         return;
-    icons->SetPosition(Anchor());
+    icons->SetPosition(Foot(form));
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -88,21 +96,71 @@ Vec3 SinglePlantInfoUI::Anchor() const
     return plant->entity().Position() + engine::kUp * (plant->Height() + kGapAbovePlant);
 }
 
-engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view) const
+engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) const
 {
-    const Vec2 size = icons->Child(0).Get<engine::Rect>().ScreenArea().Size();
-    const Vec2 foot(view.ToScreen(Anchor()));
-    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
+    // Only one of the two sizes is laid out at a time.
+    const bool whole = as == Form::Whole;
+    const Vec2 size = whole == (form == Form::Whole) ? Tag().Get<engine::Rect>().ScreenArea().Size()
+                      : whole                        ? wholeSize
+                                                     : ringSize;
+    const Vec2 at(view.ToScreen(Foot(as)));
+    const float bottom = as == Form::LowRing ? at.y - size.y : at.y;
+    return {{at.x - size.x / 2, bottom}, {at.x + size.x / 2, bottom + size.y}};
+}
+
+engine::Area SinglePlantInfoUI::ScoreOnScreen() const
+{
+    return scoreText->entity().Get<engine::Rect>().ScreenArea();
 }
 
 void SinglePlantInfoUI::StepBack(bool behind)
 {
-    // The canvases of badges are ordered by their plants' distance; one of a higher order goes over them all, yet
-    // under the carry handles.
-    icons->Get<engine::Canvas>().order = kCanvasOrder + (plant->IsCarried() ? 1 : 0);
+    // The canvases of badges are ordered by their plants' distance.
+    icons->Get<engine::Canvas>().order = kCanvasOrder;
     float& alpha = icons->Get<engine::Opacity>().alpha;
     const float step = kFadeSpeed * engine::Time::Delta();
     alpha = glm::clamp(behind ? kBehind : 1, alpha - step, alpha + step);
+}
+
+void SinglePlantInfoUI::ShowCarried(Form as, bool under)
+{
+    Take(as);
+    // One of a higher order goes over all the others, yet under the carry handles.
+    icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 1);
+    icons->Get<engine::Opacity>().alpha = 1;
+}
+
+void SinglePlantInfoUI::Take(Form as)
+{
+    if (as == form)
+        return;
+    const bool whole = as == Form::Whole;
+    if (whole != (form == Form::Whole)) {
+        (whole ? ringSize : wholeSize) = Tag().Get<engine::Rect>().ScreenArea().Size();
+        wishes->SetActive(whole);
+        // Round the score alone, with as much room on either side.
+        const float side = std::min(padding.left, padding.right) + kRingRoom;
+        Tag().Get<engine::Layout>().padding = whole ? padding : engine::Insets{side, padding.top, side, padding.bottom};
+        engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
+        look = style;
+        if (!whole) {
+            look.borderWidth = kRingWidth;
+            look.borderColor = engine::Tone("goldDark").color;
+        }
+    }
+    form = as;
+    Tag().Get<engine::Rect>().pivot.y = as == Form::LowRing ? 1 : 0;
+    icons->SetPosition(Foot(as));
+}
+
+Vec3 SinglePlantInfoUI::Foot(Form as) const
+{
+    return as == Form::LowRing ? plant->entity().Position() + engine::kUp * plant->Height() : Anchor();
+}
+
+Entity& SinglePlantInfoUI::Tag() const
+{
+    return icons->Child(0);
 }
 
 void SinglePlantInfoUI::Light(const Slot& slot, bool lit)

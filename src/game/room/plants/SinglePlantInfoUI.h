@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Layout.h"
+#include "engine/ui/PanelStyle.h"
 #include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 
@@ -15,8 +17,9 @@ namespace game {
 class Plant;
 
 /// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. It stands at one
-/// place above its own pot, and where two badges meet the nearer covers the farther. When it hides, the change in the
-/// score flies to the score bar. Never shown in creative mode.
+/// place above its own pot, and where two badges meet the nearer covers the farther. The carried plant's own folds to
+/// its score alone where it would cover other plants or their badges. When it hides, the change in the score flies to
+/// the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
     /// A pale picture, and over it, on a disc that is its parent, the same in full colour while the wish is met.
@@ -31,19 +34,31 @@ public:
     /// All that is drawn, on a canvas of its own.
     Ref<Entity> icons;
     Ref<engine::Label> scoreText;
+    /// The three wishes, beside the score.
+    Ref<Entity> wishes;
     Slot sunlight, humidity, star;
     /// A soft shade round the foot of the pot, on whatever it stands on, shown with the badge: it tells a plant on a
     /// sill from one on the floor in front of it.
     Ref<engine::Decal> foot;
 
+    /// How the carried plant's badge shows: whole; folded to its score in a gold ring, its wishes left to the needs
+    /// card; or that ring hung from the top of its plant, below where badges float.
+    enum class Form { Whole, Ring, LowRing };
+
     bool IsShowing() const { return showing; }
+    Form GetForm() const { return form; }
     /// The point in the scene above the plant's top where the badge floats.
     Vec3 Anchor() const;
-    /// What it covers on the screen, in pixels, standing on that point.
-    engine::Area OnScreen(const engine::View& view) const;
-    /// Drawn over the others while its plant is carried; paler, `behind` a nearer badge or the carried plant's, which
-    /// covers some of it (see BadgeCrowd).
+    /// What it covers on the screen, in pixels, in a form.
+    engine::Area OnScreen(const engine::View& view, Form as) const;
+    /// As it is drawn.
+    engine::Area OnScreen(const engine::View& view) const { return OnScreen(view, form); }
+    /// What its score covers on the screen.
+    engine::Area ScoreOnScreen() const;
+    /// A still plant's: paler, `behind` a nearer badge that covers some of it (see BadgeCrowd).
     void StepBack(bool behind);
+    /// The carried plant's, in full colour, drawn over the other badges or `under` them.
+    void ShowCarried(Form as, bool under);
 
 private:
     void OnCreate() override;
@@ -53,6 +68,19 @@ private:
     void HidePlantInfo();
     void Light(const Slot& slot, bool lit);
 
+    void Take(Form as);
+    /// Where the badge stands in a form, and which way it reaches from there.
+    Vec3 Foot(Form as) const;
+    /// The rounded tag that holds it all.
+    Entity& Tag() const;
+
+    /// The look of the badge whole.
+    engine::Insets padding;
+    engine::PanelStyle style;
+    /// Its sizes on the screen, whole and folded, as they were last laid out; a badge keeps one size on the screen
+    /// wherever it stands.
+    Vec2 wholeSize{0}, ringSize{0};
+    Form form = Form::Whole;
     int previousScore = 0;
     bool showing = false;
 };

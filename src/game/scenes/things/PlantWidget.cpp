@@ -36,10 +36,11 @@ void AddPlantWidget(Plant& plant)
     info.plant = plant;
     info.icons = canvas;
     info.scoreText = pill.AddText("0", "number").FontSize(27);
-    pill.AddSpace(2);
-    info.sunlight = AddWishIcon(pill, kIconSize);
-    info.humidity = AddWishIcon(pill, kIconSize);
-    info.star = AddWishIcon(pill, kIconSize);
+    const Widget wishes = pill.AddRow(3).Padding({5, 0, 0, 0});
+    info.wishes = wishes;
+    info.sunlight = AddWishIcon(wishes, kIconSize);
+    info.humidity = AddWishIcon(wishes, kIconSize);
+    info.star = AddWishIcon(wishes, kIconSize);
 
     // Reaches a little above and below the foot, to find what the pot stands on.
     auto& foot = root.AddChild("FootShade").Add<engine::Decal>();

@@ -171,15 +171,15 @@ TEST_F(Collection, ATipNamesTheSizeOfNeighbourThatCountsAsWell)
                 testing::StartsWith("Loves: " + name(basil.friendPlant.front()) + ", "));
     EXPECT_THAT(
         collection.GetPlantTipLocalize(PlantName::Basil),
-        testing::HasSubstr(name(basil.friendPlant.back()) + " and other <nobr>medium plants</nobr>\n\nDislikes: "));
+        testing::HasSubstr(name(basil.friendPlant.back()) + " and all <nobr>medium plants</nobr>\n\nDislikes: "));
     EXPECT_EQ(collection.GetPlantTipLocalize(plants[1].objectName),
               "Loves: <nobr>small plants</nobr>\n\nDislikes: " + name(PlantName::Bamboo) +
-                  " and other <nobr>large plants</nobr>");
+                  " and all <nobr>large plants</nobr>");
 
     LocalizationManager::SetLanguage("Japanese");
     CollectionManager::Instance->LocalizePlants();
     EXPECT_THAT(collection.GetPlantTipLocalize(PlantName::Basil),
-                testing::HasSubstr("ほかの<nobr>中型の植物</nobr>\n\n"));
+                testing::HasSubstr("<nobr>中型の植物</nobr>すべて\n\n"));
 }
 
 TEST_F(Collection, FaultyListsAreReported)

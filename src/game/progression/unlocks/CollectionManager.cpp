@@ -243,7 +243,7 @@ std::string CollectionManager::NeighbourLine(const std::string& verb, const std:
     if (size != PlantSize::None) {
         const std::string sizeKey = size == PlantSize::Small ? "Small" : size == PlantSize::Middle ? "Medium" : "Large";
         names = names.empty() ? LocalizationManager::Localize("Journal.AllPlants." + sizeKey)
-                              : LocalizationManager::Localize("Journal.AndOtherPlants." + sizeKey, {names});
+                              : LocalizationManager::Localize("Journal.AndAllPlants." + sizeKey, {names});
     }
     return names.empty() ? "" : verb + " " + names;
 }

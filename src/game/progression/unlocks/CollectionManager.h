@@ -83,7 +83,7 @@ private:
     bool HasAppeared(const ObjectSO& plant) const;
     /// The first unowned skin of `only`, or if that is null of any plant that has appeared.
     std::optional<DealtSkin> GetNewSkin(const ObjectSO* only) const;
-    /// "Loves: Fern, Pothos and other small plants", or nothing when neither kinds nor a size count.
+    /// "Loves: Fern, Pothos and all small plants", or nothing when neither kinds nor a size count.
     std::string NeighbourLine(const std::string& verb, const std::vector<PlantName>& kinds, PlantSize size) const;
     void CollectionChanged();
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Outline.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/boxes/BoxOnLevel.h"
@@ -90,6 +91,27 @@ bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Ent
            body.WorldBounds().max.y < surface.point.y + HeightOf(carried);
 }
 
+/// Where a thing aimed at the side of a piece of furniture just under its top stands: on that top, as a person pointing
+/// at a table means. Under the table, or on the floor before it, the thing and its badge would hide the table. Not for
+/// the room's own walls and steps (only furniture is outlined), nor lower down a cupboard's front.
+struct Top {
+    Vec3 foot;
+    const engine::Collider* board;
+};
+std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
+{
+    const Entity* piece = side.collider->entity().Parent();
+    if (std::abs(side.normal.y) > 0.5F || !piece || !piece->Find<engine::Outline>())
+        return std::nullopt;
+    constexpr float kGap = 0.05F;
+    const float reach = HeightOf(carried) / 2;
+    const Vec3 inside = side.point - side.normal * (HalfDepth(side, carried) + kGap);
+    for (const engine::Hit& top : Physics::Get().RaycastAll({inside, engine::kUp}, reach, Layers::kSurface))
+        if (OfOnePiece(*top.collider, *side.collider) && SwitchFloorButton::Shows(*top.collider))
+            return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
+    return std::nullopt;
+}
+
 /// A thing too tall for the room under the next board of the same piece, as on a workbench's lower shelf, stands on
 /// that board instead, rather than show through it.
 Vec3 ClearOfBoardsAbove(Vec3 foot, const engine::Collider& board, const Entity& carried)
@@ -166,6 +188,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
         if (other.layer == Layers::kBlock && !side && !hangsThere(hit)) {
+            if (const auto top = TopAbove(hit, carried))
+                return CarryTarget{ClearOfBoardsAbove(top->foot, *top->board, carried)};
             if (hit.normal.y > 0.5F)
                 there = CarryTarget{hit.point};
             else if (const auto before = SurfaceBefore(hit, carried))

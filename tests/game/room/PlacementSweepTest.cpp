@@ -355,14 +355,14 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
 struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     Refusals() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
 
-    /// A thing held this far from every floor, board and top that shows is off the room, where nothing is to be seen.
+    /// A thing seen this far beyond every floor, board and top that shows is off the room, where nothing is to be seen.
     static constexpr float kOffTheRoom = 1;
     /// What is outlined for a thing held in the air beside the room is an edge no further off than this.
     static constexpr float kBesideTheRoom = 1.6F;
     /// What is outlined as touching the thing is no further from its footprint.
     static constexpr float kTouching = 0.2F;
     /// A part of a surface or a wall that is outlined reaches no further beyond the thing's footprint.
-    static constexpr float kPartBeyond = 0.5F;
+    static constexpr float kPartBeyond = 0.7F;
 
     static engine::Bounds FootprintBox(const Collider& body, Vec3 foot)
     {
@@ -390,17 +390,19 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         return drawn;
     }
 
-    /// The shown surface nearest the foot's middle, seen from above, among those at most a fall below it.
-    static float ToTheRoom(const Room& room, const Collider& body, Vec3 foot)
+    /// How far beyond the edge of the nearest shown floor or top the thing is seen: along the pointer's ray, at the
+    /// height of each.
+    static float SeenFromTheRoom(const Room& room, const Collider& body, const engine::Ray& ray)
     {
-        const Vec2 middle = Footprint::Of(body, foot).Centre();
         float nearest = INFINITY;
-        for (const Collider* surface : room.surfaces)
-            if (const float top = surface->WorldBounds().max.y; Sweep::IsShown(*surface) &&
-                                                                !surface->entity().IsWithin(body.entity()) &&
-                                                                top <= foot.y + 0.1F && top >= foot.y - 3)
-                nearest = std::min(nearest, Footprint::OfBox(surface->WorldShape()).DistanceTo(middle) -
-                                                glm::length(FootprintBox(body, foot).Extents() * Vec3(1, 0, 1)));
+        for (const Collider* surface : room.surfaces) {
+            const float along = (surface->WorldBounds().max.y - ray.origin.y) / ray.direction.y;
+            if (!Sweep::IsShown(*surface) || surface->entity().IsWithin(body.entity()) || !(along > 0))
+                continue;
+            const Vec3 seen = ray.origin + ray.direction * along;
+            nearest = std::min(nearest, Footprint::OfBox(surface->WorldShape()).DistanceTo(Flat(seen)) -
+                                            glm::length(Flat(body.WorldBounds().Extents())));
+        }
         return nearest;
     }
 
@@ -433,6 +435,12 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         return *shown.Parent()->FindInChildren<Collider>();
     }
 
+    static float HeightOf(const Carriable& thing)
+    {
+        const auto* plant = thing.entity().Find<Plant>();
+        return plant ? plant->Height() : thing.entity().Get<Collider>().WorldBounds().Size().y;
+    }
+
     /// The thing, the piece of furniture or the collider that what is outlined stands for.
     static const Entity& PieceOf(const Entity& shown)
     {
@@ -453,8 +461,15 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         const Collider* on = stands ? nullptr : PointedAt(ray, thing.entity());
         if (on && (!shown || (!on->entity().IsWithin(PieceOf(*shown)) && Gap(Drawn(*shown), print) > kTouching)))
             return "it floats in the air though the pointer is on " + on->Owner().name;
+        // Aimed at the side of a wall or a cupboard, it never goes in out of sight.
+        if (const Collider* side = stands ? PointedAt(ray, thing.entity()) : nullptr;
+            side && side->entity().layer == Layers::kBlock &&
+            Footprint::OfBox(side->WorldShape()).DistanceTo(Footprint::Of(body, foot).Centre()) <
+                -std::max(print.Extents().x, print.Extents().z) / 2 &&
+            side->WorldBounds().max.y > foot.y + HeightOf(thing) / 2)
+            return "it stands inside " + side->Owner().name + ", whose side the pointer is on";
         if (!shown)
-            return ToTheRoom(room, body, foot) > kOffTheRoom ? "" : "nothing is outlined";
+            return SeenFromTheRoom(room, body, ray) > kOffTheRoom ? "" : "nothing is outlined";
         const engine::Outline* line = OutlineOf(*shown);
         if (!line || !line->IsEnabled() || line->isGreen)
             return shown->name + " is not outlined";
@@ -475,8 +490,12 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
             return "";
         if (truth == Truth::Either)
             return "";
-        // Nothing is in the way: it hangs over an edge, or is held beyond one.
-        if (Gap(drawn, print) > (stands ? kTouching : kBesideTheRoom))
+        // Nothing is in the way: it hangs over an edge, or held in the air it shows what is under it, or the edge it is
+        // seen beyond, where the pointer's ray meets that edge's height.
+        const Vec3 seen = ray.origin + ray.direction * ((drawn.max.y - ray.origin.y) / ray.direction.y);
+        const Vec3 shift = seen - print.Center();
+        if (stands ? Gap(drawn, print) > kTouching
+                   : std::min(Gap(drawn, print), Gap(drawn, {print.min + shift, print.max + shift})) > kBesideTheRoom)
             return what + " is away from the thing";
         const Vec2 most = 2.0F * (Flat(print.Extents()) + kPartBeyond);
         if (const Vec2 size = Flat(drawn.Size()); size.x > most.x || size.y > most.y)

@@ -43,7 +43,14 @@ Vec3 OnTop(const engine::Hit& hit)
     return {inside.x, hit.collider->WorldBounds().max.y, inside.z};
 }
 
-/// Half the thing's depth out from the side of a body.
+/// Half the width or the depth of the thing's box, whichever is larger: for a pot, its radius.
+float Reach(const Entity& carried)
+{
+    const Vec3 half = carried.Get<engine::Collider>().WorldBounds().Extents();
+    return std::max(half.x, half.z);
+}
+
+/// Half the thing's depth out from the side of a body, or more where the side is turned.
 float HalfDepth(const engine::Hit& side, const Entity& carried)
 {
     return glm::dot(glm::abs(side.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
@@ -78,17 +85,25 @@ float HeightOf(const Entity& carried)
     return carried.Get<engine::Collider>().WorldBounds().Size().y;
 }
 
+/// Whether the surface that the ray met lies under the body whose side it went in by.
+bool IsUnder(const engine::Hit& side, const engine::Hit& surface)
+{
+    return Footprint::OfBox(side.collider->WorldShape()).DistanceTo({surface.point.x, surface.point.z}) < 0;
+}
+
 /// Whether a thing aimed through the side or the top of a wall or of a fixed piece at a surface behind it is seen
-/// there: under the edge of a table, inside a low step, or on the board of a bookcase, but not deep inside a cupboard,
-/// nor beyond a wall.
+/// there: mostly out from under the edge of a table, over a low step, or on the board of a bookcase, but not inside a
+/// cupboard, nor beyond a wall.
 bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Entity& carried)
 {
     const engine::Collider& body = *side.collider;
-    if (Footprint::OfBox(body.WorldShape()).DistanceTo({surface.point.x, surface.point.z}) >= 0)
+    if (!IsUnder(side, surface))
         return false;
+    // Most of it stands out in front of the side, or above the body.
     const float inside = glm::dot(side.point - surface.point, side.normal);
-    return surface.collider->entity().IsWithin(body.Owner()) || inside <= HalfDepth(side, carried) ||
-           body.WorldBounds().max.y < surface.point.y + HeightOf(carried);
+    return surface.collider->entity().IsWithin(body.Owner()) ||
+           inside <= std::min(HalfDepth(side, carried), Reach(carried)) / 2 ||
+           body.WorldBounds().max.y < surface.point.y + HeightOf(carried) / 2;
 }
 
 /// Where a thing aimed at the side of a piece of furniture just under its top stands: on that top, as a person pointing
@@ -175,8 +190,13 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
         if (other.IsWithin(carried) || !SwitchFloorButton::Shows(*hit.collider))
             continue;
         if (other.layer == Layers::kSurface) {
-            if (there && !ShowsThrough(*side, hit, carried))
-                break;
+            if (side && !ShowsThrough(*side, hit, carried)) {
+                if (there)
+                    break;
+                // With no room before it, it is held against the side rather than go in.
+                if (IsUnder(*side, hit))
+                    return CarryTarget{Before(*side, carried)};
+            }
             return CarryTarget{ClearOfBoardsAbove(OnTop(hit), *hit.collider, carried)};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
@@ -190,12 +210,11 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
         if (other.layer == Layers::kBlock && !side && !hangsThere(hit)) {
             if (const auto top = TopAbove(hit, carried))
                 return CarryTarget{ClearOfBoardsAbove(top->foot, *top->board, carried)};
+            side = hit;
             if (hit.normal.y > 0.5F)
                 there = CarryTarget{hit.point};
             else if (const auto before = SurfaceBefore(hit, carried))
                 there = CarryTarget{ClearOfBoardsAbove(before->point, *before->collider, carried)};
-            if (there)
-                side = hit;
         }
         if ((other.layer == Layers::kBlock || other.layer == Layers::kItem) && !restingOn)
             restingOn = hit.normal.y > 0.5F ? hit.point : Before(hit, carried);

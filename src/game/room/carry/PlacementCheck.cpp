@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/Layers.h"
 #include "game/room/Tags.h"
 #include "game/room/carry/Footprint.h"
@@ -80,29 +81,40 @@ const Collider* BodyAgainst(Solid shape, const Entity& thing)
     return nullptr;
 }
 
-/// A thing held this far beyond the edge of a floor or a top, at most, is still held at the room.
+/// A thing seen this far beyond the edge of a floor or a top, at most, is still seen at the room.
 constexpr float kAtTheRoom = 1.5F;
-/// How far below a thing held beyond the room's edge that edge may be.
-constexpr float kEdgeDrop = 3;
 
-/// The surface whose edge a thing held beside the room is nearest to, if it is held near one.
-const Collider* EdgeBeside(Vec3 middle, const Entity& thing, float reach)
+/// A floor or a top whose edge a thing held beside the room is seen next to, and the point seen there.
+struct Edge {
+    const Collider* surface = nullptr;
+    Vec3 seenAt{0};
+};
+
+/// The edge that a thing held off the room is seen beside: where the line of sight through its middle meets the height
+/// of a floor or a top, that surface's edge is nearest. None when it is seen far from all of them.
+Edge EdgeInSight(Vec3 middle, const Entity& thing, float reach)
 {
-    const Vec3 around(reach + kAtTheRoom, 0, reach + kAtTheRoom);
-    const engine::Bounds near{middle - around - Vec3(0, kEdgeDrop, 0),
-                              middle + around + Vec3(0, PlacementCheck::kLift, 0)};
-    const Collider* nearest = nullptr;
-    float distance = reach + kAtTheRoom;
-    for (const Collider* surface : Physics::Get().Near(near, Layers::kSurface)) {
-        if (surface->entity().IsWithin(thing) || !SwitchFloorButton::Shows(*surface))
+    constexpr float kFollowed = 60;
+    Edge edge;
+    if (!engine::Camera::Main)
+        return edge;
+    const engine::Camera& camera = *engine::Camera::Main;
+    const engine::Ray line = camera.ScreenPointToRay(Vec2(camera.WorldToScreen(middle)));
+    const Vec3 eye = line.origin;
+    const Vec3 sight = line.direction;
+    const Vec3 far = middle + sight * kFollowed;
+    float nearest = reach + kAtTheRoom;
+    for (const Collider* surface : Physics::Get().Near({glm::min(eye, far), glm::max(eye, far)}, Layers::kSurface)) {
+        const float along = (surface->WorldBounds().max.y - eye.y) / sight.y;
+        if (surface->entity().IsWithin(thing) || !SwitchFloorButton::Shows(*surface) || !(along > 0))
             continue;
-        if (const float apart = Footprint::OfBox(surface->WorldShape()).DistanceTo({middle.x, middle.z});
-            apart < distance) {
-            distance = apart;
-            nearest = surface;
+        const Vec3 seen = eye + sight * along;
+        if (const float apart = Footprint::OfBox(surface->WorldShape()).DistanceTo({seen.x, seen.z}); apart < nearest) {
+            nearest = apart;
+            edge = {surface, seen};
         }
     }
-    return nearest;
+    return edge;
 }
 
 // The parts of a cause that are outlined when it is too large to be shown whole. The shapes are boxes turned about the
@@ -173,9 +185,11 @@ Solid PartAround(const Collider& other, Vec3 foot, float reach, float height)
     const Solid box = other.WorldShape();
     const Vec3 half = box.halfExtents;
     const Vec3 at = InFrameOf(box, foot);
-    const float around = reach + kMarkBeyond;
-    const Vec3 low = glm::max(at - Vec3(around, kMarkBeyond, around), -half);
-    const Vec3 high = glm::min(at + Vec3(around, height + kMarkBeyond, around), half);
+    // Wide enough to be seen round the thing, which stands in front of it.
+    constexpr float kAround = 0.6F;
+    const float around = reach + kAround;
+    const Vec3 low = glm::max(at - Vec3(around, kAround, around), -half);
+    const Vec3 high = glm::min(at + Vec3(around, height + kAround, around), half);
     if (glm::any(glm::greaterThanEqual(low, high)))
         return box;
     return PartOf(box, low, high);
@@ -232,8 +246,8 @@ PlacementCheck::Judgement PlacementCheck::InTheAir(const Collider& body, Vec3 fo
         return {Verdict::Refused, against, PartAround(*against, foot, Reach(body), 2 * shape.halfExtents.y)};
     if (const Collider* ground = inTheRoom ? GroundBelow(middle, body.entity()) : nullptr)
         return {Verdict::Refused, ground, PatchUnder(*ground, middle, Reach(body))};
-    if (const Collider* edge = EdgeBeside(middle, body.entity(), Reach(body)))
-        return {Verdict::Refused, edge, EdgeNear(*edge, middle, Reach(body))};
+    if (const Edge edge = EdgeInSight(middle, body.entity(), Reach(body)); edge.surface)
+        return {Verdict::Refused, edge.surface, EdgeNear(*edge.surface, edge.seenAt, Reach(body))};
     return {Verdict::Refused};
 }
 

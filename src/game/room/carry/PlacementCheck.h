@@ -26,7 +26,7 @@ public:
     enum class Verdict { Refused, Allowed, IntoCan };
     /// The verdict, and for a refusal what the player should see as the reason: the body in the way, the surface whose
     /// edge the thing hangs over, or for a thing held in the air the one it would come down on, or else the edge of the
-    /// room it is held beyond. Null only off the room.
+    /// room it is seen beside. Null only off the room.
     struct Judgement {
         Verdict verdict = Verdict::Allowed;
         const engine::Collider* cause = nullptr;
@@ -62,7 +62,7 @@ private:
     /// The surfaces within reach below the sole, which has its middle at `centre` and hangs above `height`.
     std::vector<const engine::Collider*> SurfacesBelow(const engine::Collider& body, Vec2 centre, float height) const;
     /// Why a thing with no surface in reach is refused: the body it rests on or against (a wall's top, a box), what it
-    /// would come down on in the room, or the edge of the room it is held beyond; nothing when it is off the room.
+    /// would come down on in the room, or the edge of the room it is seen beside; nothing when it is seen off the room.
     static Judgement InTheAir(const engine::Collider& body, Vec3 foot, bool inTheRoom);
 
     Constants constants;

@@ -57,15 +57,22 @@ void BadgeCrowd::OnLateUpdate()
         }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
-    // its score and leaves its wishes to the needs card; where it would still cover a score, it hangs from the top of
-    // its plant, and only where even that fails does it go under.
+    // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it hangs from the
+    // top of its own plant; where either way it would cover one, it takes the one that leaves the scores clear, and
+    // only where neither does is it drawn under the others.
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
     auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
     if (!mine || !mine->IsShowing())
         return;
     using Form = SinglePlantInfoUI::Form;
+    const auto meetsBadge = [&](const engine::Area& area) {
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.area, area); });
+    };
+    const auto meetsScore = [&](const engine::Area& area) {
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.badge->ScoreOnScreen(), area); });
+    };
     const engine::Area whole = mine->OnScreen(view, Form::Whole);
-    if (std::ranges::none_of(still, [&](const Shown& other) { return Meet(other.area, whole); }) &&
+    if (!meetsBadge(whole) &&
         std::ranges::none_of(plants, [&](const engine::Area& plant) { return Meet(plant, whole); })) {
         mine->ShowCarried(Form::Whole, false);
         return;
@@ -73,15 +80,14 @@ void BadgeCrowd::OnLateUpdate()
     // A ring's size is known once it has been laid out.
     if (mine->GetForm() == Form::Whole)
         mine->ShowCarried(Form::Ring, false);
-    const auto clear = [&](Form as) {
-        const engine::Area ring = mine->OnScreen(view, as);
-        return std::ranges::none_of(still,
-                                    [&](const Shown& other) { return Meet(other.badge->ScoreOnScreen(), ring); });
-    };
-    if (clear(Form::Ring))
+    const engine::Area ring = mine->OnScreen(view, Form::Ring);
+    const engine::Area low = mine->OnScreen(view, Form::LowRing);
+    if (!meetsBadge(ring))
         mine->ShowCarried(Form::Ring, false);
+    else if (!meetsBadge(low) || !meetsScore(low))
+        mine->ShowCarried(Form::LowRing, false);
     else
-        mine->ShowCarried(Form::LowRing, !clear(Form::LowRing));
+        mine->ShowCarried(Form::Ring, meetsScore(ring));
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/Tags.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
 #include "game/room/carry/MovableItem.h"
@@ -378,6 +379,18 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         return std::max(apart.x, apart.y);
     }
 
+    /// How far apart the two boxes are seen, in world units at the depth of the second.
+    static float ApartOnScreen(const engine::Bounds& a, const engine::Bounds& b)
+    {
+        const engine::View view = engine::Camera::Main->GetView();
+        const engine::Area one = BoxOnScreen(a, view);
+        const engine::Area other = BoxOnScreen(b, view);
+        const Vec2 apart = glm::max(one.min - other.max, other.min - one.max);
+        const float pixelsPerUnit = glm::distance(Vec2(view.ToScreen(b.Center() + view.rotation * engine::kRight)),
+                                                  Vec2(view.ToScreen(b.Center())));
+        return std::max(apart.x, apart.y) / pixelsPerUnit;
+    }
+
     /// What the outline of the entity goes round.
     static engine::Bounds Drawn(const Entity& shown)
     {
@@ -491,11 +504,9 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         if (truth == Truth::Either)
             return "";
         // Nothing is in the way: it hangs over an edge, or held in the air it shows what is under it, or the edge it is
-        // seen beyond, where the pointer's ray meets that edge's height.
-        const Vec3 seen = ray.origin + ray.direction * ((drawn.max.y - ray.origin.y) / ray.direction.y);
-        const Vec3 shift = seen - print.Center();
+        // seen beside on the screen.
         if (stands ? Gap(drawn, print) > kTouching
-                   : std::min(Gap(drawn, print), Gap(drawn, {print.min + shift, print.max + shift})) > kBesideTheRoom)
+                   : Gap(drawn, print) > kBesideTheRoom && ApartOnScreen(drawn, print) > kBesideTheRoom)
             return what + " is away from the thing";
         const Vec2 most = 2.0F * (Flat(print.Extents()) + kPartBeyond);
         if (const Vec2 size = Flat(drawn.Size()); size.x > most.x || size.y > most.y)
@@ -618,6 +629,48 @@ TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
     Hand().RemoveCarried();
     host.Wait(0.1F);
     EXPECT_EQ(redOnes(), 0) << GetParam().what << " is still outlined";
+}
+
+/// A refusal a player met, at 1366 by 768 with the room's first view: where the pointer was (from the top left), with
+/// which plant, on which floor of the house.
+struct PlayedRefusal {
+    const char* name;
+    const char* scene;
+    PlantName plant;
+    bool upstairs;
+    Vec2 pointer;
+};
+
+const PlayedRefusal kPlayedRefusals[] = {
+    {"APlantHeldInTheAirPastTheUpstairsFrontEdge", "Level_5_New", PlantName::Philodendron, true, {620, 546}},
+};
+
+struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
+    PlayedRefusals() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, PlayedRefusals, testing::ValuesIn(kPlayedRefusals),
+                         [](const testing::TestParamInfo<PlayedRefusal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Held just beside the room, where the player sees it next to an edge, the thing outlines that edge.
+TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
+{
+    const PlayedRefusal& played = GetParam();
+    engine::Screen::Get().Resize({1366, 768});
+    host.Wait(1);
+    if (played.upstairs != SwitchFloorButton::Instance->ShowsSecondFloor()) {
+        SwitchFloorButton::Instance->SwitchFloor();
+        host.Wait(1.5F);
+    }
+    Carriable& thing = TakePlant(Assets::PlantOf(played.plant));
+    const engine::Ray ray = engine::Camera::Main->ScreenPointToRay({played.pointer.x, 768 - played.pointer.y});
+    const auto target = CarryTarget::Find(ray, thing.entity());
+    ASSERT_TRUE(target);
+    ASSERT_FALSE(thing.CheckIfCanPlace(target->foot));
+    ASSERT_TRUE(thing.ShownCause()) << "nothing is outlined";
+    EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
 }
 
 } // namespace

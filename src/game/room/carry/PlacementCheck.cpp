@@ -10,6 +10,7 @@
 #include "game/room/floors/SwitchFloorButton.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace game {
@@ -84,15 +85,23 @@ const Collider* BodyAgainst(Solid shape, const Entity& thing)
 /// A thing seen this far beyond the edge of a floor or a top, at most, is still seen at the room.
 constexpr float kAtTheRoom = 1.5F;
 
-/// A floor or a top whose edge a thing held beside the room is seen next to, and the point seen there.
+/// A floor or a top whose edge a thing held beside the room is seen next to, and the point of that edge.
 struct Edge {
     const Collider* surface = nullptr;
     Vec3 seenAt{0};
 };
 
+/// On the screen, the point of the segment nearest `point`, as a share of the way from `a` to `b`.
+float NearestAlong(Vec2 a, Vec2 b, Vec2 point)
+{
+    const Vec2 way = b - a;
+    const float squared = glm::dot(way, way);
+    return squared > 0 ? std::clamp(glm::dot(point - a, way) / squared, 0.0F, 1.0F) : 0;
+}
+
 /// The edge that a thing held off the room is seen beside: where the line of sight through its middle meets the height
 /// of a floor or a top, that surface's edge is nearest. None when it is seen far from all of them.
-Edge EdgeInSight(Vec3 middle, const Entity& thing, float reach)
+Edge EdgeAlongSight(Vec3 middle, const Entity& thing, float reach)
 {
     constexpr float kFollowed = 60;
     Edge edge;
@@ -112,6 +121,45 @@ Edge EdgeInSight(Vec3 middle, const Entity& thing, float reach)
         if (const float apart = Footprint::OfBox(surface->WorldShape()).DistanceTo({seen.x, seen.z}); apart < nearest) {
             nearest = apart;
             edge = {surface, seen};
+        }
+    }
+    return edge;
+}
+
+/// The edge that a thing held off the room, high over a floor or a top, is seen beside: the one whose rim passes
+/// nearest it on the screen, where the player looks for the reason. None when every rim is seen further from it than
+/// the thing is wide and as much again.
+Edge EdgeOnScreen(Vec3 middle, const Entity& thing, float reach)
+{
+    constexpr float kFollowed = 60;
+    Edge edge;
+    if (!engine::Camera::Main)
+        return edge;
+    const engine::View view = engine::Camera::Main->GetView();
+    const Vec2 seen(view.ToScreen(middle));
+    const Vec3 eye = view.position;
+    const Vec3 far = middle + glm::normalize(middle - eye) * kFollowed;
+    const Vec3 across = view.rotation * engine::kRight * (reach + kAtTheRoom);
+    float nearest = glm::distance(Vec2(view.ToScreen(middle + across)), seen);
+    const engine::Bounds sight{glm::min(eye, far) - Vec3(kFollowed), glm::max(eye, far) + Vec3(kFollowed)};
+    for (const Collider* surface : Physics::Get().Near(sight, Layers::kSurface)) {
+        if (surface->entity().IsWithin(thing) || !SwitchFloorButton::Shows(*surface))
+            continue;
+        const Solid box = surface->WorldShape();
+        const Vec3 half = box.halfExtents;
+        std::array<Vec3, 4> rim;
+        for (int corner = 0; corner < 4; ++corner)
+            rim[corner] = box.center + box.rotation * Vec3(corner == 1 || corner == 2 ? half.x : -half.x, half.y,
+                                                           corner < 2 ? -half.z : half.z);
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 from = rim[corner];
+            const Vec3 to = rim[(corner + 1) % 4];
+            const float along = NearestAlong(Vec2(view.ToScreen(from)), Vec2(view.ToScreen(to)), seen);
+            const Vec3 point = glm::mix(from, to, along);
+            if (const float apart = glm::distance(Vec2(view.ToScreen(point)), seen); apart < nearest) {
+                nearest = apart;
+                edge = {surface, point};
+            }
         }
     }
     return edge;
@@ -246,7 +294,10 @@ PlacementCheck::Judgement PlacementCheck::InTheAir(const Collider& body, Vec3 fo
         return {Verdict::Refused, against, PartAround(*against, foot, Reach(body), 2 * shape.halfExtents.y)};
     if (const Collider* ground = inTheRoom ? GroundBelow(middle, body.entity()) : nullptr)
         return {Verdict::Refused, ground, PatchUnder(*ground, middle, Reach(body))};
-    if (const Edge edge = EdgeInSight(middle, body.entity(), Reach(body)); edge.surface)
+    Edge edge = EdgeAlongSight(middle, body.entity(), Reach(body));
+    if (!edge.surface)
+        edge = EdgeOnScreen(middle, body.entity(), Reach(body));
+    if (edge.surface)
         return {Verdict::Refused, edge.surface, EdgeNear(*edge.surface, edge.seenAt, Reach(body))};
     return {Verdict::Refused};
 }

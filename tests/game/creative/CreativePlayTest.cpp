@@ -315,6 +315,8 @@ TEST_F(Creative, AThingDraggedStaysInTheHandWhenTheMenuOpensBeforeTheRelease)
     host.Wait(1);
     const Plant& plant = TakePlant();
     ASSERT_TRUE(SetDownElsewhere());
+    // Not while it bounces as it lands, when a press is the second half of a double click.
+    host.Wait(0.3F);
     const std::optional<Vec2> point = support::SimulatedPointer::VisiblePoint(plant.entity());
     ASSERT_TRUE(point);
     player.pointer.Down(*point);

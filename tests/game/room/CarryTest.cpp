@@ -587,10 +587,14 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
         }
         return std::nullopt;
     };
+    /// What a gesture took, and where it should have set it down; nothing if it should still be in the hand.
+    struct Outcome {
+        const Entity* thing;
+        std::optional<Vec3> setDown;
+    };
     struct Case {
         const char* name;
-        /// Plays the gesture, and tells where the vase should be set down by it; nothing if it should stay in the hand.
-        std::function<std::optional<Vec3>()> gesture;
+        std::function<Outcome()> gesture;
     };
     const Case cases[]{
         {"dragged by itself once it is carried",
@@ -598,19 +602,19 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              EXPECT_TRUE(player.PickUp(vase));
              const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
              drag(grip, grip + OnScreen(open) - OnScreen(Hand().Target()), 15);
-             return std::optional(open);
+             return Outcome{&vase, open};
          }},
         {"dragged by its Move handle",
          [&] {
              EXPECT_TRUE(player.PickUp(vase));
              drag(handle(Hand().control->move), OnScreen(open), 15);
-             return std::optional(open);
+             return Outcome{&vase, open};
          }},
         {"dragged straight away by a quick hand, in a fifth of a second",
          [&] {
              const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
              drag(grip, grip + OnScreen(open) - OnScreen(vase.Position()), 6);
-             return std::optional(open);
+             return Outcome{&vase, open};
          }},
         {"refused while it follows, and dragged on from there",
          [&] {
@@ -619,7 +623,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              const Vec2 lamp = OnScreen(Named("Lamp").Position());
              player.pointer.MoveTo(lamp);
              drag(lamp, OnScreen(open), 15);
-             return std::optional(open);
+             return Outcome{&vase, open};
          }},
         {"clicked while it follows, over a card that answers no press",
          [&] {
@@ -629,26 +633,51 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              EXPECT_TRUE(card) << "no card with a free place behind it";
              const Vec3 shown = Hand().Target();
              player.pointer.ClickAt(card.value_or(Vec2(0)));
-             return std::optional(shown);
+             return Outcome{&vase, shown};
          }},
         {"clicked, and clicked again a moment later: it follows",
          [&] {
              EXPECT_TRUE(player.PickUp(vase));
              player.pointer.ClickAt(SimulatedPointer::VisiblePoint(vase).value());
-             return std::optional<Vec3>();
+             return Outcome{&vase, std::nullopt};
+         }},
+        {"a plant, set down with a double click",
+         [&] {
+             const Entity& plant = TakePlant().entity();
+             player.pointer.ClickAt(handle(Hand().control->move));
+             player.pointer.MoveTo(OnScreen(open));
+             player.pointer.ClickAt(OnScreen(open));
+             player.pointer.ClickAt(OnScreen(open));
+             return Outcome{&plant, open};
+         }},
+        {"drawn out of the panel by a quick hand, and let go at once",
+         [&] {
+             auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
+             const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
+             panel.SpawnButton(kind, kind.variantsList.front().GUID);
+             host.Wait(0.5F);
+             drag(SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value(), OnScreen(open), 4);
+             return Outcome{Plants().empty() ? nullptr : &Plants().back()->entity(), open};
          }},
     };
     for (const auto& [name, gesture] : cases) {
         SCOPED_TRACE(name);
-        const std::optional<Vec3> setDown = gesture();
+        const auto [thing, setDown] = gesture();
         host.Step();
         EXPECT_EQ(Hand().isMoving, !setDown);
         if (setDown) {
-            EXPECT_TRUE(IsAt(vase, *setDown));
+            ASSERT_TRUE(thing);
+            EXPECT_TRUE(IsAt(*thing, *setDown));
         }
         if (Hand().isMoving)
             player.SetDown();
-        ASSERT_TRUE(player.Move(vase, {-3, 0, 2}));
+        // Out of the way of the next: a plant goes back to the panel.
+        host.Wait(0.5F);
+        if (thing == &vase) {
+            ASSERT_TRUE(player.Move(vase, {-3, 0, 2}));
+        } else {
+            ASSERT_TRUE(player.PickUp(*thing) && player.PutAway());
+        }
         host.Wait(0.5F);
     }
 }

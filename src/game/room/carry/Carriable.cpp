@@ -123,7 +123,9 @@ void Carriable::OnPointerDown(const engine::PointerEvent& event)
     if (event.button != engine::PointerButton::Left || !CanBePickedUp())
         return;
     engine::Devices::Get().UseUpPress();
-    OnGrabbed();
+    // The second half of a double click must not lift what the first has just set down, whatever kind it is.
+    if (!IsBouncing())
+        OnGrabbed();
 }
 
 void Carriable::OnGrabbed()

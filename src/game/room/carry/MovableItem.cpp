@@ -41,9 +41,6 @@ void MovableItem::BigItemStartMoving()
 
 void MovableItem::OnGrabbed()
 {
-    // The second half of a double click must not lift what the first has just set down.
-    if (IsBouncing())
-        return;
     if (entity().tag != Tags::kBigItem)
         Carriable::OnGrabbed();
     else if (bigItemPickUpUI)

@@ -343,7 +343,8 @@ void MovementSystem::FollowGrab()
         RemoveCarried();
         return;
     }
-    const bool dragged = press.dragged && engine::Time::Now() - press.time >= kShortestDrag;
+    // Out of the panel, the drag began on it: it is never a click.
+    const bool dragged = press.dragged && (press.drawnOut || engine::Time::Now() - press.time >= kShortestDrag);
     if (dragged && !UsesFinger() && IsRoomInReach())
         TryStopMoving();
 }

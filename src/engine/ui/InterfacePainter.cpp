@@ -1,5 +1,7 @@
 #include "engine/ui/InterfacePainter.h"
 
+#include "engine/ui/Halving.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -49,24 +51,9 @@ uniform sampler2D image;
 out vec4 result;
 void main() { result = texture(image, uv) * color * Kept(); })";
 
-Image Halved(const Image& image)
-{
-    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1), {}};
-    half.pixels.reserve(std::size_t(4) * half.width * half.height);
-    const int across = image.width > 1 ? 4 : 0;
-    const int down = image.height > 1 ? 4 * image.width : 0;
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x)
-            for (int channel = 0; channel < 4; ++channel) {
-                const std::uint8_t* at = &image.pixels[2 * (y * down + x * across) + channel];
-                half.pixels.push_back(std::uint8_t((at[0] + at[across] + at[down] + at[down + across] + 2) / 4));
-            }
-    return half;
-}
-
 gl::Texture Upload(const Image& image, int halvings)
 {
-    return halvings == 0 ? gl::Texture(image) : Upload(Halved(image), halvings - 1);
+    return halvings == 0 ? gl::Texture(image) : gl::Texture(Halving::Halved(Halving::Halved(image), halvings - 1));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "engine/ui/PaintList.h"
 
+#include "engine/ui/Halving.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-/// An image is halved while it is more than this many times as wide as it is drawn, so that it does not sparkle.
-constexpr float kHalvedFrom = 1.85F;
 constexpr int kMostCornerSegments = 20;
 
 float RadiusOf(const PaintList::Contour& contour)
@@ -92,9 +92,7 @@ void PaintList::Clear()
 void PaintList::Use(const Texture& texture)
 {
     const float shownWidth = std::max(texture.area.Size().x * brush.toScreen.Scale(), 1.0F);
-    int halvings = 0;
-    while (texture.image && static_cast<float>(texture.image->width >> halvings) > kHalvedFrom * shownWidth)
-        ++halvings;
+    const int halvings = texture.image ? Halving::HalvingsFor(texture.image->width, shownWidth) : 0;
     if (batches.empty() || batches.back().image != texture.image || batches.back().halvings != halvings ||
         batches.back().clip != brush.clip || batches.back().fade != brush.fade)
         batches.push_back({texture.image, halvings, brush.clip, brush.fade, static_cast<int>(indices.size())});

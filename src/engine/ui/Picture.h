@@ -30,6 +30,9 @@ public:
     void Paint(PaintList& list, Vec2 size) override;
 
 private:
+    /// A picture out of sight holds no pixels, so that a lazy sprite can let go of them.
+    void OnDisable() override { pixels.reset(); }
+
     RasterScale rasterScale;
     /// Held so that the cache of vector art keeps them.
     std::shared_ptr<const Image> pixels;

@@ -21,7 +21,8 @@ public:
     /// "art/icons/<name>.svg".
     static Sprite Icon(const std::string& name);
     /// The supplier is asked whenever the sprite is about to be drawn, until it gives an image. It may use the
-    /// renderer, and is never called in a game that does not draw.
+    /// renderer, and is never called in a game that does not draw. The image is kept at the finest size that the
+    /// interface draws it from in the frame it is made, and made again if it is later drawn larger.
     static Sprite Lazy(Supplier supplier);
 
     explicit operator bool() const { return !file.empty() || bitmap; }
@@ -31,6 +32,8 @@ public:
     Vec2 NaturalSize() const;
     /// Vector art comes at the size asked for, an image as it is. Null while there is nothing to draw.
     std::shared_ptr<const Image> Pixels(Int2 size) const;
+    /// Lets go of a lazy sprite's image, unless something still shows it: it is made again when next drawn.
+    void Forget() const;
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
 

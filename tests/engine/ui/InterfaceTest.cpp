@@ -14,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "support/TestHost.h"
@@ -278,6 +279,37 @@ TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
     Interface::Get().Record(list);
     Interface::Get().Record(list);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(InterfaceTest, ALazySpriteIsKeptAtTheSizeItIsDrawnFromAndMadeAgainWhenDrawnLargerOrLetGo)
+{
+    int asked = 0;
+    const Sprite sprite = Sprite::Lazy([&] {
+        ++asked;
+        return std::make_shared<Image>(384, 384, std::vector<std::uint8_t>(std::size_t(4) * 384 * 384, 200));
+    });
+    const auto widthDrawnAt = [&](int pixels) { return sprite.Pixels(Int2(pixels))->width; };
+    // Whole in the frame it is made, for everything that draws it then: a thumbnail and a large picture.
+    EXPECT_EQ(widthDrawnAt(30), 384);
+    EXPECT_EQ(widthDrawnAt(100), 384);
+    host.Step();
+    // Then only as fine as the largest of them needs, as the interface would have halved it twice.
+    EXPECT_EQ(widthDrawnAt(100), 96);
+    EXPECT_EQ(widthDrawnAt(30), 96);
+    EXPECT_EQ(sprite.NaturalSize(), Vec2(384));
+    EXPECT_EQ(asked, 1);
+    // Drawn larger, it is made again.
+    EXPECT_EQ(widthDrawnAt(300), 384);
+    EXPECT_EQ(asked, 2);
+
+    // Let go while something still shows it, it is kept; once nothing does, it is made anew.
+    std::shared_ptr<const Image> shown = sprite.Pixels(Int2(300));
+    sprite.Forget();
+    EXPECT_EQ(sprite.Pixels(Int2(300)), shown);
+    sprite.Forget();
+    shown.reset();
+    EXPECT_EQ(widthDrawnAt(300), 384);
+    EXPECT_EQ(asked, 3);
 }
 
 /// What the list shows on the screen: the bounds of its triangles, each batch cut to its clip.

@@ -27,8 +27,10 @@ engine::Sprite PottedPicture(ModelTemplate plant, PlantSize size, std::uint32_t 
 engine::Sprite GreyPicture(engine::Sprite picture)
 {
     return engine::Sprite::Lazy([picture = std::move(picture)]() -> std::shared_ptr<const engine::Image> {
+        // Until the colour picture has been made whole again, if it was kept smaller.
         const auto colour = picture.Pixels(engine::Int2(kPictureSize));
-        return colour ? std::make_shared<const engine::Image>(engine::Greyed(*colour)) : nullptr;
+        return colour && colour->width == kPictureSize ? std::make_shared<const engine::Image>(engine::Greyed(*colour))
+                                                       : nullptr;
     });
 }
 

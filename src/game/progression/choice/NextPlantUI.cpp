@@ -69,6 +69,10 @@ void NextPlantUI::OnCreate()
 void NextPlantUI::OnDisable()
 {
     playerInputActions.ChoosePlant.Disable();
+    // The pictures of a card's skins take megabytes, and are made again when the cards are next shown.
+    if (objectSO)
+        for (const Variant& skin : objectSO->variantsList)
+            skin.variantSprite.Forget();
 }
 
 void NextPlantUI::OnUpdate()

@@ -54,6 +54,12 @@ const Drawing& Load(const std::string& name)
     return known != drawings.end() ? known->second : drawings.emplace(name, Read(name)).first->second;
 }
 
+/// The images made lately, by size and file, and how many bytes have been added since the last were let go.
+struct Kept {
+    std::map<std::tuple<int, int, std::string>, std::shared_ptr<const Image>> images;
+    std::size_t bytesAdded = 0;
+} kept;
+
 Image Draw(const std::string& name, Int2 size)
 {
     const Drawing& drawing = Load(name);
@@ -76,20 +82,22 @@ Vec2 NaturalSize(const std::string& contentName)
 
 std::shared_ptr<const Image> Rasterize(const std::string& contentName, Int2 size)
 {
-    static std::map<std::tuple<int, int, std::string>, std::shared_ptr<const Image>> images;
-    static std::size_t bytesAdded = 0;
     size = glm::clamp(size, Int2(1), Int2(CairoSheet::kLongestSide));
     const std::tuple key{size.x, size.y, contentName};
-    if (const auto known = images.find(key); known != images.end())
+    if (const auto known = kept.images.find(key); known != kept.images.end())
         return known->second;
 
-    if (bytesAdded > kMostBytesKept) {
-        std::erase_if(images, [](const auto& entry) { return entry.second.use_count() == 1; });
-        bytesAdded = 0;
-    }
+    if (kept.bytesAdded > kMostBytesKept)
+        ForgetUnused();
     const auto image = std::make_shared<const Image>(Draw(contentName, size));
-    bytesAdded += image->pixels.size();
-    return images[key] = image;
+    kept.bytesAdded += image->pixels.size();
+    return kept.images[key] = image;
+}
+
+void ForgetUnused()
+{
+    std::erase_if(kept.images, [](const auto& entry) { return entry.second.use_count() == 1; });
+    kept.bytesAdded = 0;
 }
 
 bool IsOneColorIcon(const std::string& contentName)

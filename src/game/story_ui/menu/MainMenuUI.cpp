@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/VectorArt.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Loader.h"
 #include "game/foundation/save/PlayerProgress.h"
@@ -153,6 +154,8 @@ void MainMenuUI::Hide()
     engine::Interface::Get().Select(nullptr);
     entity().SetActive(false);
     infoAnimation.Kill();
+    // The title's pictures are large, and not seen again until the menu is.
+    engine::VectorArt::ForgetUnused();
 }
 
 void MainMenuUI::Show()

@@ -143,6 +143,12 @@ Image Renderer::DrawStill(DrawList list, const View& view)
     lastStillFrame = Time::Frame();
     if (!IsDrawing())
         return {size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y)};
+    // A draft that the camera is not using would stand beside the still; it is made again when the camera next moves.
+    if (draftFramesLeft == 0 && draft) {
+        if (lastShown == draft.get())
+            lastShown = nullptr;
+        draft.reset();
+    }
     if (!still || still->ShownSize() != size) {
         still.reset();
         still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size));

@@ -371,6 +371,9 @@ void ScenePicture::DrawSprites()
 
 TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 {
+    // A layer of the picture's size, kept only while something is outlined.
+    if (list.outlined.empty())
+        silhouettes.reset();
     TileMask reached(size);
     for (const DrawList::Item& item : list.outlined)
         for (const Bounds& part : kit.PartsOf(item))
@@ -381,8 +384,10 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 
     // The outline reads a little beyond its tiles, and what was drawn last time must not show there.
     const PixelArea drawn = reached.Extent();
-    if (!silhouettes)
+    if (!silhouettes) {
         silhouettes.emplace(size);
+        silhouettesDrawn = {Vec2(0), Vec2(size)};
+    }
     silhouettes->framebuffer.Bind();
     glDisable(GL_DEPTH_TEST);
     kit.Scissor(drawn.With(silhouettesDrawn));

@@ -123,6 +123,31 @@ TEST_F(RendererTest, SeeThroughThingsBlendAndOverSceneThingsAreNeverHidden)
     EXPECT_GT(ghost.r, 60);
 }
 
+TEST_F(RendererTest, PatchesTintWhatTheyFallOnAndNeverLoseAThingInTheFloor)
+{
+    // A pale block on the floor, in three overlapping zones' patches as a lamp's carry shows them.
+    block.Get<MeshRenderer>().material.tint = Color(0.85F, 0.7F, 0.5F);
+    const Vec3 top{-4, 3, 0};
+    const Vec3 floor{3, 0, -3};
+    const auto contrast = [&] {
+        const glm::ivec4 a = Seen(top);
+        const glm::ivec4 b = Seen(floor);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const int bare = contrast();
+    const glm::ivec4 bareFloor = Seen(floor);
+    for (int zone = 0; zone < 3; ++zone) {
+        Entity& patch = host.Root().AddChild("zone");
+        patch.SetPosition({0, 4, 0});
+        auto& decal = patch.Add<Decal>();
+        decal.shape = Decal::Shape::Box;
+        decal.size = {20, 10, 20};
+    }
+    const glm::ivec4 lit = Seen(floor);
+    EXPECT_GT(lit.r - lit.b, bareFloor.r - bareFloor.b + 10) << "the floor takes the patch's colour";
+    EXPECT_GT(contrast(), bare * 3 / 4) << "the block stays apart from the floor";
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)
 {
     Entity& other = Add({3, 1, 2}, Vec3(2), kBlue);

@@ -332,6 +332,8 @@ void ScenePicture::DrawBackground(const Damage& damage)
 void ScenePicture::DrawPatches(const Damage& damage)
 {
     glDepthFunc(GL_GREATER);
+    // A patch tints the picture under it rather than covering it.
+    glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Patch& patch : list.patches) {
         TileMask reached(size);
         reached.Add(damage.AreaOf(patch));
@@ -344,6 +346,7 @@ void ScenePicture::DrawPatches(const Damage& damage)
         program.Set("uScreenCount", float(patch.screenCount));
         kit.Cover(damage.shading.Within(reached));
     }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void ScenePicture::DrawSeeThrough(const TileMask& tiles)

@@ -8,6 +8,7 @@
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/carry/PlacementCheck.h"
 #include "game/room/floors/WallForPlants.h"
 #include "support/TestHost.h"
 
@@ -28,9 +29,19 @@ MovementSystem& Hand()
     return *MovementSystem::Instance;
 }
 
+/// The most frames a player waits for a carried thing to come to rest before taking it.
+constexpr int kRestFrames = 90;
+
 Vec2 OnScreen(Vec3 place)
 {
     return Camera::Main->WorldToScreen(place);
+}
+
+/// The carried thing has caught up with where it is headed.
+bool IsAtRest()
+{
+    constexpr float kNear = 0.01F;
+    return glm::distance(Hand().ghost->Position(), Hand().Target() + engine::kUp * PlacementCheck::kLift) < kNear;
 }
 
 Vec2 CenterOf(const Entity& handle)
@@ -105,6 +116,13 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
     if (!pointer.LookFor(place, seen))
         return false;
     if (!following) {
+        // A person takes the thing once it has come to rest where the view now shows it: a new one may glide from the
+        // start point to a free place beside it.
+        host.Step();
+        for (int frame = 0; frame < kRestFrames && !IsAtRest(); ++frame)
+            host.Step();
+        if (byHand)
+            byHand = SimulatedPointer::VisiblePoint(Hand().Carried()->entity());
         if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(hold()); }))
             return false;
         pointer.Down(hold());
@@ -114,7 +132,7 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
     pointer.MoveTo(OnScreen(place) + Hand().Grip());
     if (pointer.IsFinger())
         pointer.Up();
-    const auto aim = Aim(place);
+    const auto aim = Hand().Carried() ? Aim(place) : std::nullopt;
     return aim && glm::distance(Hand().Target(), aim->foot) < kTolerance;
 }
 

@@ -99,6 +99,18 @@ std::vector<Entity*> Interface::Raycast(Vec2 screenPoint) const
     return hits;
 }
 
+std::vector<Interface::Covered> Interface::Blocking() const
+{
+    std::vector<Covered> covered;
+    WalkCanvases(SortedCanvases(), Purpose::Hitting, [&](const Rect& rect, Vec2 size, const Brush& brush) {
+        if (!rect.blocksPointer)
+            return;
+        if (const Area area = brush.toScreen.Apply(Area{Vec2(0), size}).Within(brush.clip); !area.IsEmpty())
+            covered.push_back({&rect.entity(), area});
+    });
+    return covered;
+}
+
 Entity* Interface::HitAt(Vec2 screenPoint) const
 {
     const std::vector<Entity*> hits = Raycast(screenPoint);

@@ -20,6 +20,12 @@ class Interface : public Subsystem<Interface>, public IHitSource {
 public:
     /// The elements that block the pointer at a screen point, topmost first.
     std::vector<Entity*> Raycast(Vec2 screenPoint) const;
+    struct Covered {
+        Entity* element;
+        Area area; ///< Pixels: the box round the element as drawn, within its clip.
+    };
+    /// Every element that blocks the pointer and what it covers, in one pass: for many points at once.
+    std::vector<Covered> Blocking() const;
     Entity* HitAt(Vec2 screenPoint) const override;
     /// What the screen canvases of a higher order than `order` draw panels on or take the pointer on, in pixels, where
     /// they are mostly opaque: what is drawn under them there is hidden or out of reach. One walk of the interface.

@@ -6,6 +6,8 @@
 #include "support/RoomTour.h"
 #include "support/SimulatedPointer.h"
 
+#include <array>
+
 namespace game {
 
 namespace {
@@ -61,8 +63,9 @@ struct FirstRoom : testing::Test, RoomPlay {
     /// The sun's patch, shown while a plant is carried, pales the table and the rug under it alike.
     static constexpr int kTolerance = 12;
     /// Of what the table and the mug show with nothing carried, at least this much stays in sight while a new plant
-    /// waits to be set down; a plant and its badge may stand before a part of them.
-    static constexpr float kLeastSeen = 0.45F;
+    /// waits to be set down; a plant and its badge may stand before a part of them, and the second one waits beside
+    /// the first, on the table or before it.
+    static constexpr std::array kLeastSeen{0.45F, 0.35F};
 
     std::vector<Entity*> table{&Named("coffee_table_round"), &Named("cup_red")};
 };
@@ -73,7 +76,7 @@ TEST_F(FirstRoom, TheTableAndTheMugStayInSightWhileTheFirstPlantsFromThePanelWai
 {
     const int alone = TableSeen();
     ASSERT_GT(alone, 2000);
-    for (const char* plant : {"the first", "the second"}) {
+    for (std::size_t plant = 0; plant < kLeastSeen.size(); ++plant) {
         if (Hand().isMoving) {
             ASSERT_TRUE(player.SetDown());
             host.Wait(0.5F);
@@ -82,8 +85,8 @@ TEST_F(FirstRoom, TheTableAndTheMugStayInSightWhileTheFirstPlantsFromThePanelWai
         if (HasFatalFailure())
             return;
         const int seen = TableSeen();
-        EXPECT_GE(float(seen), kLeastSeen * float(alone))
-            << seen << " of " << alone << " pixels while " << plant << " plant waits";
+        EXPECT_GE(float(seen), kLeastSeen.at(plant) * float(alone))
+            << seen << " of " << alone << " pixels while plant " << plant + 1 << " waits";
     }
 }
 

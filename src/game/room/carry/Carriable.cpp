@@ -68,6 +68,11 @@ bool Carriable::CheckIfCanPlace(Vec3 foot)
     return verdict != Verdict::Refused;
 }
 
+bool Carriable::CouldStandAt(Vec3 foot) const
+{
+    return placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging()).verdict != Verdict::Refused;
+}
+
 void Carriable::ToggleOutline(bool value)
 {
     outline->isGreen = verdict != Verdict::Refused && !isInTheWay;

@@ -28,6 +28,7 @@ public:
     void StartMoving() override;
     void StopMoving() override;
     bool CheckIfCanPlace(Vec3 foot) override;
+    bool CouldStandAt(Vec3 foot) const override;
     void ToggleOutline(bool value) override;
     void SwitchMovement(bool turnOn) override;
     void RightClickAction() override;

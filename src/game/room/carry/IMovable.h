@@ -27,6 +27,8 @@ public:
     virtual void StopMoving() = 0;
     /// Whether it may be set down with its foot at that point, turned as it is.
     virtual bool CheckIfCanPlace(Vec3 foot) = 0;
+    /// The same answer, without showing it.
+    virtual bool CouldStandAt(Vec3 foot) const = 0;
     virtual void ToggleOutline(bool value) = 0;
     /// Whether it may be picked up.
     virtual void SwitchMovement(bool turnOn) = 0;

@@ -19,6 +19,7 @@
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MovableItem.h"
 #include "game/room/carry/TrashCanUI.h"
+#include "game/room/carry/WaitingPlace.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/WallForPlants.h"
@@ -283,11 +284,26 @@ void MovementSystem::WaitAtStartPoint()
 {
     // The view may still be on its way back from a drawer that covered the start point, and the room with it.
     const engine::View view = Camera::Main->GetView();
-    if (waitingView && waitingView->position == view.position && waitingView->rotation == view.rotation &&
-        waitingView->fieldOfView == view.fieldOfView && waitingView->size == view.size)
+    if (waitingView != view) {
+        waitingView = view;
+        lookedRound = false;
+        Move(StartPoint());
         return;
-    waitingView = view;
-    Move(StartPoint());
+    }
+    // Once the view is still, a start point that something else stands on, or that the player could not see the new
+    // thing at, gives way to the nearest place where it may stand and shows; so it neither jumps about while the view
+    // moves nor stands inside another thing.
+    if (std::exchange(lookedRound, true))
+        return;
+    const WaitingPlace around(*item, view, control->entity());
+    if (item->CouldStandAt(targetFoot) && around.Shows(targetFoot))
+        return;
+    const auto place = around.Near(StartPoint(), targetFoot.y);
+    if (!place)
+        return;
+    targetFoot = *place;
+    if (plant)
+        plant->ChangePot(false);
 }
 
 void MovementSystem::OnUpdate()

@@ -172,6 +172,8 @@ private:
     std::optional<Pose> pickUpPose;
     /// The view that the new thing's place at the start point was found in, while it waits there.
     std::optional<engine::View> waitingView;
+    /// Whether a start point that is taken has been looked round for a free place in that view.
+    bool lookedRound = false;
     MoveState state = MoveState::None;
     Press press;
     Vec3 targetFoot{0};

@@ -309,12 +309,9 @@ const Collider* PlacementCheck::InTheWay(const Collider& body, Vec3 foot,
     const Footprint print = Footprint::Of(body, foot);
     Solid shape = body.WorldShape();
     shape.center += foot - thing.Position();
-    // A flat thing grows upward here, so that it still meets its like.
-    const float bottom = foot.y + std::min(kStepOver, shape.halfExtents.y);
-    const float top = std::max(shape.center.y + shape.halfExtents.y - kTouch, bottom + kTouch);
-    engine::Bounds around = shape.GetBounds();
-    around.min.y = bottom;
-    around.max.y = top;
+    const engine::Bounds around = WayOf(shape, foot);
+    const float bottom = around.min.y;
+    const float top = around.max.y;
     // A carriable shelf is one box, boards and all; it is not in the way of what stands on them.
     const auto holdsIt = [&](const Collider* other) {
         return other->entity().layer == Layers::kItem && std::ranges::any_of(surfaces, [&](const Collider* surface) {
@@ -345,6 +342,17 @@ const Collider* PlacementCheck::InTheWay(const Collider& body, Vec3 foot,
         }
     }
     return deepest;
+}
+
+engine::Bounds PlacementCheck::WayOf(const Solid& body, Vec3 foot)
+{
+    // A flat thing grows upward here, so that it still meets its like.
+    const float bottom = foot.y + std::min(kStepOver, body.halfExtents.y);
+    const float top = std::max(body.center.y + body.halfExtents.y - kTouch, bottom + kTouch);
+    engine::Bounds around = body.GetBounds();
+    around.min.y = bottom;
+    around.max.y = top;
+    return around;
 }
 
 std::vector<const Collider*> PlacementCheck::SurfacesBelow(const Collider& body, Vec2 centre, float height) const

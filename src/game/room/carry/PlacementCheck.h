@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/physics/Solid.h"
 #include "game/foundation/EngineNames.h"
 
@@ -52,6 +53,9 @@ public:
 
     /// For the thing that `body` is on, were its foot at `foot`. One that `hangs` needs no surface.
     Judgement Judge(const engine::Collider& body, Vec3 foot, bool hangs) const;
+    /// Where another body is in the way of a thing with that body standing there: the box round it, from above what
+    /// may be stepped over to just below its top.
+    static engine::Bounds WayOf(const engine::Solid& body, Vec3 foot);
     /// Costs no query as long as neither the thing nor what it stood on has moved.
     bool IsOnSurface(const Entity& thing);
 

@@ -31,6 +31,7 @@ struct Bed : IMovable {
     void StartMoving() override {}
     void StopMoving() override {}
     bool CheckIfCanPlace(Vec3) override { return true; }
+    bool CouldStandAt(Vec3) const override { return true; }
     void ToggleOutline(bool) override {}
     void SwitchMovement(bool) override {}
     void RightClickAction() override {}

@@ -1,0 +1,209 @@
+#include "game/room/carry/WaitingPlace.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "game/foundation/Layers.h"
+#include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/CarryTarget.h"
+#include "game/room/carry/Footprint.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/carry/PlacementCheck.h"
+#include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using engine::Collider;
+using engine::kUp;
+using engine::Physics;
+
+/// The places tried lie on rings round the start point, this share of the screen's height apart, and as far apart
+/// along each ring.
+constexpr float kRingSpacing = 0.05F;
+constexpr int kRings = 8;
+/// Rings searched beyond the first place found on another level than the one aimed at, for one on that level.
+constexpr int kRingsForTheLevel = 2;
+/// Feet this near in height stand on the same level.
+constexpr float kSameLevel = 0.1F;
+/// At most this many places that pass the quick tests are put to the whole placement check.
+constexpr int kMostJudged = 12;
+/// The share of the screen at each side that is too near its edge for a thing to be seen whole.
+constexpr float kMargin = 0.1F;
+/// Interface units round the foot that the handles take up.
+constexpr float kHandlesReach = 70;
+/// What hides a thing from the camera: table tops and boards, furniture, pots, leaves and walls; not the unseen
+/// blocks.
+constexpr engine::LayerMask kSeenBodies{Layers::kSurface, Layers::kItem, Layers::kPlant, Layers::kFoliage,
+                                        Layers::kWall};
+/// A hit this near the point looked at is the surface that the point lies on.
+constexpr float kClearance = 0.02F;
+
+/// The carried thing's body, moved so that its foot is at `foot`.
+engine::Solid BodyAt(const Collider& body, Vec3 foot)
+{
+    engine::Solid shape = body.WorldShape();
+    shape.center += foot - body.entity().Position();
+    return shape;
+}
+
+bool IsWellInView(Vec2 pixel, Vec2 screen)
+{
+    const Vec2 share = pixel / screen;
+    return glm::all(glm::greaterThan(share, Vec2(kMargin))) && glm::all(glm::lessThan(share, Vec2(1 - kMargin)));
+}
+
+/// A quick test that something holds the foot: what is held in the air over the floor or the rail is not worth judging.
+bool StandsOnSomething(Vec3 foot, const Entity& thing)
+{
+    const engine::Ray down{foot + kUp * PlacementCheck::kLift, -kUp};
+    return std::ranges::any_of(Physics::Get().RaycastAll(down, 2 * PlacementCheck::kLift, Layers::kSurface),
+                               [&](const engine::Hit& hit) { return !hit.collider->entity().IsWithin(thing); });
+}
+
+/// A quick test of the footprint against the boxes of the bodies round it, as the placement check makes it, without
+/// the exceptions for what stands on a carriable shelf: a place that fails it is passed over.
+bool IsClearOfBodies(const Collider& body, Vec3 foot)
+{
+    const Footprint print = Footprint::Of(body, foot);
+    const engine::Bounds way = PlacementCheck::WayOf(BodyAt(body, foot), foot);
+    return std::ranges::none_of(Physics::Get().Near(way, Layers::kObstacles), [&](const Collider* other) {
+        return !other->entity().IsWithin(body.entity()) &&
+               print.Separation(Footprint::Of(*other)) < -PlacementCheck::kTouch;
+    });
+}
+
+/// The pot or base, the middle and the top of the body, which must be seen for the thing to be.
+std::array<Vec3, 3> LookedAt(const engine::Solid& shape)
+{
+    constexpr float kNearBase = -0.6F;
+    constexpr float kNearTop = 0.8F;
+    return {shape.center + kUp * shape.halfExtents.y * kNearBase, shape.center,
+            shape.center + kUp * shape.halfExtents.y * kNearTop};
+}
+
+/// Whether nothing stands between the camera and the body's base, middle and top.
+bool IsInFullView(const Collider& body, Vec3 foot, const engine::View& view)
+{
+    return std::ranges::all_of(LookedAt(BodyAt(body, foot)), [&](Vec3 point) {
+        const engine::Ray ray = view.RayThrough(Vec2(view.ToScreen(point)));
+        const float distance = glm::dot(point - ray.origin, ray.direction) - kClearance;
+        return distance > 0 &&
+               std::ranges::none_of(Physics::Get().RaycastAll(ray, distance, kSeenBodies), [&](const engine::Hit& hit) {
+                   return !hit.collider->entity().IsWithin(body.entity());
+               });
+    });
+}
+
+/// What the interface covers, but for the carried thing's own handles and badge, which go along with it.
+std::vector<engine::Area> Panels(const Entity& thing, const Entity& handles)
+{
+    std::vector<engine::Area> panels;
+    for (const auto& [element, area] : engine::Interface::Get().Blocking())
+        if (!element->IsWithin(handles) && !element->IsWithin(thing))
+            panels.push_back(area);
+    return panels;
+}
+
+/// What the other plants' badges cover: they would hide a pot as a panel does, though the handles go over them.
+std::vector<engine::Area> Badges(const Entity& thing)
+{
+    std::vector<engine::Area> badges;
+    if (PlantsOnSceneCollection::Instance)
+        for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
+            if (const auto badge = CarryNeighbours::BadgeOf(placed.Get()); badge && !placed->entity().IsWithin(thing))
+                badges.push_back(*badge);
+    return badges;
+}
+
+bool Covers(std::span<const engine::Area> areas, Vec2 pixel)
+{
+    return std::ranges::any_of(areas, [&](const engine::Area& area) { return area.Contains(pixel); });
+}
+
+/// Whether the interface and the badges leave the thing there free to be seen, and the interface its handles round it
+/// free to be pressed.
+bool IsClearOfPanels(const Collider& body, Vec3 foot, const engine::View& view, std::span<const engine::Area> panels,
+                     std::span<const engine::Area> badges)
+{
+    const float reach = kHandlesReach * engine::Canvas::PixelsPerUnit();
+    const auto [base, middle, top] = LookedAt(BodyAt(body, foot));
+    const Vec2 seenFoot(view.ToScreen(foot));
+    const Vec2 seenTop(view.ToScreen(top));
+    for (const Vec2& pixel : {seenFoot, Vec2(view.ToScreen(base)), Vec2(view.ToScreen(middle)), seenTop})
+        if (Covers(panels, pixel) || Covers(badges, pixel))
+            return false;
+    for (const Vec2& pixel :
+         {seenFoot + Vec2(reach, 0), seenFoot - Vec2(reach, 0), seenTop + Vec2(0, reach), seenFoot - Vec2(0, reach)})
+        if (Covers(panels, pixel))
+            return false;
+    return true;
+}
+
+} // namespace
+
+WaitingPlace::WaitingPlace(const IMovable& carried, const engine::View& view, const Entity& handles)
+    : carried(carried), view(view), panels(Panels(carried.entity(), handles)), badges(Badges(carried.entity()))
+{
+}
+
+bool WaitingPlace::Shows(Vec3 foot) const
+{
+    const Collider& body = carried.entity().Get<Collider>();
+    return IsInFullView(body, foot, view) && IsClearOfPanels(body, foot, view, panels, badges);
+}
+
+std::optional<Vec3> WaitingPlace::Near(Vec2 startPoint, float level) const
+{
+    const Entity& thing = carried.entity();
+    const Collider& body = thing.Get<Collider>();
+    const Vec2 screen(view.size);
+    const float spacing = kRingSpacing * screen.y;
+    int judged = 0;
+    // A place on another level, the floor before a table aimed at, serves only where the level aimed at has none a
+    // little further round.
+    std::optional<Vec3> elsewhere;
+    int elsewhereRing = 0;
+    for (int ring = 1; ring <= kRings && !(elsewhere && ring > elsewhereRing + kRingsForTheLevel); ++ring) {
+        const float radius = spacing * static_cast<float>(ring);
+        const int places = static_cast<int>(std::ceil(2 * engine::kPi * radius / spacing));
+        for (int place = 0; place < places; ++place) {
+            // Starting straight below, where the room comes nearer the camera, and sideways from there.
+            const int step = (place + 1) / 2 * (place % 2 == 0 ? 1 : -1);
+            const float angle =
+                -engine::kPi / 2 + 2 * engine::kPi * static_cast<float>(step) / static_cast<float>(places);
+            const Vec2 pixel = startPoint + Vec2(std::cos(angle), std::sin(angle)) * radius;
+            if (!IsWellInView(pixel, screen))
+                continue;
+            const auto target = CarryTarget::Find(view.RayThrough(pixel), thing);
+            if (!target || target->wall || !IsWellInView(Vec2(view.ToScreen(target->foot)), screen))
+                continue;
+            const Vec3 foot = target->foot;
+            if (!StandsOnSomething(foot, thing) || !IsClearOfBodies(body, foot) || !Shows(foot))
+                continue;
+            if (carried.CouldStandAt(foot)) {
+                if (std::abs(foot.y - level) < kSameLevel)
+                    return foot;
+                if (!elsewhere) {
+                    elsewhere = foot;
+                    elsewhereRing = ring;
+                }
+                continue;
+            }
+            if (++judged == kMostJudged)
+                return elsewhere;
+        }
+    }
+    return elsewhere;
+}
+
+} // namespace game

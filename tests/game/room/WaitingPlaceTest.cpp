@@ -1,0 +1,169 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Interface.h"
+#include "game/creative/ItemCreatingSystem.h"
+#include "game/foundation/Layers.h"
+#include "game/room/RoomFixture.h"
+#include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/Footprint.h"
+#include "game/room/carry/PlacementCheck.h"
+#include "game/room/floors/SwitchFloorButton.h"
+
+#include <array>
+#include <variant>
+
+// Where a new thing from the panel or the catalogue waits when something already stands at its start point: in the
+// real rooms, with the real plants and items, one after another on the same spot.
+namespace game {
+
+namespace {
+
+using engine::Camera;
+using engine::Collider;
+
+struct CatalogueItem {
+    int list;
+    const char* guid;
+};
+using NewThing = std::variant<PlantName, CatalogueItem>;
+
+constexpr CatalogueItem kDeckChair{1, "47c3ab4f-6355-5a8e-8c6a-11674f513237"};
+constexpr CatalogueItem kSofa{1, "c7f64102-7672-557a-a563-aa4efa83f326"};
+
+struct Case {
+    const char* scene;
+    bool upstairs;
+    /// Taken one after another, each set down where it waits before the next comes.
+    std::vector<NewThing> things;
+};
+
+/// A player looks for it there: near the start point on the screen, a share of the screen's height, and not so far
+/// off in the room, beyond its own size, as the surfaces further back may be that the screen shows beside it.
+constexpr float kNearOnScreen = 0.42F;
+constexpr float kNearInTheRoom = 8;
+
+std::ostream& operator<<(std::ostream& out, const Case& row)
+{
+    return out << row.scene << (row.upstairs ? " upstairs" : "");
+}
+
+Vec2 StartPoint()
+{
+    const auto safe = engine::Platform::Get().SafeArea();
+    return (safe.origin + safe.size / 2.0F) * Vec2(1, 0.75F);
+}
+
+/// The body of another thing that the carried one's footprint reaches into, at the height of its body.
+const Collider* BodyInTheWay(const Entity& room, const Entity& carried, Vec3 foot)
+{
+    const Collider& body = carried.Get<Collider>();
+    const Footprint print = Footprint::Of(body, foot);
+    const engine::Bounds own = body.WorldBounds();
+    const float bottom = foot.y + PlacementCheck::kStepOver;
+    const float top = foot.y + own.Size().y - PlacementCheck::kTouch;
+    for (const Collider* other : room.FindAllInChildren<Collider>()) {
+        const engine::Bounds theirs = other->WorldBounds();
+        if (!Layers::kObstacles.Contains(other->entity().layer) || !other->IsActiveAndEnabled() ||
+            other->entity().IsWithin(carried) || theirs.max.y <= bottom || theirs.min.y >= top)
+            continue;
+        if (print.Separation(Footprint::Of(*other)) < -PlacementCheck::kTouch)
+            return other;
+    }
+    return nullptr;
+}
+
+/// The pot or base, the middle and the top of the thing's body, were its foot at `foot`.
+std::array<Vec3, 3> SeenParts(const Entity& carried, Vec3 foot)
+{
+    const engine::Bounds body = carried.Get<Collider>().WorldBounds();
+    const Vec3 middle = body.Center() + foot - carried.Position();
+    const Vec3 up = engine::kUp * body.Extents().y;
+    return {middle - up * 0.6F, middle, middle + up * 0.8F};
+}
+
+/// What stands between the camera and those parts.
+const Collider* HiddenBy(const Entity& carried, Vec3 foot)
+{
+    for (const Vec3& point : SeenParts(carried, foot)) {
+        const engine::Ray ray = Camera::Main->ScreenPointToRay(Vec2(Camera::Main->WorldToScreen(point)));
+        const float distance = glm::dot(point - ray.origin, ray.direction) - 0.05F;
+        for (const engine::Hit& hit : engine::Physics::Get().RaycastAll(
+                 ray, distance, {Layers::kSurface, Layers::kItem, Layers::kPlant, Layers::kWall}))
+            if (!hit.collider->entity().IsWithin(carried))
+                return hit.collider;
+    }
+    return nullptr;
+}
+
+struct StartPointTaken : testing::TestWithParam<Case>, RoomPlay {
+    StartPointTaken() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+
+    static void Take(const NewThing& thing)
+    {
+        if (const auto* plant = std::get_if<PlantName>(&thing))
+            TakePlant(Assets::PlantOf(*plant));
+        else
+            ItemCreatingSystem::Instance->CreateItem(std::get<CatalogueItem>(thing).list,
+                                                     std::get<CatalogueItem>(thing).guid);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomsAndPresets, StartPointTaken,
+    testing::Values(Case{"Level_0_New", false, {PlantName::SpiderPlant, PlantName::Pilea, PlantName::Pothos}},
+                    Case{"Level_2_New", false, {PlantName::Snake_plant, PlantName::Basil, PlantName::Monstera}},
+                    Case{"Level_4_New", false, {PlantName::Pothos, PlantName::Fern}},
+                    Case{"Level_5_New", true, {PlantName::Maranta, PlantName::Aglaonema, PlantName::Yucca}},
+                    Case{"Level_6_New", false, {PlantName::Lily, PlantName::Orchid}},
+                    Case{"Level_7_New", false, {PlantName::Ficus, PlantName::Bamboo, PlantName::Lily}},
+                    Case{"Level_1_CreativeMode", false, {kDeckChair, kSofa, PlantName::Pilea, PlantName::Pilea}},
+                    Case{"Level_2_CreativeMode", false, {PlantName::Monstera, PlantName::Monstera, kDeckChair}}),
+    [](const auto& info) { return std::string(info.param.scene) + (info.param.upstairs ? "_Upstairs" : ""); });
+
+TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
+{
+    host.Wait(1);
+    if (GetParam().upstairs) {
+        ASSERT_TRUE(SwitchFloorButton::Instance);
+        SwitchFloorButton::Instance->SwitchFloor();
+        host.Wait(1.5F);
+    }
+    const Vec2 screen(engine::Screen::Size());
+    for (size_t taken = 0; taken < GetParam().things.size(); ++taken) {
+        SCOPED_TRACE(testing::Message() << "thing " << taken);
+        Take(GetParam().things[taken]);
+        ASSERT_TRUE(Hand().Carried());
+        const Vec3 start = Hand().Target();
+        host.Wait(0.6F);
+        const Entity& thing = Hand().Carried()->entity();
+        const Vec3 foot = Hand().Target();
+        const Vec2 seen(Camera::Main->WorldToScreen(foot));
+        SCOPED_TRACE(testing::Message() << thing.name << " waits at " << foot.x << ", " << foot.y << ", " << foot.z);
+
+        EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(foot)) << "accepted where it waits";
+        const Collider* inTheWay = BodyInTheWay(host.Root(), thing, foot);
+        EXPECT_FALSE(inTheWay) << "inside " << inTheWay->Owner().name;
+        const Collider* hides = HiddenBy(thing, foot);
+        EXPECT_FALSE(hides) << "hidden by " << hides->Owner().name;
+        EXPECT_LT(glm::distance(seen, StartPoint()), kNearOnScreen * screen.y);
+        EXPECT_LT(glm::distance(foot, start), kNearInTheRoom + glm::length(thing.Get<Collider>().WorldBounds().Size()));
+        for (const Vec3& part : SeenParts(thing, foot)) {
+            const Vec2 pixel(Camera::Main->WorldToScreen(part));
+            for (const Entity* covering : engine::Interface::Get().Raycast(pixel))
+                EXPECT_TRUE(covering->IsWithin(Hand().control->entity())) << "under " << covering->name;
+            for (const Ref<Plant>& placed : Plants())
+                if (const auto badge = CarryNeighbours::BadgeOf(placed.Get())) {
+                    EXPECT_FALSE(badge->Contains(pixel)) << "under the badge of " << placed->entity().name;
+                }
+        }
+        ASSERT_TRUE(player.SetDown());
+    }
+}
+
+} // namespace
+
+} // namespace game

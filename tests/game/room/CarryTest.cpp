@@ -625,6 +625,25 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              drag(lamp, OnScreen(open), 15);
              return Outcome{&vase, open};
          }},
+        {"pressed on a plant in the panel while it follows, and dragged into the room: it stays where it was",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             player.pointer.ClickAt(handle(Hand().control->move));
+             auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
+             const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
+             panel.SpawnButton(kind, kind.variantsList.front().GUID);
+             host.Wait(0.5F);
+             const Vec2 from = SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value();
+             player.pointer.MoveTo(from);
+             const Vec3 shown = Hand().Target();
+             player.pointer.Down(from);
+             for (int frame = 1; frame <= 15; ++frame)
+                 player.pointer.MoveTo(glm::mix(from, OnScreen(open), float(frame) / 15.0F));
+             EXPECT_LT(glm::distance(Hand().Target(), shown), 0.01F);
+             player.pointer.Up();
+             EXPECT_TRUE(Plants().empty());
+             return Outcome{&vase, std::nullopt};
+         }},
         {"clicked while it follows, over a card that answers no press",
          [&] {
              EXPECT_TRUE(player.PickUp(vase));

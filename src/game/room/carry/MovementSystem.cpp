@@ -313,7 +313,8 @@ void MovementSystem::OnUpdate()
     if (waitingView && state == MoveState::None)
         WaitAtStartPoint();
     TurnByWheel();
-    if (state == MoveState::Move)
+    WatchPressOnInterface();
+    if (state == MoveState::Move && !pressOnInterface)
         Move(Pointer() - Grip());
     else if (state == MoveState::Rotate)
         Rotate();
@@ -328,6 +329,19 @@ void MovementSystem::OnUpdate()
         FollowGrab();
     else if (state == MoveState::Rotate && EndsADrag(press.pointer, press.time))
         state = MoveState::None;
+}
+
+void MovementSystem::WatchPressOnInterface()
+{
+    using engine::Key;
+    const Devices& devices = Devices::Get();
+    if (!devices.IsHeld(Key::MouseLeft) && !devices.IsHeld(Key::PadSouth)) {
+        pressOnInterface = false;
+        return;
+    }
+    // A press that draws a plant out of the panel holds the new plant, which goes with the drag.
+    if ((devices.WentDown(Key::MouseLeft) || devices.WentDown(Key::PadSouth)) && !press.grabbing && !UsesFinger())
+        pressOnInterface = InputManager::Instance->IsOverInterfaceControl();
 }
 
 void MovementSystem::Hold()

@@ -156,6 +156,7 @@ private:
     void AnnounceStart(bool isCreated);
     /// A mouse or a gamepad takes hold of the thing with this press: dragged, it is set down where it is let go.
     void Hold();
+    void WatchPressOnInterface();
     void FollowGrab();
     void Move(Vec2 screenPoint);
     void Rotate();
@@ -176,6 +177,9 @@ private:
     bool lookedRound = false;
     MoveState state = MoveState::None;
     Press press;
+    /// A press that began on one of the interface's controls, such as a plant in the panel, is about the interface:
+    /// what follows the pointer waits where it is until the button is let go.
+    bool pressOnInterface = false;
     Vec3 targetFoot{0};
     /// Where the foot was when the handles were last laid out.
     Vec3 handlesFoot{0};

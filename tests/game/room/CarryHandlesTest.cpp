@@ -9,6 +9,7 @@
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/decoration/StaticBatch.h"
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/Floors.h"
@@ -29,6 +30,8 @@ struct RealCase {
     std::function<void(RoomPlay&)> take;
     /// The share of the handles' pixels that may lie over other things; in a crowded spot no side is free.
     float mostHidden = 0.06F;
+    /// Pixels from the thing to the middle of the farthest handle.
+    float farthest = 170;
 };
 
 Entity& LampNamed(const RoomPlay& play, const std::string& model)
@@ -56,6 +59,13 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.PickUp(lily.entity()));
      },
      1},
+    // Round a small thing the handles keep close, even where that means lying over what it stands on.
+    {"TheRedCupCloseOnTheCafeTable", "Level_3_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("cup_red"))); }, 0.4F, 70},
+    {"TheDeskLampCloseRoundIt", "Level_3_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 90},
+    {"TheSlippersCloseInTheBathroom", "Level_3_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("Slippers"))); }, 0.35F, 90},
 };
 
 struct RealRoomHandles : testing::TestWithParam<RealCase> {};
@@ -65,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Carry, RealRoomHandles, testing::ValuesIn(kCases),
 
 // What counts is what a person sees: with the handles left out of the picture, what changes under them when every
 // other thing in the room is taken away is what they would hide. Badges go with their plants.
-TEST_P(RealRoomHandles, TheHandlesHideLittleOfTheThingsRoundItAndNoneOfItsOwnBadge)
+TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNoneOfItsOwnBadge)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = GetParam().scene, .drawing = support::Drawing::On});
     engine::Screen::Get().Resize({1366, 768});
@@ -83,12 +93,30 @@ TEST_P(RealRoomHandles, TheHandlesHideLittleOfTheThingsRoundItAndNoneOfItsOwnBad
     CarryGizmo& gizmo = *RoomPlay::Hand().control;
     const std::vector<engine::Area> handles = HandlesOnScreen(gizmo);
     ASSERT_FALSE(handles.empty());
+    const engine::Area screen{{0, 0}, Vec2(engine::Screen::Size())};
+    for (const engine::Area& part : handles)
+        EXPECT_EQ(part.Within(screen), part) << "a handle off the screen";
     const Entity& carried = RoomPlay::Hand().Carried()->entity();
     if (const auto* badge = carried.FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
         const engine::Area own = badge->icons->Child(0).Get<engine::Rect>().ScreenArea();
         for (const engine::Area& part : handles)
             EXPECT_TRUE(part.Within(own).IsEmpty()) << "a handle on the carried plant's own badge";
     }
+
+    // Players look for the handles close round what they picked up.
+    const engine::View view = engine::Camera::Main->GetView();
+    engine::Area thing{Vec2(1e9F), Vec2(-1e9F)};
+    for (const engine::Collider* body : carried.FindAllInChildren<engine::Collider>())
+        if (Layers::kPointable.Contains(body->entity().layer)) {
+            const engine::Area part = BoxOnScreen(body->WorldBounds(), view);
+            thing = {glm::min(thing.min, part.min), glm::max(thing.max, part.max)};
+        }
+    float farthest = 0;
+    for (std::size_t disc = 0; disc < handles.size(); disc += 2) {
+        const Vec2 centre = handles[disc].Center();
+        farthest = std::max(farthest, glm::distance(centre, glm::clamp(centre, thing.min, thing.max)));
+    }
+    EXPECT_LE(farthest, GetParam().farthest) << "a handle lies far from what it moves";
 
     gizmo.entity().SetActive(false);
     // The furniture is drawn in batches, which cannot leave out one piece: each is drawn on its own again.

@@ -34,10 +34,20 @@ constexpr float kBottomBand = 195;
 constexpr float kTopBand = 110;
 /// How much a way round the thing is liked less, in discs' worth of covering, for each step in its rank.
 constexpr float kRankWeight = 0.02F;
-/// How much more covering the carried plant's own badge counts than covering anything else.
+/// Where every way lies over the carried plant's own badge, how much more covering it counts than covering anything
+/// else.
 constexpr float kOwnBadgeWeight = 40;
+/// How much a handle is liked less, in discs' worth of covering, for each disc's width that it lies farther from the
+/// thing than it need: players look for the handles close round what they picked up, and a far place is worse than a
+/// near one that covers a little.
+constexpr float kDistanceWeight = 0.5F;
+/// How far a handle may lie beyond the nearest place for free, as a share of the thing's larger side on the screen:
+/// round a tall lamp the handles may stand back a little, round a cup they keep close.
+constexpr float kFreeReach = 0.5F;
 /// The handles stay where they are until another way covers this many discs' worth less.
 constexpr float kKeepMargin = 0.5F;
+/// Units from the thing's edge to the middle of a handle as near it as a handle may be.
+constexpr float kNearest = kClearance + kRadius;
 
 struct Layout {
     float nearY, farY, sideY;
@@ -100,25 +110,90 @@ Way Stacked(int id, const Layout& layout, Vec2 origin, float shift, float rank, 
     return way;
 }
 
+/// The height of a column's top handle over its middle, where the column's middle is that of the thing: a name hangs
+/// below its disc, so the middle is a little above the disc's.
+float ColumnTop(std::size_t count)
+{
+    return (float(count) - 1) / 2 * kStep + (kNameHeight + CarryGizmo::kNameGap) / 2;
+}
+
+float WidestOf(const std::vector<const Shown*>& column)
+{
+    float half = 0;
+    for (const Shown* shown : column)
+        half = std::max(half, shown->HalfWidth());
+    return half;
+}
+
+/// What a ring puts next to the thing: a handle below it and one above it, and a column to each side.
+struct RingSides {
+    const Shown* below = nullptr;
+    const Shown* above = nullptr;
+    std::vector<const Shown*> right, left;
+};
+
+/// The handles shared out over the sides that `sides` names: below (1), above (2), right (4) and left (8). Below and
+/// above take one each, Move first, then Turn; the columns the rest, Set down to the right and the other to the left
+/// where both are free. Nothing where the columns would be needed and neither side is free.
+std::optional<RingSides> RingOn(int sides, const Shown* move, const Shown* rotate, const Shown* left, const Shown* next,
+                                const Shown* place)
+{
+    std::vector<const Shown*> rest;
+    for (const Shown* shown : {move, rotate, place, next, left})
+        if (shown)
+            rest.push_back(shown);
+    RingSides ring;
+    const auto take = [&] {
+        const Shown* first = rest.front();
+        rest.erase(rest.begin());
+        return first;
+    };
+    if (sides & 1 && !rest.empty())
+        ring.below = take();
+    if (sides & 2 && !rest.empty())
+        ring.above = take();
+    const bool right = sides & 4;
+    const bool leftFree = sides & 8;
+    if (!rest.empty() && !right && !leftFree)
+        return std::nullopt;
+    for (const Shown* shown : rest) {
+        const bool goesLeft = !right || (leftFree && (shown == left || shown == rotate));
+        (goesLeft ? ring.left : ring.right).push_back(shown);
+    }
+    return ring;
+}
+
+/// Round the thing, each handle as near it as it may stand, the columns clear of the handles below and above: this
+/// keeps them closest round a small thing.
+Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides)
+{
+    Way way{id, thing.Center(), {}, 0};
+    const Vec2 half = thing.Size() / (2 * unit);
+    float middle = 0;
+    for (const auto& [shown, y] : {std::pair(sides.below, kBelow.nearY - half.y), {sides.above, half.y + kAbove.nearY}})
+        if (shown) {
+            way.spots.emplace_back(shown, Vec2(0, y));
+            middle = std::max(middle, shown->HalfWidth());
+        }
+    const float inner = std::max(half.x + kClearance, middle + kSpacing);
+    for (const auto& [column, side] : {std::pair(&sides.right, 1.0F), {&sides.left, -1.0F}})
+        for (std::size_t i = 0; i < column->size(); ++i)
+            way.spots.emplace_back(
+                (*column)[i], Vec2(side * (inner + WidestOf(*column)), ColumnTop(column->size()) - float(i) * kStep));
+    return way;
+}
+
 /// Beside the thing, in two columns: Move and Turn next to it, the rest beyond them, each column centred on the
 /// thing's middle.
 Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const Shown*>& nearColumn,
            const std::vector<const Shown*>& farColumn)
 {
     Way way{id, origin, {}, rank};
-    const auto halfWidth = [](const std::vector<const Shown*>& column) {
-        float half = 0;
-        for (const Shown* shown : column)
-            half = std::max(half, shown->HalfWidth());
-        return half;
-    };
-    const float nearX = kClearance + halfWidth(nearColumn);
-    const float farX = nearX + halfWidth(nearColumn) + kSpacing + halfWidth(farColumn);
+    const float nearX = kClearance + WidestOf(nearColumn);
+    const float farX = nearX + WidestOf(nearColumn) + kSpacing + WidestOf(farColumn);
     for (const auto& [column, x] : {std::pair(&nearColumn, nearX), {&farColumn, farX}}) {
-        // A name hangs below its disc, so the column's middle is a little above the disc's.
-        const float top = (float(column->size()) - 1) / 2 * kStep + (kNameHeight + CarryGizmo::kNameGap) / 2;
         for (std::size_t i = 0; i < column->size(); ++i)
-            way.spots.emplace_back((*column)[i], Vec2(side * x, top - float(i) * kStep));
+            way.spots.emplace_back((*column)[i], Vec2(side * x, ColumnTop(column->size()) - float(i) * kStep));
     }
     return way;
 }
@@ -224,6 +299,10 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     const float middleY = (thing.min.y + thing.max.y) / 2;
     ways.push_back(Beside(20, 1, {thing.max.x, middleY}, 3, nearColumn, farColumn));
     ways.push_back(Beside(21, -1, {thing.min.x, middleY}, 3, nearColumn, farColumn));
+    // Rings on every choice of the thing's sides, so that a side where something stands can be left free.
+    for (int sides = 1; sides < 16; ++sides)
+        if (const std::optional<RingSides> ring = RingOn(sides, onMove, onRotate, left, next, onPlace))
+            ways.push_back(Ring(30 + sides, thing, unit, *ring));
 
     // A way is open if it keeps every handle on the screen, below the score at the top, off the thing, and clear of
     // the interface drawn over the handles, under which they could be neither seen nor pressed; of those the one
@@ -253,17 +332,41 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     for (const Way& way : ways)
         if (std::vector<engine::Area> boxes = boxesOf(way); isOpen(boxes))
             candidates.push_back({&way, std::move(boxes)});
-    const auto kept = std::ranges::find(candidates, chosen, [](const Open& entry) { return entry.way->id; });
+    const auto findKept = [&] {
+        return std::ranges::find(candidates, chosen, [](const Open& entry) { return entry.way->id; });
+    };
     const Way* best = nullptr;
     // While the thing stands still, the handles keep their way round it as long as it is open, and what lies round it
     // need not even be looked at, however the view moves.
-    if (offer.stays && kept != candidates.end()) {
+    if (const auto kept = findKept(); offer.stays && kept != candidates.end()) {
         best = kept->way;
     } else if (!candidates.empty()) {
+        // The carried plant's own badge tells what it would get where it is: where any open way keeps off it, the
+        // others are not taken, else they cover as little of it as they can. Where they can they keep a clearance
+        // from it, as from the thing, for it grows and shrinks a little as what it shows changes.
+        if (ownBadge)
+            for (const float clearance : {kClearance * unit, 0.0F}) {
+                const engine::Area badge = ownBadge->Grown(clearance);
+                const auto onBadge = [&](const Open& candidate) {
+                    return std::ranges::any_of(candidate.boxes,
+                                               [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
+                };
+                if (!std::ranges::all_of(candidates, onBadge)) {
+                    std::erase_if(candidates, onBadge);
+                    break;
+                }
+            }
+        const auto kept = findKept();
         const std::vector<Neighbour> others = around ? around() : std::vector<Neighbour>{};
         const float discArea = kDisc * kDisc * unit * unit;
+        const float freeReach = kFreeReach * std::max(thing.Size().x, thing.Size().y);
         for (Open& candidate : candidates) {
             candidate.covered = candidate.way->rank * kRankWeight * discArea;
+            for (const auto& [handle, at] : candidate.way->spots) {
+                const Vec2 centre = candidate.way->origin + at * unit;
+                const float away = glm::distance(centre, glm::clamp(centre, thing.min, thing.max)) - freeReach;
+                candidate.covered += kDistanceWeight * discArea * std::max(0.0F, away / unit - kNearest) / kDisc;
+            }
             for (const engine::Area& box : candidate.boxes) {
                 for (const Neighbour& other : others)
                     candidate.covered += other.Covered(box);

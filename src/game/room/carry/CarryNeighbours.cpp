@@ -99,7 +99,14 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
 std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
-    return badge ? std::optional(badge->OnScreen(engine::Camera::Main->GetView())) : std::nullopt;
+    if (!badge)
+        return std::nullopt;
+    // Folded to a ring, it may open out again in any frame as the plant is carried: what it would cover then counts
+    // too, or the handles would have to leave their place just as the player reaches for one.
+    const engine::View view = engine::Camera::Main->GetView();
+    const engine::Area shown = badge->OnScreen(view);
+    const engine::Area whole = badge->OnScreen(view, SinglePlantInfoUI::Form::Whole);
+    return engine::Area{glm::min(shown.min, whole.min), glm::max(shown.max, whole.max)};
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -28,7 +28,7 @@ public:
     /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
     /// until the next call.
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
-    /// What the plant's badge covers, while it shows.
+    /// What the plant's badge covers, while it shows, folded or open.
     static std::optional<engine::Area> BadgeOf(const Plant* plant);
     /// For a new carry: the things in the room may have changed.
     void Forget() { known.clear(); }

@@ -8,6 +8,7 @@
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/Tags.h"
+#include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
@@ -671,6 +672,88 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     ASSERT_FALSE(thing.CheckIfCanPlace(target->foot));
     ASSERT_TRUE(thing.ShownCause()) << "nothing is outlined";
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
+}
+
+/// The writing desk of the office, with four folders laid along it, and the fifth in the hand.
+struct CrowdedDesk : testing::Test, RoomPlay {
+    CrowdedDesk() : RoomPlay(engine::PointerDevice::Mouse, {.scene = Levels::Scene(4)}) {}
+
+    void SetUp() override
+    {
+        engine::Screen::Get().Resize({1366, 768});
+        host.Wait(1);
+        const Entity* box = nullptr;
+        for (const BoxOnLevel* each : host.Root().FindAllInChildren<BoxOnLevel>())
+            if (glm::distance(Flat(each->entity().Position()), Vec2(-3.4F, -11.8F)) < 0.5F)
+                box = &each->entity();
+        ASSERT_TRUE(box);
+        int laid = 0;
+        for (float x = -2; x < 6.5F && laid < 4; x += 1.15F) {
+            if (!Hand().Carried()) {
+                ASSERT_TRUE(player.TakeFrom(*box));
+            }
+            if (player.CarryTo(Ground({x, 5, -5})) && player.SetDown())
+                ++laid;
+        }
+        ASSERT_EQ(laid, 4);
+        ASSERT_TRUE(player.TakeFrom(*box));
+    }
+
+    static Carriable& Folder() { return dynamic_cast<Carriable&>(*Hand().Carried()); }
+};
+
+// Wherever the pointer takes the last folder over and round the desk, turned either way, the check agrees with the
+// footprints: clear of the other folders and on the desk.
+TEST_F(CrowdedDesk, AFolderStandsOnlyWhereItIsClearAndOnTheDesk)
+{
+    Carriable& folder = Folder();
+    const Collider& body = folder.entity().Get<Collider>();
+    const Room room = Sweep::Gather(host);
+    std::vector<std::string> faults;
+    int tried = 0;
+    for (const float yaw : {0.0F, 90.0F}) {
+        folder.entity().SetLocalEuler({0, yaw, 0});
+        for (float x = 500; x <= 950; x += 6)
+            for (float y = 250; y <= 500; y += 6) {
+                const engine::Ray ray = engine::Camera::Main->ScreenPointToRay({x, 768 - y});
+                const auto target = CarryTarget::Find(ray, folder.entity());
+                // Only about the desk: the floor round it is swept with the rest of the room.
+                if (!target || target->foot.y < 2)
+                    continue;
+                std::string inTheWay;
+                const Truth truth = Sweep::Judge(room, body, target->foot, PlacementCheck::kItem.reach, inTheWay);
+                if (truth == Truth::Either)
+                    continue;
+                ++tried;
+                if (folder.CheckIfCanPlace(target->foot) == (truth == Truth::Yes))
+                    continue;
+                std::ostringstream fault;
+                fault << "turned " << yaw << ", pixel " << x << ", " << y << ": "
+                      << (truth == Truth::Yes ? "refused" : "accepted; " + inTheWay);
+                faults.push_back(fault.str());
+            }
+    }
+    EXPECT_GT(tried, 500);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places disagree:\n" << SomeOf(faults);
+}
+
+// A folder held over the desk's edge covers most of that edge on the screen: the stretch outlined reaches well
+// beyond it on both sides, so that the player sees which edge refuses it.
+TEST_F(CrowdedDesk, AFolderOverTheEdgeShowsTheEdgeOnBothSidesOfIt)
+{
+    Carriable& folder = Folder();
+    const engine::Ray ray = engine::Camera::Main->ScreenPointToRay({770, 768 - 388});
+    const auto target = CarryTarget::Find(ray, folder.entity());
+    ASSERT_TRUE(target);
+    ASSERT_FALSE(folder.CheckIfCanPlace(target->foot));
+    const Entity* shown = folder.ShownCause();
+    ASSERT_TRUE(shown) << "nothing is outlined";
+    const engine::Bounds edge = Refusals::Drawn(*shown);
+    const engine::Bounds print = Refusals::FootprintBox(folder.entity().Get<Collider>(), target->foot);
+    // The edge runs along the longer side of what is outlined.
+    const int along = edge.Size().x > edge.Size().z ? 0 : 2;
+    EXPECT_GT(print.min[along] - edge.min[along], 0.6F);
+    EXPECT_GT(edge.max[along] - print.max[along], 0.6F);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ Edge EdgeOnScreen(Vec3 middle, const Entity& thing, float reach)
 /// A mark on a surface is this deep from its top, and an edge's this wide.
 constexpr float kMarkDepth = 0.06F;
 /// A part reaches this far beyond the thing's footprint, so that the thing is seen between its ends.
-constexpr float kMarkBeyond = 0.25F;
+constexpr float kMarkBeyond = 0.5F;
 
 Vec3 InFrameOf(const Solid& box, Vec3 point)
 {

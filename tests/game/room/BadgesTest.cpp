@@ -9,6 +9,8 @@
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include <functional>
+
 namespace game {
 
 namespace {
@@ -48,6 +50,41 @@ const Meeting kMeetings[] = {
      {-4.6F, -9.4F},
      PlantName::Begonia,
      {-1, 0}},
+    // Carried behind a plant, under where its badge floats.
+    {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
+};
+
+void Hide(Plant& plant, bool hidden)
+{
+    for (engine::MeshRenderer* mesh : plant.entity().FindAllInChildren<engine::MeshRenderer>())
+        mesh->SetEnabled(!hidden);
+}
+
+/// A plant as the player sees it under another plant's badge: the pixels of it that show, and those the badge hides,
+/// which look as they would without the plant. Its own badge is left out. Leaves both shown again.
+struct UnderBadge {
+    engine::Image seen, withoutBadge;
+    int shown = 0, hidden = 0;
+
+    UnderBadge(support::GameHost& host, Plant& plant, const SinglePlantInfoUI& over)
+    {
+        seen = host.Screenshot();
+        over.icons->SetActive(false);
+        withoutBadge = host.Screenshot();
+        Hide(plant, true);
+        const engine::Image bare = host.Screenshot();
+        over.icons->SetActive(true);
+        const engine::Image badgeAlone = host.Screenshot();
+        Hide(plant, false);
+
+        const engine::View view = engine::Camera::Main->GetView();
+        const engine::Area body = BodyOnScreen(plant, view);
+        const engine::Area own = plant.entity().FindInChildren<SinglePlantInfoUI>()->OnScreen(view);
+        const auto ofThePlant = [&](int x, int row) { return !own.Contains({x, seen.height - row}); };
+        shown = Changed(withoutBadge, bare, body, ofThePlant);
+        hidden = Changed(withoutBadge, bare, body,
+                         [&](int x, int row) { return ofThePlant(x, row) && !Differs(seen, badgeAlone, x, row); });
+    }
 };
 
 /// The top of what the floor shown has at a point.
@@ -95,15 +132,17 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     auto* mine = carried.entity().FindInChildren<SinglePlantInfoUI>();
     ASSERT_TRUE(theirs->IsShowing() && mine->IsShowing());
 
-    const engine::Image seen = play.host.Screenshot();
-    theirs->icons->SetActive(false);
-    const engine::Image alone = play.host.Screenshot();
-    theirs->icons->SetActive(true);
+    // The player sees the plant in the hand through the neighbour's badge, or round it.
+    const UnderBadge inHand(play.host, carried, *theirs);
+    ASSERT_GT(inHand.shown, 200) << "the carried plant is in view";
+    EXPECT_LE(inHand.hidden, inHand.shown / 3)
+        << inHand.hidden << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
+
+    const engine::Image& seen = inHand.seen;
+    const engine::Image& alone = inHand.withoutBadge;
     mine->icons->SetActive(false);
     const engine::Image without = play.host.Screenshot();
-    std::vector<engine::MeshRenderer*> meshes = still.entity().FindAllInChildren<engine::MeshRenderer>();
-    for (engine::MeshRenderer* mesh : meshes)
-        mesh->SetEnabled(false);
+    Hide(still, true);
     const engine::Image bare = play.host.Screenshot();
 
     const auto scoreOf = [](const SinglePlantInfoUI* badge) {
@@ -129,6 +168,61 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     ASSERT_GT(shown, 200) << "the neighbour is in view";
     EXPECT_LE(hidden, shown / 3) << hidden << " of the neighbour's " << shown
                                  << " pixels are under the carried plant's badge";
+}
+
+/// Two plants set down one before the other, as the player sees their badges while a third is carried elsewhere.
+struct Row {
+    const char* name;
+    const char* scene;
+    PlantName farther;
+    PlantName nearer;
+    /// Where the farther stands, across the floor.
+    Vec2 spot;
+    /// Where the third is carried, out of their way.
+    Vec2 away;
+    /// From the farther pot's edge to the nearer's middle.
+    float apart = 0.8F;
+};
+
+const Row kRows[] = {
+    {"AColeusBeforeAViolet", "Level_3_New", PlantName::African_Violet, PlantName::Coleus, {1.5F, 3}, {-4, 4.5F}},
+    {"AnAglaonemaBeforeAFern", "Level_3_New", PlantName::Fern, PlantName::Aglaonema, {-3, 2.5F}, {1.5F, 3}, 1.1F},
+};
+
+struct StillBadges : testing::TestWithParam<Row> {};
+
+INSTANTIATE_TEST_SUITE_P(RealRooms, StillBadges, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
+{
+    const Row& row = GetParam();
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = row.scene, .drawing = support::Drawing::On});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    CameraMovement::Instance->targetFieldOfView = 20;
+    Plant& farther = play.PlacePlant(Top(row.spot), Assets::PlantOf(row.farther));
+    const Vec3 ahead = engine::Camera::Main->entity().Forward();
+    const Vec3 toward = -glm::normalize(Vec3(ahead.x, 0, ahead.z));
+    const Vec3 next = Vec3(row.spot.x, 0, row.spot.y) + toward * (PotRadius(farther) + row.apart);
+    Plant& nearer = play.PlacePlant(Top({next.x, next.z}), Assets::PlantOf(row.nearer));
+    play.host.Wait(3);
+    RoomPlay::TakePlant();
+    ASSERT_TRUE(play.player.CarryTo(Top(row.away)));
+    play.host.Wait(1);
+    auto* back = farther.entity().FindInChildren<SinglePlantInfoUI>();
+    auto* front = nearer.entity().FindInChildren<SinglePlantInfoUI>();
+    ASSERT_TRUE(back->IsShowing() && front->IsShowing());
+
+    const UnderBadge behind(play.host, farther, *front);
+    ASSERT_GT(behind.shown, 100) << "the farther plant is in view";
+    EXPECT_LE(behind.hidden, behind.shown / 3)
+        << behind.hidden << " of the farther plant's " << behind.shown << " pixels are under the nearer one's badge";
+
+    const engine::Area score = back->scoreText->entity().Get<engine::Rect>().ScreenArea();
+    const int hiddenScore = Changed(behind.seen, behind.withoutBadge, score);
+    EXPECT_LE(float(hiddenScore), 0.03F * score.Size().x * score.Size().y)
+        << hiddenScore << " pixels of the farther plant's score are under the nearer one's badge";
 }
 
 } // namespace

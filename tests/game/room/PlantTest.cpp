@@ -12,6 +12,7 @@
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/PotPicker.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
@@ -214,16 +215,18 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffT
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // A still one covered in part by the badge of a nearer still plant.
+    // A still one covered in part by the badge of a nearer still plant, or over the carried plant.
     const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
         int back = 0;
         for (const Plant* plant : plants) {
             if (plant == carried)
                 continue;
-            const bool behind = std::ranges::any_of(plants, [&](const Plant* other) {
-                return other != plant && other != carried && depth(other) < depth(plant) &&
-                       meet(area(other), area(plant));
-            });
+            const bool behind =
+                (carried && meet(BodyOnScreen(*carried, engine::Camera::Main->GetView()), area(plant))) ||
+                std::ranges::any_of(plants, [&](const Plant* other) {
+                    return other != plant && other != carried && depth(other) < depth(plant) &&
+                           meet(area(other), area(plant));
+                });
             EXPECT_FLOAT_EQ(alpha(plant), behind ? 0.5F : 1) << "plant " << plant->entity().Position().x;
             back += behind;
         }

@@ -9,6 +9,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -18,6 +19,13 @@ namespace {
 bool Meet(const engine::Area& a, const engine::Area& b)
 {
     return !a.Within(b).IsEmpty();
+}
+
+/// Whether a badge would cover most of a plant.
+bool Hides(const engine::Area& badge, const engine::Area& plant)
+{
+    const auto size = [](const engine::Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
+    return size(badge.Within(plant)) > size(plant) / 2;
 }
 
 } // namespace
@@ -38,8 +46,10 @@ void BadgeCrowd::OnLateUpdate()
     const engine::View view = engine::Camera::Main->GetView();
     struct Shown {
         SinglePlantInfoUI* badge;
-        engine::Area area;
+        engine::Area body;
         float depth;
+        bool folded = false;
+        engine::Area area{};
     };
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
@@ -49,22 +59,37 @@ void BadgeCrowd::OnLateUpdate()
             continue;
         plants.push_back(BodyOnScreen(*placed, view));
         if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
-            still.push_back({badge, badge->OnScreen(view), view.ToScreen(placed->entity().Position()).z});
+            still.push_back({badge, plants.back(), view.ToScreen(placed->entity().Position()).z});
+    }
+    const Plant* carried = MovementSystem::Instance->GetMovingPlant();
+    const std::optional<engine::Area> inHand =
+        carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
+    const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
+
+    // The player must see the plant behind a nearer badge and what it scores: a badge that would hide either folds to
+    // its score. Whether to fold is weighed on the badges whole, so that folding one changes nothing of what is
+    // weighed. A badge pales where it meets a nearer one, or the plant in the hand, which shows through it.
+    using Form = SinglePlantInfoUI::Form;
+    for (Shown& mine : still) {
+        const engine::Area whole = mine.badge->OnScreen(view, Form::Whole);
+        mine.folded = std::ranges::any_of(still, [&](const Shown& other) {
+            return other.depth > mine.depth && (Meet(other.badge->ScoreOnScreen(), whole) || Hides(whole, other.body));
+        });
+        mine.area = mine.badge->OnScreen(view, mine.folded ? Form::Ring : Form::Whole);
     }
     for (const Shown& mine : still)
-        mine.badge->StepBack(std::ranges::any_of(still, [&](const Shown& other) {
-            return &other != &mine && other.depth < mine.depth && Meet(other.area, mine.area);
-        }));
+        mine.badge->ShowStill(mine.folded,
+                              onTheCarried(mine.area) || std::ranges::any_of(still, [&](const Shown& other) {
+                                  return other.depth < mine.depth && Meet(other.area, mine.area);
+                              }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
     // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it hangs from the
     // top of its own plant; where either way it would cover one, it takes the one that leaves the scores clear, and
     // only where neither does is it drawn under the others.
-    const Plant* carried = MovementSystem::Instance->GetMovingPlant();
     auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
     if (!mine || !mine->IsShowing())
         return;
-    using Form = SinglePlantInfoUI::Form;
     const auto meetsBadge = [&](const engine::Area& area) {
         return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.area, area); });
     };

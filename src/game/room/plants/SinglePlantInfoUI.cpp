@@ -113,8 +113,9 @@ engine::Area SinglePlantInfoUI::ScoreOnScreen() const
     return scoreText->entity().Get<engine::Rect>().ScreenArea();
 }
 
-void SinglePlantInfoUI::StepBack(bool behind)
+void SinglePlantInfoUI::ShowStill(bool folded, bool behind)
 {
+    Take(folded ? Form::Ring : Form::Whole);
     // The canvases of badges are ordered by their plants' distance.
     icons->Get<engine::Canvas>().order = kCanvasOrder;
     float& alpha = icons->Get<engine::Opacity>().alpha;
@@ -143,7 +144,8 @@ void SinglePlantInfoUI::Take(Form as)
         Tag().Get<engine::Layout>().padding = whole ? padding : engine::Insets{side, padding.top, side, padding.bottom};
         engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
         look = style;
-        if (!whole) {
+        // Gold rings the carried plant's alone.
+        if (!whole && plant->IsCarried()) {
             look.borderWidth = kRingWidth;
             look.borderColor = engine::Tone("goldDark").color;
         }

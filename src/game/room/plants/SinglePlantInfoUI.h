@@ -55,8 +55,9 @@ public:
     engine::Area OnScreen(const engine::View& view) const { return OnScreen(view, form); }
     /// What its score covers on the screen.
     engine::Area ScoreOnScreen() const;
-    /// A still plant's: paler, `behind` a nearer badge that covers some of it (see BadgeCrowd).
-    void StepBack(bool behind);
+    /// A still plant's: `folded` to its score where it would hide much of what is behind it, and paler `behind` what
+    /// must stay in view (see BadgeCrowd).
+    void ShowStill(bool folded, bool behind);
     /// The carried plant's, in full colour, drawn over the other badges or `under` them.
     void ShowCarried(Form as, bool under);
 

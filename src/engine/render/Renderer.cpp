@@ -151,7 +151,7 @@ Image Renderer::DrawStill(DrawList list, const View& view)
     }
     if (!still || still->ShownSize() != size) {
         still.reset();
-        still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size));
+        still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size), ScenePicture::Keeping::ShownOnly);
     }
     const gl::Surface result(size);
     still->Update(std::move(list), view);

@@ -110,7 +110,7 @@ float PixelShift(const View& from, const View& to)
     return shift;
 }
 
-ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish)
+ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping)
     : kit(kit),
       drafting(finish == Finish::Draft),
       shownSize(shownSize),
@@ -119,6 +119,8 @@ ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish)
                                              : int(kShadowTexels * ScaleOf(finish)),
               finish == Finish::Supersampled)
 {
+    if (keeping == Keeping::Everything)
+        finished.emplace(size);
 }
 
 void ScenePicture::Update(DrawList newList, View newView)
@@ -127,7 +129,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     std::ranges::sort(newList.items, {}, &DrawList::Item::id);
     const Changes changes(list, newList);
     const bool newlyLit = newList.lighting != list.lighting;
-    const bool newlySeen = view.size != size || PixelShift(view, newView) > kUnseenShift;
+    const bool newlySeen = surfacesSpent || view.size != size || PixelShift(view, newView) > kUnseenShift;
     list = std::move(newList);
     if (newlySeen)
         view = newView;
@@ -190,7 +192,7 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay, c
     const auto limited = [&](const std::vector<PixelArea>& areas) { return partly ? Overlap(areas, parts) : areas; };
 
     const gl::Program& plain = kit.Use(stretched ? Shader::Stretch : Shader::Copy);
-    plain.Set("uSource", finished.texture, kSourceUnit);
+    plain.Set("uSource", Finished(), kSourceUnit);
     if (!overlay.picture || overlay.picture->Size() != shown) {
         kit.Cover(parts, shown);
         return;
@@ -198,7 +200,7 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay, c
     // Only where the overlay has anything is it read, which saves a pass over the screen.
     kit.Cover(limited(overlay.blank), shown);
     const gl::Program& overlaid = kit.Use(stretched ? Shader::OverlaidStretch : Shader::OverlaidCopy);
-    overlaid.Set("uSource", finished.texture, kSourceUnit);
+    overlaid.Set("uSource", Finished(), kSourceUnit);
     overlaid.Set("uOverlay", *overlay.picture, kOverlayUnit);
     kit.Cover(limited(overlay.drawnOn), shown);
 }
@@ -421,7 +423,8 @@ float ScenePicture::OutlineWidth() const
 
 void ScenePicture::SmoothEdges(const Damage& damage)
 {
-    finished.framebuffer.Bind();
+    surfacesSpent = !finished;
+    (finished ? finished->framebuffer : finishedOnAlbedo).Bind();
     Use(Shader::SmoothEdges).Set("uSource", lit, kSourceUnit);
     kit.Cover(damage.shading.Within(damage.occupied));
     kit.Use(Shader::Copy).Set("uSource", lit, kSourceUnit);

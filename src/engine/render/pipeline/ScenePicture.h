@@ -4,6 +4,8 @@
 #include "engine/render/pipeline/Damage.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
+#include <optional>
+
 namespace engine {
 
 /// How many pixels things at typical depths move at most, from one view to another of the same size.
@@ -17,8 +19,11 @@ class ScenePicture {
 public:
     /// A draft is drawn smaller than it is shown, and a supersampled picture at twice the size.
     enum class Finish { Draft, Plain, Supersampled };
+    /// A picture that is shown once and then left, such as a still, finishes on its colours rather than on a texture of
+    /// its own, as nothing reads them after the light. Its next update draws it whole again.
+    enum class Keeping { Everything, ShownOnly };
 
-    ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish);
+    ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping = Keeping::Everything);
 
     Int2 ShownSize() const { return shownSize; }
     /// The view's own size is ignored.
@@ -53,8 +58,12 @@ private:
     float OutlineWidth() const;
     void SmoothEdges(const Damage& damage);
 
+    const gl::Texture& Finished() const { return finished ? finished->texture : albedo; }
+
     DrawKit& kit;
     bool drafting;
+    /// Whether the colours hold the finished picture rather than the surfaces.
+    bool surfacesSpent = false;
     Int2 shownSize;
     Int2 size;
     DrawList list;
@@ -74,7 +83,9 @@ private:
     std::optional<gl::Surface> silhouettes;
     /// Nothing is drawn on the silhouettes beyond this.
     PixelArea silhouettesDrawn;
-    gl::Surface finished{size};
+    /// Only for a picture that keeps everything.
+    std::optional<gl::Surface> finished;
+    gl::Framebuffer finishedOnAlbedo{&albedo};
 };
 
 } // namespace engine

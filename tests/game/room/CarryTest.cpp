@@ -625,6 +625,16 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              drag(lamp, OnScreen(open), 15);
              return Outcome{&vase, open};
          }},
+        {"pressed on while it follows over a place where it may stand, and dragged on from there",
+         [&] {
+             EXPECT_TRUE(player.PickUp(vase));
+             player.pointer.ClickAt(handle(Hand().control->move));
+             const Vec2 free = OnScreen({3, 0, 2});
+             player.pointer.MoveTo(free);
+             EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(Hand().Target()));
+             drag(free, OnScreen(open), 15);
+             return Outcome{&vase, open};
+         }},
         {"pressed on a plant in the panel while it follows, and dragged into the room: it stays where it was",
          [&] {
              EXPECT_TRUE(player.PickUp(vase));

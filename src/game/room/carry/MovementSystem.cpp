@@ -210,8 +210,8 @@ void MovementSystem::Interact()
     waitingView.reset();
     SoundManager::Instance->Vibro();
 
-    // A mouse or a gamepad cannot let go of what turns or follows with it: the next press sets it down. Refused, a
-    // thing that followed goes on following.
+    // A mouse or a gamepad cannot let go of what turns or follows with it: the next press sets it down, a following
+    // thing when the press ends, where a drag from it is let go. Refused, a thing that followed goes on following.
     if (!UsesFinger() && state == MoveState::Rotate) {
         state = MoveState::None;
         if (!ThrowAtCan())
@@ -221,8 +221,8 @@ void MovementSystem::Interact()
     if (!UsesFinger() && state == MoveState::Move) {
         if (!ThrowAtCan()) {
             Move(Pointer() - Grip());
-            if (!TryStopMoving())
-                Hold();
+            Hold();
+            press.setsDown = true;
         }
         return;
     }
@@ -354,6 +354,7 @@ void MovementSystem::Hold()
     press.time = engine::Time::Now();
     press.grabbing = true;
     press.dragged = false;
+    press.setsDown = false;
 }
 
 void MovementSystem::FollowGrab()
@@ -375,7 +376,7 @@ void MovementSystem::FollowGrab()
     }
     // Out of the panel, the drag began on it: it is never a click.
     const bool dragged = press.dragged && (press.drawnOut || engine::Time::Now() - press.time >= kShortestDrag);
-    if (dragged && !UsesFinger() && IsRoomInReach())
+    if ((dragged || press.setsDown) && !UsesFinger() && IsRoomInReach())
         TryStopMoving();
 }
 

@@ -129,6 +129,8 @@ private:
         bool grabbing = false;
         /// While held, the pointer went far enough to make it a drag.
         bool dragged = false;
+        /// It was following when pressed: let go, a click sets it down too.
+        bool setsDown = false;
         bool drawnOut = false; ///< What it picked up is new, and came out of the panel under it.
     };
 

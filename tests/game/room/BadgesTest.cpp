@@ -85,7 +85,22 @@ struct UnderBadge {
         hidden = Changed(withoutBadge, bare, body,
                          [&](int x, int row) { return ofThePlant(x, row) && !Differs(seen, badgeAlone, x, row); });
     }
+
+    /// At least `least` pixels of the plant are seen, and at most a third of it lies under the badge.
+    void ExpectMostlySeen(int least, const char* plant, const char* badge) const
+    {
+        ASSERT_GT(shown, least) << plant << " is in view";
+        EXPECT_LE(hidden, shown / 3) << hidden << " of " << plant << "'s " << shown << " pixels are under " << badge;
+    }
 };
+
+/// A plant's badge, which must be showing.
+SinglePlantInfoUI& ShownBadgeOf(Plant& plant)
+{
+    auto* badge = plant.entity().FindInChildren<SinglePlantInfoUI>();
+    EXPECT_TRUE(badge && badge->IsShowing());
+    return *badge;
+}
 
 /// The top of what the floor shown has at a point.
 Vec3 Top(Vec2 spot)
@@ -99,6 +114,30 @@ float PotRadius(const Plant& plant)
     return plant.entity().Get<engine::Collider>().WorldBounds().Extents().x;
 }
 
+/// A real room drawn as the window shows it, on the floor asked for, at a field of view.
+struct DrawnRoom : RoomPlay {
+    DrawnRoom(const char* scene, bool upstairs, float fieldOfView)
+        : RoomPlay(engine::PointerDevice::Mouse, {.scene = scene, .drawing = support::Drawing::On})
+    {
+        engine::Screen::Get().Resize({1366, 768});
+        host.Wait(1);
+        if (SwitchFloorButton::Instance && SwitchFloorButton::Instance->ShowsSecondFloor() != upstairs) {
+            SwitchFloorButton::Instance->SwitchFloor();
+            host.Wait(1.5F);
+        }
+        CameraMovement::Instance->targetFieldOfView = fieldOfView;
+    }
+};
+
+/// A badge's score looks as it does without what might cover it: only the edge of a shadow may reach it.
+void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen, const engine::Image& uncovered,
+                       const char* what)
+{
+    const engine::Area score = badge.scoreText->entity().Get<engine::Rect>().ScreenArea();
+    const int hidden = Changed(seen, uncovered, score);
+    EXPECT_LE(float(hidden), 0.03F * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
+}
+
 struct CarriedBadge : testing::TestWithParam<Meeting> {};
 
 INSTANTIATE_TEST_SUITE_P(RealRooms, CarriedBadge, testing::ValuesIn(kMeetings),
@@ -108,14 +147,7 @@ INSTANTIATE_TEST_SUITE_P(RealRooms, CarriedBadge, testing::ValuesIn(kMeetings),
 TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
 {
     const Meeting& meeting = GetParam();
-    RoomPlay play(engine::PointerDevice::Mouse, {.scene = meeting.scene, .drawing = support::Drawing::On});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
-    if (SwitchFloorButton::Instance && SwitchFloorButton::Instance->ShowsSecondFloor() != meeting.upstairs) {
-        SwitchFloorButton::Instance->SwitchFloor();
-        play.host.Wait(1.5F);
-    }
-    CameraMovement::Instance->targetFieldOfView = meeting.fieldOfView;
+    DrawnRoom play(meeting.scene, meeting.upstairs, meeting.fieldOfView);
     Plant& still = play.PlacePlant(Top(meeting.spot), Assets::PlantOf(meeting.still));
     // Its points fly to the score bar.
     play.host.Wait(3);
@@ -128,38 +160,24 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     const Vec3 next = still.entity().Position() + side * apart;
     ASSERT_TRUE(play.player.CarryTo(Top({next.x, next.z})));
     play.host.Wait(0.5F);
-    auto* theirs = still.entity().FindInChildren<SinglePlantInfoUI>();
-    auto* mine = carried.entity().FindInChildren<SinglePlantInfoUI>();
-    ASSERT_TRUE(theirs->IsShowing() && mine->IsShowing());
+    SinglePlantInfoUI& theirs = ShownBadgeOf(still);
+    SinglePlantInfoUI& mine = ShownBadgeOf(carried);
 
     // The player sees the plant in the hand through the neighbour's badge, or round it.
-    const UnderBadge inHand(play.host, carried, *theirs);
-    ASSERT_GT(inHand.shown, 200) << "the carried plant is in view";
-    EXPECT_LE(inHand.hidden, inHand.shown / 3)
-        << inHand.hidden << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
+    const UnderBadge inHand(play.host, carried, theirs);
+    inHand.ExpectMostlySeen(200, "the carried plant", "the neighbour's badge");
 
     const engine::Image& seen = inHand.seen;
     const engine::Image& alone = inHand.withoutBadge;
-    mine->icons->SetActive(false);
+    mine.icons->SetActive(false);
     const engine::Image without = play.host.Screenshot();
     Hide(still, true);
     const engine::Image bare = play.host.Screenshot();
 
-    const auto scoreOf = [](const SinglePlantInfoUI* badge) {
-        return badge->scoreText->entity().Get<engine::Rect>().ScreenArea();
-    };
-    const engine::Area score = scoreOf(theirs);
-    const int hiddenScore = Changed(seen, without, score);
-    // The edge of a shadow may reach it.
-    EXPECT_LE(float(hiddenScore), 0.03F * score.Size().x * score.Size().y)
-        << hiddenScore << " pixels of the neighbour's score are under the carried plant's badge";
+    ExpectScoreInView(theirs, seen, without, "the neighbour's score are under the carried plant's badge");
+    ExpectScoreInView(mine, seen, alone, "the carried plant's score are under the neighbour's badge");
 
-    const engine::Area own = scoreOf(mine);
-    const int ownHidden = Changed(seen, alone, own);
-    EXPECT_LE(float(ownHidden), 0.03F * own.Size().x * own.Size().y)
-        << ownHidden << " pixels of the carried plant's score are under the neighbour's badge";
-
-    const engine::Area badge = theirs->OnScreen(engine::Camera::Main->GetView());
+    const engine::Area badge = theirs.OnScreen(engine::Camera::Main->GetView());
     const auto ofThePlant = [&](int x, int row) { return !badge.Contains({x, seen.height - row}); };
     const engine::Area plant = BodyOnScreen(still, engine::Camera::Main->GetView());
     const int shown = Changed(without, bare, plant, ofThePlant);
@@ -197,10 +215,7 @@ INSTANTIATE_TEST_SUITE_P(RealRooms, StillBadges, testing::ValuesIn(kRows),
 TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
 {
     const Row& row = GetParam();
-    RoomPlay play(engine::PointerDevice::Mouse, {.scene = row.scene, .drawing = support::Drawing::On});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
-    CameraMovement::Instance->targetFieldOfView = 20;
+    DrawnRoom play(row.scene, false, 20);
     Plant& farther = play.PlacePlant(Top(row.spot), Assets::PlantOf(row.farther));
     const Vec3 ahead = engine::Camera::Main->entity().Forward();
     const Vec3 toward = -glm::normalize(Vec3(ahead.x, 0, ahead.z));
@@ -210,19 +225,12 @@ TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
     RoomPlay::TakePlant();
     ASSERT_TRUE(play.player.CarryTo(Top(row.away)));
     play.host.Wait(1);
-    auto* back = farther.entity().FindInChildren<SinglePlantInfoUI>();
-    auto* front = nearer.entity().FindInChildren<SinglePlantInfoUI>();
-    ASSERT_TRUE(back->IsShowing() && front->IsShowing());
+    const SinglePlantInfoUI& back = ShownBadgeOf(farther);
+    const UnderBadge behind(play.host, farther, ShownBadgeOf(nearer));
+    behind.ExpectMostlySeen(100, "the farther plant", "the nearer one's badge");
 
-    const UnderBadge behind(play.host, farther, *front);
-    ASSERT_GT(behind.shown, 100) << "the farther plant is in view";
-    EXPECT_LE(behind.hidden, behind.shown / 3)
-        << behind.hidden << " of the farther plant's " << behind.shown << " pixels are under the nearer one's badge";
-
-    const engine::Area score = back->scoreText->entity().Get<engine::Rect>().ScreenArea();
-    const int hiddenScore = Changed(behind.seen, behind.withoutBadge, score);
-    EXPECT_LE(float(hiddenScore), 0.03F * score.Size().x * score.Size().y)
-        << hiddenScore << " pixels of the farther plant's score are under the nearer one's badge";
+    ExpectScoreInView(back, behind.seen, behind.withoutBadge,
+                      "the farther plant's score are under the nearer one's badge");
 }
 
 } // namespace

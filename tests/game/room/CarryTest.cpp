@@ -567,6 +567,19 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
             player.pointer.MoveTo(glm::mix(from, to, float(frame) / float(frames)));
         player.pointer.Up();
     };
+    /// Picks the vase up and lets it follow the pointer, as a click on its Move handle does.
+    const auto follow = [&] {
+        EXPECT_TRUE(player.PickUp(vase));
+        player.pointer.ClickAt(handle(Hand().control->move));
+    };
+    /// Puts a Pilea on the panel and gives the point where a player would press it.
+    const auto panelPlant = [&] {
+        auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
+        const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
+        panel.SpawnButton(kind, kind.variantsList.front().GUID);
+        host.Wait(0.5F);
+        return SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value();
+    };
     /// A point over a card of the interface that answers no press, with a place behind it where the following thing
     /// may stand.
     const auto overACard = [&]() -> std::optional<Vec2> {
@@ -618,8 +631,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"refused while it follows, and dragged on from there",
          [&] {
-             EXPECT_TRUE(player.PickUp(vase));
-             player.pointer.ClickAt(handle(Hand().control->move));
+             follow();
              const Vec2 lamp = OnScreen(Named("Lamp").Position());
              player.pointer.MoveTo(lamp);
              drag(lamp, OnScreen(open), 15);
@@ -627,8 +639,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"pressed on while it follows over a place where it may stand, and dragged on from there",
          [&] {
-             EXPECT_TRUE(player.PickUp(vase));
-             player.pointer.ClickAt(handle(Hand().control->move));
+             follow();
              const Vec2 free = OnScreen({3, 0, 2});
              player.pointer.MoveTo(free);
              EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(Hand().Target()));
@@ -637,13 +648,8 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"pressed on a plant in the panel while it follows, and dragged into the room: it stays where it was",
          [&] {
-             EXPECT_TRUE(player.PickUp(vase));
-             player.pointer.ClickAt(handle(Hand().control->move));
-             auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
-             const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
-             panel.SpawnButton(kind, kind.variantsList.front().GUID);
-             host.Wait(0.5F);
-             const Vec2 from = SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value();
+             follow();
+             const Vec2 from = panelPlant();
              player.pointer.MoveTo(from);
              const Vec3 shown = Hand().Target();
              player.pointer.Down(from);
@@ -656,8 +662,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"clicked while it follows, over a card that answers no press",
          [&] {
-             EXPECT_TRUE(player.PickUp(vase));
-             player.pointer.ClickAt(handle(Hand().control->move));
+             follow();
              const std::optional<Vec2> card = overACard();
              EXPECT_TRUE(card) << "no card with a free place behind it";
              const Vec3 shown = Hand().Target();
@@ -681,11 +686,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"drawn out of the panel by a quick hand, and let go at once",
          [&] {
-             auto& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
-             const ObjectSO& kind = Assets::PlantOf(PlantName::Pilea);
-             panel.SpawnButton(kind, kind.variantsList.front().GUID);
-             host.Wait(0.5F);
-             drag(SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value(), OnScreen(open), 4);
+             drag(panelPlant(), OnScreen(open), 4);
              return Outcome{Plants().empty() ? nullptr : &Plants().back()->entity(), open};
          }},
     };

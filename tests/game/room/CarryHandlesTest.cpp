@@ -16,7 +16,9 @@
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace game {
 
@@ -156,6 +158,84 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
     // A sliver of a shadow or a neighbour's edge may be under a name.
     EXPECT_LE(covered / area, GetParam().mostHidden)
         << covered << " of " << area << " pixels under the handles show things";
+}
+
+/// A floor lamp with two lights, picked up on or off, and the switches pressed one after another where they are seen.
+struct SwitchCase {
+    const char* name;
+    bool onAtPickUp;
+    std::vector<const char*> presses;
+};
+
+Ref<Entity> SwitchNamed(const CarryGizmo& gizmo, const std::string& name)
+{
+    for (const Ref<Entity>& handle : {gizmo.toggleOn, gizmo.toggleOff, gizmo.toggleNext})
+        if (handle->name == name)
+            return handle;
+    throw std::runtime_error("no switch " + name);
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"PickedUpOn", true, {"Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn", "Carry_SwitchOver"}},
+    {"PickedUpOff", false, {"Carry_SwitchOn", "Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn"}},
+};
+
+struct SwitchedLamp : testing::TestWithParam<SwitchCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Carry, SwitchedLamp, testing::ValuesIn(kSwitchCases),
+                         [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// A player clicks one handle after another without looking again: a handle that goes leaves its place empty, and none
+// of the others moves under the pointer, or the next click there would do something else, such as set the lamp down.
+TEST_P(SwitchedLamp, KeepsEveryHandleInItsPlaceWhileItsSwitchesComeAndGo)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_4_New"});
+    engine::Screen::Get().Resize({1366, 768});
+    const auto lamps = play.host.Root().FindAllInChildren<Lamp>();
+    const auto twoLights = std::ranges::find_if(lamps, [](const Lamp* lamp) { return lamp->HasSecondProjector(); });
+    ASSERT_NE(twoLights, lamps.end());
+    Entity& lamp = (*twoLights)->entity();
+    if (!GetParam().onAtPickUp) {
+        ASSERT_TRUE(play.player.PickUp(lamp));
+        play.host.Wait(0.5F);
+        play.player.pointer.ClickAt(RoomPlay::Hand().control->toggleOff->Get<engine::Rect>().ScreenCenter());
+        ASSERT_FALSE(lamp.Get<Lamp>().isWorking);
+        ASSERT_TRUE(play.player.SetDown());
+        play.host.Wait(0.5F);
+    }
+    ASSERT_TRUE(play.player.PickUp(lamp));
+    play.host.Wait(0.5F);
+    const CarryGizmo& gizmo = *RoomPlay::Hand().control;
+    std::map<std::string, Vec2> places;
+    const auto lookAtHandles = [&](const std::string& after) {
+        for (const Ref<Entity>& handle :
+             {gizmo.move, gizmo.rotate, gizmo.toggleOn, gizmo.toggleOff, gizmo.toggleNext, gizmo.place}) {
+            if (!handle->IsActive())
+                continue;
+            const Vec2 at = handle->Get<engine::Rect>().ScreenCenter();
+            const auto [seen, first] = places.try_emplace(handle->name, at);
+            EXPECT_LT(glm::distance(seen->second, at), 2) << handle->name << " moved after " << after;
+            // The switch that comes takes the place of the one that goes.
+            const auto isSwitch = [](const std::string& name) {
+                return name == "Carry_SwitchOn" || name == "Carry_SwitchOff";
+            };
+            for (const auto& [other, there] : places)
+                EXPECT_TRUE(other == handle->name || (isSwitch(other) && isSwitch(handle->name)) ||
+                            glm::distance(there, at) >= CarryGizmo::kDisc)
+                    << handle->name << " came onto the place of " << other << " after " << after;
+        }
+    };
+    lookAtHandles("the pick-up");
+    for (const char* press : GetParam().presses) {
+        const Ref<Entity> handle = SwitchNamed(gizmo, press);
+        ASSERT_TRUE(handle->IsActive()) << press;
+        const bool wasOn = lamp.Get<Lamp>().isWorking;
+        play.player.pointer.ClickAt(handle->Get<engine::Rect>().ScreenCenter());
+        play.host.Wait(0.3F);
+        ASSERT_TRUE(RoomPlay::Hand().isMoving) << "the lamp was set down by " << press;
+        EXPECT_TRUE(lamp.Get<Lamp>().isWorking != wasOn || lamp.Get<Lamp>().secondProjectorOn) << press;
+        lookAtHandles(press);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -75,9 +76,15 @@ float Overlap(const engine::Area& a, const engine::Area& b)
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
 }
 
-/// A handle shown, and what its disc and its name take up round its middle, in units.
+engine::Area Joined(const engine::Area& a, const engine::Area& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// A place for a handle, the handle shown there if any, and what its disc and its name take up round its middle, in
+/// units.
 struct Shown {
-    Entity* handle;
+    Entity* handle = nullptr;
     engine::Area disc, name;
 
     float HalfWidth() const { return std::max({-disc.min.x, disc.max.x, -name.min.x, name.max.x}); }
@@ -253,32 +260,43 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
 
     const std::initializer_list<Ref<Entity>> all{move,     rotate,    remove,     sendBack,
                                                  toggleOn, toggleOff, toggleNext, place};
-    // What each handle takes up is measured as it is drawn, names and all, in the player's language.
-    std::vector<Shown> shown;
-    shown.reserve(all.size());
-    for (const Ref<Entity>& handle : all) {
+    for (const Ref<Entity>& handle : all)
         handle->Get<engine::Rect>().zoom = 1;
-        if (!handle->IsActive())
-            continue;
-        const engine::Area disc = handle->Get<engine::Rect>().ScreenArea();
-        const engine::Area name = handle->Children().back()->Get<engine::Rect>().ScreenArea();
-        const Vec2 centre = disc.Center();
-        shown.push_back({handle.Get(),
-                         {(disc.min - centre) / unit, (disc.max - centre) / unit},
-                         {(name.min - centre) / unit, (name.max - centre) / unit}});
+    // What each handle takes up is measured as it is drawn, names and all, in the player's language. Each place keeps
+    // what the widest handle that took it needs, for as long as the thing is held: one that goes leaves its place
+    // empty, one that comes takes its own, and none of the others moves under the pointer. Only a device in a story
+    // room can be switched, and only there is it never removed: they share the left.
+    const std::array<std::vector<Ref<Entity>>, kPlaces> holders{
+        {{move}, {rotate}, {remove, sendBack, toggleOn, toggleOff}, {toggleNext}, {place}}};
+    std::array<Shown, kPlaces> shown{};
+    for (std::size_t at = 0; at < kPlaces; ++at) {
+        const bool switches = toggleOn->IsActive() || toggleOff->IsActive();
+        for (const Ref<Entity>& handle : holders[at]) {
+            const bool isSwitch = handle == toggleOn || handle == toggleOff;
+            // A switch takes the place of the other, and a lamp with a second light keeps room for its way there.
+            if (!handle->IsActive() && !(isSwitch && switches) && !(handle == toggleNext && offer.nextLight))
+                continue;
+            if (handle->IsActive())
+                shown[at].handle = handle.Get();
+            const engine::Area disc = handle->Get<engine::Rect>().ScreenArea();
+            const engine::Area name = handle->Children().back()->Get<engine::Rect>().ScreenArea();
+            const Vec2 centre = disc.Center();
+            const Extent measured{{(disc.min - centre) / unit, (disc.max - centre) / unit},
+                                  {(name.min - centre) / unit, (name.max - centre) / unit}};
+            kept[at] = kept[at] ? Extent{Joined(kept[at]->disc, measured.disc), Joined(kept[at]->name, measured.name)}
+                                : measured;
+        }
+        if (kept[at]) {
+            shown[at].disc = kept[at]->disc;
+            shown[at].name = kept[at]->name;
+        }
     }
-    const auto find = [&](const Ref<Entity>& handle) -> const Shown* {
-        const auto it = std::ranges::find(shown, handle.Get(), &Shown::handle);
-        return it == shown.end() ? nullptr : &*it;
-    };
-    const Shown* left = nullptr;
-    // Only a device in a story room can be switched, and only there is it never removed: they share the left.
-    for (const Ref<Entity>& candidate : {remove, sendBack, toggleOn, toggleOff})
-        left = left ? left : find(candidate);
-    const Shown* next = find(toggleNext);
-    const Shown* onMove = find(move);
-    const Shown* onRotate = find(rotate);
-    const Shown* onPlace = find(place);
+    const auto find = [&](std::size_t at) -> const Shown* { return kept[at] ? &shown[at] : nullptr; };
+    const Shown* onMove = find(0);
+    const Shown* onRotate = find(1);
+    const Shown* left = find(2);
+    const Shown* next = find(3);
+    const Shown* onPlace = find(4);
 
     const Vec2 below{middle, thing.min.y};
     const Vec2 above{middle, thing.max.y};
@@ -383,7 +401,8 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         chosen = best->id;
         rect.SetScreenPosition(best->origin);
         for (const auto& [handle, at] : best->spots)
-            handle->handle->SetLocalPosition({at.x, at.y, 0});
+            if (handle->handle)
+                handle->handle->SetLocalPosition({at.x, at.y, 0});
     } else {
         // No way round it keeps clear of the interface: as near as the screen allows, below it or above it.
         chosen = -1;
@@ -397,7 +416,8 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         rect.SetScreenPosition({x, under ? thing.min.y : thing.max.y});
         const Way way = Stacked(-1, under ? kBelow : kAbove, {}, 0, 0, onMove, onRotate, left, next, onPlace);
         for (const auto& [handle, at] : way.spots)
-            handle->handle->SetLocalPosition({at.x, at.y, 0});
+            if (handle->handle)
+                handle->handle->SetLocalPosition({at.x, at.y, 0});
     }
 
     for (const Ref<Entity>& handle : all)

@@ -5,6 +5,7 @@
 #include "game/foundation/EngineNames.h"
 #include "game/room/carry/MoveState.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -40,6 +41,8 @@ public:
         bool toggleOff = false;
         /// A lamp that is on can go over to its second light.
         bool toggleNext = false;
+        /// The lamp has a second light: the way to it keeps its place while it is not offered.
+        bool nextLight = false;
         MoveState dragged = MoveState::None;
         /// The thing stands where it stood in the last frame, however the view has moved: the handles keep their way
         /// round it while that stays open.
@@ -69,6 +72,7 @@ public:
     {
         entity().SetActive(false);
         chosen = -1;
+        kept = {};
     }
     /// Out of sight and out of reach while something lies over the room. Shown again, they keep their way round the
     /// thing.
@@ -84,6 +88,15 @@ private:
 
     /// Which of the ways round the thing the handles took last; none while they are hidden.
     int chosen = -1;
+
+    /// Move, Turn, the switch or Put away, the way to a lamp's second light, and Set down.
+    static constexpr std::size_t kPlaces = 5;
+    /// What a place takes up round its middle, in units.
+    struct Extent {
+        engine::Area disc, name;
+    };
+    /// The places that handles have taken since the thing was picked up, each as large as the largest that took it.
+    std::array<std::optional<Extent>, kPlaces> kept{};
 };
 
 } // namespace game

@@ -407,6 +407,7 @@ void MovementSystem::OnLateUpdate()
          .toggleOn = hasToggle && !item->isWorking,
          .toggleOff = hasToggle && item->isWorking,
          .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking && !lamp->secondProjectorOn,
+         .nextLight = hasToggle && lamp && lamp->HasSecondProjector(),
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.
          .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},

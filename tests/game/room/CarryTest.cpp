@@ -724,6 +724,29 @@ TEST_F(Carry, TheWheelTurnsAndTheSecondaryPressSwitchesWhileALampFollows)
     EXPECT_TRUE(Named("Lamp").Get<Lamp>().isWorking);
 }
 
+// The right button both sends a plant back and turns the view: only a right click, let go where it went down, is
+// meant for the plant.
+TEST_F(Carry, ARightDragTurnsTheViewAndLeavesThePlantInTheHandWhereARightClickSendsItBack)
+{
+    TakePlant();
+    host.Wait(0.5F);
+    const Entity& rig = CameraMovement::Instance->entity();
+    const float yaw = rig.Euler().y;
+    const Vec2 from = OnScreen(Hand().Target()) + Vec2(0, 40);
+    host.input.Drag(from, from + Vec2(300, 0), 40, engine::Key::MouseRight);
+    EXPECT_GT(std::abs(rig.Euler().y - yaw), 1) << "the view did not turn";
+    ASSERT_TRUE(Hand().isMoving) << "the right drag sent the plant back";
+    ASSERT_TRUE(player.SetDown());
+
+    TakePlant();
+    host.Wait(0.5F);
+    host.input.MoveMouse(from);
+    host.input.Hold(engine::Key::MouseRight);
+    host.Wait(0.4F);
+    host.input.Release(engine::Key::MouseRight);
+    EXPECT_FALSE(Hand().isMoving) << "a right click held still did not send the plant back";
+}
+
 TEST_F(Carry, OutsideTheRoomAThingFloatsAndCannotBeSetDown)
 {
     ASSERT_TRUE(player.PickUp(Named("Vase")));

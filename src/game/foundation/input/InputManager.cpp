@@ -15,6 +15,7 @@
 #include "game/room/grid/PlacedObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -26,6 +27,8 @@ constexpr float kHoldThreshold = 0.2F;
 constexpr float kDragMoveFactor = 0.15F;
 constexpr float kDragRotateFactor = 0.2F;
 constexpr float kRayLength = 100;
+/// Pixels. A hand that wobbles less than this is clicking; more, and it drags.
+constexpr float kClickWobble = 12;
 
 bool IsZero(Vec2 vector)
 {
@@ -61,12 +64,21 @@ void InputManager::OnStart()
     const auto playing = [this] { return !gamePause; };
     const auto inRoom = [this] { return !gamePause && !IsPointerOver(Layers::kUI); };
     const auto emptyHanded = [inRoom] { return inRoom() && !InputGates::IsCarrying(); };
-    const auto playingOrTalking = [this] { return !gamePause || InputGates::IsDialogueActive(); };
+    const auto playingOrTalking = [this] { return IsPlayingOrTalking(); };
 
     auto& player = playerInputActions.Player;
     Forward(player.Interact, OnInteract,
             [this, playingOrTalking] { return playingOrTalking() && GetTouchesCount() <= 1; });
-    Forward(player.InteractAlternate, OnInteractAlternate, playingOrTalking);
+    // A right click sends back or switches what is carried, and a right drag turns the view: so the mouse's right
+    // button acts only once it is let go where it went down. The gamepad's button acts as it goes down.
+    player.InteractAlternate.OnPerformed.Subscribe(this, [this] {
+        if (!IsPlayingOrTalking())
+            return;
+        if (Devices::Get().WentDown(engine::Key::MouseRight))
+            rightClickFrom = Devices::Get().MousePosition();
+        else
+            OnInteractAlternate.Raise();
+    });
 
     auto& ui = playerInputActions.UI;
     Forward(ui.Escape, OnEscape, playing, PlayClick);
@@ -96,11 +108,29 @@ void InputManager::Forward(engine::InputAction& action, Event<>& event, std::fun
 
 void InputManager::OnUpdate()
 {
+    FinishRightClick();
     if (gamePause)
         return;
     PollCameraActions();
     PollMouseDrags();
     PollTouches();
+}
+
+void InputManager::FinishRightClick()
+{
+    if (!rightClickFrom)
+        return;
+    const Devices& devices = Devices::Get();
+    if (glm::distance(devices.MousePosition(), *rightClickFrom) >= kClickWobble)
+        rightClickFrom.reset();
+    else if (!devices.IsHeld(engine::Key::MouseRight) && std::exchange(rightClickFrom, std::nullopt) &&
+             IsPlayingOrTalking())
+        OnInteractAlternate.Raise();
+}
+
+bool InputManager::IsPlayingOrTalking() const
+{
+    return !gamePause || InputGates::IsDialogueActive();
 }
 
 void InputManager::PollCameraActions()

@@ -54,6 +54,7 @@ public:
     Event<OnCameraRotationEventArgs> OnCameraRotation;
     /// Not for a second finger.
     Event<> OnInteract;
+    /// The gamepad's as it goes down, the mouse's as a right click ends; a right drag only turns the view.
     Event<> OnInteractAlternate;
     Event<> OnSpace;
 
@@ -82,6 +83,10 @@ private:
     /// Raises `event` whenever the action is performed and `isAllowed` agrees, and then gives the feedback.
     void Forward(engine::InputAction& action, Event<>& event, std::function<bool()> isAllowed,
                  void (*feedback)() = nullptr);
+    /// Raises OnInteractAlternate for a right click once the button is let go, unless it has become a drag.
+    void FinishRightClick();
+    /// Nothing lies over the room, or a dialogue still hears the player.
+    bool IsPlayingOrTalking() const;
     void PollCameraActions();
     void PollMouseDrags();
     void PollTouches();
@@ -96,6 +101,8 @@ private:
     /// A button or finger that came down on the interface belongs to it until it lifts, and never moves the camera.
     bool dragFromInterface = false;
     std::optional<bool> touchFromInterface;
+    /// Where the mouse's right button went down, until it is let go or the mouse drags.
+    std::optional<Vec2> rightClickFrom;
 };
 
 } // namespace game

@@ -51,6 +51,7 @@ TEST_F(InputManagerTest, ThePauseStopsEveryButtonAndTheInterfaceOnlySome)
         {Key::Space, input.OnSpace, true},
         {Key::MouseLeft, input.OnInteract, true},
         {Key::PadEast, input.OnInteractAlternate, true},
+        {Key::MouseRight, input.OnInteractAlternate, true},
     };
     for (const auto& [key, event, worksOverInterface] : cases) {
         SCOPED_TRACE(static_cast<int>(key));

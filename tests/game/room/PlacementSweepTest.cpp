@@ -359,8 +359,10 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
 
     /// A thing seen this far beyond every floor, board and top that shows is off the room, where nothing is to be seen.
     static constexpr float kOffTheRoom = 1;
-    /// What is outlined for a thing held in the air beside the room is an edge no further off than this.
+    /// What is outlined for a thing held in the air beside the room is an edge no further off than this, or seen no
+    /// further off than this share of the screen's height.
     static constexpr float kBesideTheRoom = 1.6F;
+    static constexpr float kBesideOnScreen = 0.15F;
     /// What is outlined as touching the thing is no further from its footprint.
     static constexpr float kTouching = 0.2F;
     /// A part of a surface or a wall that is outlined reaches no further beyond the thing's footprint.
@@ -380,16 +382,23 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         return std::max(apart.x, apart.y);
     }
 
-    /// How far apart the two boxes are seen, in world units at the depth of the second.
-    static float ApartOnScreen(const engine::Bounds& a, const engine::Bounds& b)
+    /// How far apart the two boxes are seen, in pixels.
+    static float PixelsApart(const engine::Bounds& a, const engine::Bounds& b)
     {
         const engine::View view = engine::Camera::Main->GetView();
         const engine::Area one = BoxOnScreen(a, view);
         const engine::Area other = BoxOnScreen(b, view);
         const Vec2 apart = glm::max(one.min - other.max, other.min - one.max);
+        return std::max(apart.x, apart.y);
+    }
+
+    /// How far apart the two boxes are seen, in world units at the depth of the second.
+    static float ApartOnScreen(const engine::Bounds& a, const engine::Bounds& b)
+    {
+        const engine::View view = engine::Camera::Main->GetView();
         const float pixelsPerUnit = glm::distance(Vec2(view.ToScreen(b.Center() + view.rotation * engine::kRight)),
                                                   Vec2(view.ToScreen(b.Center())));
-        return std::max(apart.x, apart.y) / pixelsPerUnit;
+        return PixelsApart(a, b) / pixelsPerUnit;
     }
 
     /// What the outline of the entity goes round.
@@ -507,7 +516,8 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         // Nothing is in the way: it hangs over an edge, or held in the air it shows what is under it, or the edge it is
         // seen beside on the screen.
         if (stands ? Gap(drawn, print) > kTouching
-                   : Gap(drawn, print) > kBesideTheRoom && ApartOnScreen(drawn, print) > kBesideTheRoom)
+                   : Gap(drawn, print) > kBesideTheRoom && ApartOnScreen(drawn, print) > kBesideTheRoom &&
+                         PixelsApart(drawn, print) > kBesideOnScreen * float(engine::Screen::Height()))
             return what + " is away from the thing";
         const Vec2 most = 2.0F * (Flat(print.Extents()) + kPartBeyond);
         if (const Vec2 size = Flat(drawn.Size()); size.x > most.x || size.y > most.y)
@@ -633,17 +643,20 @@ TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
 }
 
 /// A refusal a player met, at 1366 by 768 with the room's first view: where the pointer was (from the top left), with
-/// which plant, on which floor of the house.
+/// which plant, or else with the first thing out of the box that stands there, on which floor of the house.
 struct PlayedRefusal {
     const char* name;
     const char* scene;
     PlantName plant;
     bool upstairs;
     Vec2 pointer;
+    std::optional<Vec2> box{};
 };
 
 const PlayedRefusal kPlayedRefusals[] = {
     {"APlantHeldInTheAirPastTheUpstairsFrontEdge", "Level_5_New", PlantName::Philodendron, true, {620, 546}},
+    {"AnItemFromTheOfficeBoxHeldPastTheRightEdgeOfTheRoom", "Level_4_New", {}, false, {1020, 500}, Vec2(-3.4F, -11.8F)},
+    {"APotHeldFarPastTheKitchenFrontEdge", "Level_2_New", PlantName::Snake_plant, false, {770, 700}},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
@@ -661,11 +674,21 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     const PlayedRefusal& played = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
-    if (played.upstairs != SwitchFloorButton::Instance->ShowsSecondFloor()) {
-        SwitchFloorButton::Instance->SwitchFloor();
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        floors && played.upstairs != floors->ShowsSecondFloor()) {
+        floors->SwitchFloor();
         host.Wait(1.5F);
     }
-    Carriable& thing = TakePlant(Assets::PlantOf(played.plant));
+    if (played.box) {
+        for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
+            if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
+                ASSERT_TRUE(player.TakeFrom(box->entity()));
+            }
+    } else {
+        TakePlant(Assets::PlantOf(played.plant));
+    }
+    ASSERT_TRUE(Hand().Carried());
+    Carriable& thing = dynamic_cast<Carriable&>(*Hand().Carried());
     const engine::Ray ray = engine::Camera::Main->ScreenPointToRay({played.pointer.x, 768 - played.pointer.y});
     const auto target = CarryTarget::Find(ray, thing.entity());
     ASSERT_TRUE(target);

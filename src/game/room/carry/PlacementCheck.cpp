@@ -126,9 +126,13 @@ Edge EdgeAlongSight(Vec3 middle, const Entity& thing, float reach)
     return edge;
 }
 
+/// A rim seen this near a thing held off the room, as a share of the screen's height, is seen beside it however small
+/// the room is drawn: past the side of a floor as thick as a house's, the rim is that far above the thing.
+constexpr float kBesideOnScreen = 0.15F;
+
 /// The edge that a thing held off the room, high over a floor or a top, is seen beside: the one whose rim passes
 /// nearest it on the screen, where the player looks for the reason. None when every rim is seen further from it than
-/// the thing is wide and as much again.
+/// the thing is wide and as much again, and further than a share of the screen.
 Edge EdgeOnScreen(Vec3 middle, const Entity& thing, float reach)
 {
     constexpr float kFollowed = 60;
@@ -140,7 +144,8 @@ Edge EdgeOnScreen(Vec3 middle, const Entity& thing, float reach)
     const Vec3 eye = view.position;
     const Vec3 far = middle + glm::normalize(middle - eye) * kFollowed;
     const Vec3 across = view.rotation * engine::kRight * (reach + kAtTheRoom);
-    float nearest = glm::distance(Vec2(view.ToScreen(middle + across)), seen);
+    float nearest =
+        std::max(glm::distance(Vec2(view.ToScreen(middle + across)), seen), kBesideOnScreen * float(view.size.y));
     const engine::Bounds sight{glm::min(eye, far) - Vec3(kFollowed), glm::max(eye, far) + Vec3(kFollowed)};
     for (const Collider* surface : Physics::Get().Near(sight, Layers::kSurface)) {
         if (surface->entity().IsWithin(thing) || !SwitchFloorButton::Shows(*surface))

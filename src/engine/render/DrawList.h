@@ -22,6 +22,8 @@ struct DrawList {
         std::shared_ptr<const Mesh> coarseMesh; ///< Drawn instead in drafts, if there is one.
         /// Drawn instead where the item is small in a finished picture, if there is one.
         std::shared_ptr<const Mesh> farMesh;
+        /// Of an outlined item, the outline that goes round it with others.
+        ObjectId group{};
 
         bool IsSeeThrough() const { return material.tint.a < 1; }
         bool CastsShadow() const { return material.castsShadow && !overScene && !IsSeeThrough(); }

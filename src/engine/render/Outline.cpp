@@ -30,7 +30,8 @@ void Outline::AddTo(DrawList& list) const
                                  .matrix = renderer->entity().Matrix(),
                                  .material = line,
                                  .coarseMesh = renderer->coarseMesh,
-                                 .farMesh = renderer->farMesh});
+                                 .farMesh = renderer->farMesh,
+                                 .group = Id()});
     }
 }
 

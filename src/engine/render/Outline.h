@@ -5,7 +5,8 @@
 namespace engine {
 
 /// While enabled, draws a line around the meshes on and below its entity, those merged into a static batch included,
-/// even where other things hide them. It starts switched off.
+/// even where other things hide them, outlined ones too: where two outlined things meet on the screen, the smaller
+/// one's line is drawn over the larger, so that neither hides the other. It starts switched off.
 class Outline final : public Drawable {
 public:
     Outline();

@@ -148,6 +148,22 @@ TEST_F(RendererTest, PatchesTintWhatTheyFallOnAndNeverLoseAThingInTheFloor)
     EXPECT_GT(contrast(), bare * 3 / 4) << "the block stays apart from the floor";
 }
 
+// A small outlined thing in front of a large outlined one, or inside it, as the cause of a refusal under the thing in
+// the hand: its line is drawn over the large one's silhouette, rather than lost in it.
+TEST_F(RendererTest, AnOutlinedThingBeforeALargerOutlinedOneKeepsItsLine)
+{
+    block.Add<Outline>().SetEnabled(true);
+    Entity& small = Add({-4, 1.5F, -2.2F}, Vec3(0.6F), kBlue);
+    auto& line = small.Add<Outline>();
+    line.isGreen = false;
+    const Image alone = host.Screenshot();
+    line.SetEnabled(true);
+    const Image both = host.Screenshot();
+    // The small block lies wholly within the large one on the screen.
+    constexpr int kRingBytes = 150;
+    EXPECT_GT(BytesThatDiffer(alone, both, 24), kRingBytes);
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)
 {
     Entity& other = Add({3, 1, 2}, Vec3(2), kBlue);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace engine {
 
@@ -374,6 +375,31 @@ void ScenePicture::DrawSprites()
     kit.Draw(list.sprites, view.rotation);
 }
 
+namespace {
+
+/// The outlined items, each outline's after those of larger outlines, and marked by their order in the alpha of their
+/// colour, so that the line of a small thing in front of a large one, or hidden in it, can be drawn over the large one.
+std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
+{
+    std::map<ObjectId, Bounds> groups;
+    for (const DrawList::Item& item : outlined)
+        groups[item.group].Enclose(item.mesh->GetBounds().Transformed(item.matrix));
+    std::vector<std::pair<float, ObjectId>> bySize;
+    for (const auto& [group, bounds] : groups)
+        bySize.emplace_back(-glm::length(bounds.Size()), group);
+    std::ranges::sort(bySize);
+    std::map<ObjectId, int> order;
+    for (const auto& [size, group] : bySize)
+        order.emplace(group, int(order.size()));
+    std::vector<DrawList::Item> layered = outlined;
+    std::ranges::stable_sort(layered, {}, [&](const DrawList::Item& item) { return order.at(item.group); });
+    for (DrawList::Item& item : layered)
+        item.material.tint.a = float(order.at(item.group) + 1) / float(order.size());
+    return layered;
+}
+
+} // namespace
+
 TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 {
     // A layer of the picture's size, kept only while something is outlined.
@@ -398,8 +424,9 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
     kit.Scissor(drawn.With(silhouettesDrawn));
     glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
     kit.Scissor(drawn);
+    glDisable(GL_BLEND);
     const gl::Program& flat = kit.Use(Shader::Silhouette);
-    for (const DrawList::Item& item : list.outlined)
+    for (const DrawList::Item& item : Layered(list.outlined))
         kit.Draw(flat, item, view.Matrix(), reached, drafting);
     glDisable(GL_SCISSOR_TEST);
     silhouettesDrawn = drawn;

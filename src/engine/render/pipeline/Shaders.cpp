@@ -318,19 +318,27 @@ void main()
 }
 )";
 
+// The silhouettes' alpha is the order in which they were drawn, the larger first: a line goes round each, and also
+// over the silhouette that a later one meets or lies in.
 constexpr const char* kOutline = R"(
 uniform float uWidth;
-vec4 Pair(vec2 way)
-{
-    vec2 offset = way * uWidth * uPixel;
-    return max(texture(uSource, Here() + offset), texture(uSource, Here() - offset));
-}
+const float kLeast = 0.5 / 255.0;
 void main()
 {
-    vec4 near = max(max(Pair(vec2(1.0, 0.0)), Pair(vec2(0.866, 0.5))), max(Pair(vec2(0.5, 0.866)), Pair(vec2(0.0, 1.0))));
-    near = max(near, max(Pair(vec2(-0.5, 0.866)), Pair(vec2(-0.866, 0.5))));
-    near = max(near, max(Pair(vec2(0.35, 0.35)), Pair(vec2(-0.35, 0.35))));
-    oColor = near * (1.0 - 0.92 * texture(uSource, Here()).a);
+    const vec2 kWays[8] = vec2[8](vec2(1.0, 0.0), vec2(0.866, 0.5), vec2(0.5, 0.866), vec2(0.0, 1.0),
+                                  vec2(-0.5, 0.866), vec2(-0.866, 0.5), vec2(0.35, 0.35), vec2(-0.35, 0.35));
+    float here = texture(uSource, Here()).a;
+    vec4 near = vec4(0.0);
+    vec4 over = vec4(0.0);
+    for (int way = 0; way < 16; ++way) {
+        vec2 offset = kWays[way / 2] * (way % 2 == 0 ? uWidth : -uWidth) * uPixel;
+        vec4 there = texture(uSource, Here() + offset);
+        vec4 seen = vec4(there.rgb, 1.0) * step(kLeast, there.a);
+        near = max(near, seen);
+        over = max(over, seen * step(here + kLeast, there.a));
+    }
+    // Over the silhouette of another outlined thing, which is often tinted the same, the line is darker.
+    oColor = max(near * (1.0 - 0.92 * step(kLeast, here)), vec4(over.rgb * 0.55, over.a));
 }
 )";
 

@@ -78,6 +78,17 @@ void PlantNeeds::OnLateUpdate()
     Mark(sunlightInfo, plant->GetSunlight() == plant->objectSO->sunlight);
     Mark(humidityInfo, plant->GetHumidity() == plant->objectSO->humidity);
     Mark(tipInfo, plant->PlantHasBonusStar());
+    Tell(*sunlightHere, plant->objectSO->sunlight, plant->GetSunlight());
+    Tell(*humidityHere, plant->objectSO->humidity, plant->GetHumidity());
+}
+
+template <typename Level>
+void PlantNeeds::Tell(engine::Label& here, Level wish, Level given) const
+{
+    // A need is met only by the very level it names, so a place with more of it says what it gives instead.
+    here.entity().SetActive(given != wish);
+    if (given != wish)
+        here.text = LocalizationManager::Localize("Need_Here", {LocalizationManager::Localize(KeyOf(given))});
 }
 
 void PlantNeeds::Mark(const NeedsInfo& info, bool met) const

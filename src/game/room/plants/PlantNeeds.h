@@ -30,6 +30,8 @@ public:
     Ref<engine::Picture> plantImage;
     Ref<engine::Label> plantName;
     NeedsInfo sunlightInfo, humidityInfo, tipInfo;
+    /// Under a wish that the place does not meet: the light or the air that the plant would have there.
+    Ref<engine::Label> sunlightHere, humidityHere;
     engine::Color blockedColor, mainColor;
 
 private:
@@ -40,6 +42,8 @@ private:
     void Show();
     void HideAnimation();
     void Mark(const NeedsInfo& info, bool met) const;
+    template <typename Level>
+    void Tell(engine::Label& here, Level wish, Level given) const;
 
     Ref<Plant> plant;
     float restHeight = 0;

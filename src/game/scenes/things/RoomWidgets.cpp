@@ -18,12 +18,20 @@ using engine::Widget;
 
 constexpr float kEdge = -32;
 
-PlantNeeds::NeedsInfo AddWish(Widget parent, float fontSize)
+constexpr float kWishWidth = 262;
+
+/// A wish, and under it (where `here` is given) what the place gives when that is something else.
+PlantNeeds::NeedsInfo AddWish(Widget parent, float fontSize, Ref<engine::Label>* here = nullptr)
 {
     const Widget row = parent.AddRow(8);
     const SinglePlantInfoUI::Slot slot = AddWishIcon(row, 40);
-    return {slot.background, slot.icon,
-            row.AddText("", "strong").FontSize(fontSize).Width(262).Aligned(engine::TextAlign::Left)};
+    const Widget words = row.AddColumn(2, engine::Align::Start, engine::Align::Start);
+    const Widget wish =
+        words.AddText("", "strong").FontSize(fontSize).Width(kWishWidth).Aligned(engine::TextAlign::Left);
+    if (here) {
+        *here = words.AddText("", "body").FontSize(18).Width(kWishWidth).Aligned(engine::TextAlign::Left).Hidden();
+    }
+    return {slot.background, slot.icon, wish};
 }
 
 } // namespace
@@ -45,8 +53,8 @@ Widget AddNeedsPanel(Widget screen)
     const Widget title = card.AddRow(10);
     needs.plantImage = title.AddPicture({}, 96, 96);
     needs.plantName = title.AddHeading("").FontSize(30).Size(204, 90).Aligned(engine::TextAlign::Left);
-    needs.sunlightInfo = AddWish(card, 24);
-    needs.humidityInfo = AddWish(card, 24);
+    needs.sunlightInfo = AddWish(card, 24, &needs.sunlightHere);
+    needs.humidityInfo = AddWish(card, 24, &needs.humidityHere);
     needs.tipInfo = AddWish(card, 20);
     return root;
 }

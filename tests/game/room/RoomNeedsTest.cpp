@@ -2,7 +2,12 @@
 #include "engine/ui/Picture.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/PlantNeeds.h"
+#include "game/tasks/TaskCheck.h"
+#include "game/tasks/TaskScript.h"
+#include "game/tasks/levels/LevelTasks.h"
+#include "support/PlayRoom.h"
 
 namespace game {
 
@@ -53,6 +58,29 @@ TEST(RoomNeeds, TheBathroomGivesShadeWithMoistAirBeforeTheBathAndSaysWhereTheAir
         EXPECT_EQ(Given(needs.humidityHere), given);
         ASSERT_TRUE(room.player.SetDown());
         EXPECT_EQ(room.Plants().back()->GetStars() >= 2, airMet);
+    }
+}
+
+TEST(RoomNeeds, AMediumPlantSetOnTheSideboardOrBeforeItCountsAsByTheFamilyPhotos)
+{
+    StoryRoom room(5);
+    if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
+        SwitchFloorButton::Instance->SwitchFloor();
+        room.host.Wait(2);
+    }
+    const RoomRoles& roles = room.host.Root().FindInChildren<TaskScript>()->Roles();
+    // The ground floor of a house stands lower in the world than in its room file.
+    const auto ground = [](float x, float height, float z) { return Vec3(x, support::kLowerFloor + height, z); };
+    constexpr float kSideboardTop = 2.7F;
+    for (const Vec3& place : {ground(12.2F, kSideboardTop, 12.4F), ground(12.2F, 0, 10.2F)}) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(place.x, place.y, place.z)));
+        Plant& plant = room.TakePlant(Assets::PlantOf(PlantName::Philodendron));
+        ASSERT_TRUE(room.player.CarryTo(place));
+        ASSERT_TRUE(room.player.SetDown());
+        TaskCheck byThePhotos(Task_Level_5().tasks.at(3), roles);
+        EXPECT_TRUE(byThePhotos.Run(roles).value().IsMet());
+        ASSERT_TRUE(room.player.PickUp(plant.entity()));
+        room.Hand().CancelMoving();
     }
 }
 

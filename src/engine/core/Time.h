@@ -18,6 +18,9 @@ public:
     /// The length of this frame.
     static float Delta() { return Get().delta; }
     static std::uint64_t Frame() { return Get().frame; }
+    /// Which of the games run in this process it is, from 1: what is kept beyond one game, such as a plant's picture,
+    /// tells by it what was made in another.
+    static std::uint64_t Game() { return Get().game; }
 
     void BeginFrame(float seconds);
     /// True, once for each, while a whole fixed step of the time so far has not been simulated.
@@ -28,6 +31,8 @@ private:
     double unsimulated = 0;
     float delta = 0;
     std::uint64_t frame = 0;
+    static inline std::uint64_t started = 0;
+    std::uint64_t game = ++started;
 };
 
 } // namespace engine

@@ -27,14 +27,21 @@ struct Sprite::Bitmap {
     int halvings = 0;
     int fewestAsked = kUnasked;
     std::uint64_t madeInFrame = 0;
+    /// Each game makes its own, so that what one drew never changes what the next one shows, or when.
+    std::uint64_t madeInGame = 0;
     /// What was let go, for as long as something shows it.
     std::weak_ptr<const Image> forgotten;
 
     std::shared_ptr<const Image> Lazily(Int2 size);
+    bool IsMadeInThisGame() const { return madeInGame == Time::Game(); }
 };
 
 std::shared_ptr<const Image> Sprite::Bitmap::Lazily(Int2 size)
 {
+    if (!IsMadeInThisGame()) {
+        image = nullptr;
+        forgotten.reset();
+    }
     if (!image)
         image = forgotten.lock();
     const int needed = size.x > 0 ? Halving::HalvingsFor(int(madeSize.x), float(size.x)) : 0;
@@ -57,6 +64,7 @@ std::shared_ptr<const Image> Sprite::Bitmap::Lazily(Int2 size)
         halvings = 0;
         fewestAsked = size.x > 0 ? Halving::HalvingsFor(image->width, float(size.x)) : kUnasked;
         madeInFrame = Time::Frame();
+        madeInGame = Time::Game();
     }
     return image;
 }
@@ -91,7 +99,7 @@ Vec2 Sprite::NaturalSize() const
 {
     if (!file.empty())
         return VectorArt::NaturalSize(file);
-    if (bitmap && bitmap->supplier && bitmap->madeSize.x > 0)
+    if (bitmap && bitmap->supplier && bitmap->madeSize.x > 0 && bitmap->IsMadeInThisGame())
         return bitmap->madeSize;
     const auto image = Pixels({});
     return image ? Vec2(image->width, image->height) : Vec2(0);

@@ -312,6 +312,23 @@ TEST_F(InterfaceTest, ALazySpriteIsKeptAtTheSizeItIsDrawnFromAndMadeAgainWhenDra
     EXPECT_EQ(asked, 3);
 }
 
+// A picture kept beyond one game, as a plant's is, is made again in the next: what an earlier game drew must not change
+// what a later one shows, or when, so that the order in which games run never changes a result.
+TEST(LazySprite, IsMadeAnewInEachGame)
+{
+    int asked = 0;
+    const Sprite sprite = Sprite::Lazy([&] {
+        ++asked;
+        return std::make_shared<Image>(64, 32, std::vector<std::uint8_t>(std::size_t(4) * 64 * 32, 200));
+    });
+    for (int game = 1; game <= 2; ++game) {
+        const support::TestHost host;
+        EXPECT_EQ(asked, game - 1);
+        EXPECT_EQ(sprite.NaturalSize(), Vec2(64, 32));
+        EXPECT_EQ(asked, game) << "a picture from the game before was shown in game " << game;
+    }
+}
+
 /// What the list shows on the screen: the bounds of its triangles, each batch cut to its clip.
 Area Shown(const PaintList& list)
 {

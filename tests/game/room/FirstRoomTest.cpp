@@ -1,4 +1,6 @@
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
@@ -33,6 +35,14 @@ struct FirstRoom : testing::Test, RoomPlay {
     /// How many pixels of the picture the table and the mug make: those that change when they are taken away.
     int TableSeen()
     {
+        // Pictures are made a few to a frame, as in the window: one that came between the two screenshots would count
+        // as the table's.
+        for (int frame = 0;
+             frame < kFramesForPictures && engine::Renderer::Get().LastCompleteFrame() != engine::Time::Frame();
+             ++frame) {
+            host.Step();
+            host.Draw();
+        }
         const engine::Image shown = host.Screenshot();
         for (Entity* thing : table)
             thing->SetActive(false);
@@ -62,6 +72,7 @@ struct FirstRoom : testing::Test, RoomPlay {
 
     /// The sun's patch, shown while a plant is carried, pales the table and the rug under it alike.
     static constexpr int kTolerance = 12;
+    static constexpr int kFramesForPictures = 30;
     /// Of what the table and the mug show with nothing carried, at least this much stays in sight while a new plant
     /// waits to be set down; a plant and its badge may stand before a part of them, and the second one waits beside
     /// the first, on the table or before it.

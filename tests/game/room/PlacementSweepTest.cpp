@@ -779,6 +779,47 @@ TEST_F(CrowdedDesk, AFolderOverTheEdgeShowsTheEdgeOnBothSidesOfIt)
     EXPECT_GT(edge.max[along] - print.max[along], 0.6F);
 }
 
+// Dragged just past the desk's back edge, the last folder would come down on the floor behind the desk, where it is
+// seen over the desk among the other folders as if it lay there. It is held at the desk's height over that edge
+// instead, refused with the edge outlined, and only aimed well beyond the desk does it go down to the floor.
+TEST_F(CrowdedDesk, AFolderDraggedJustPastTheBackEdgeIsHeldOverItRatherThanDroppedBehindTheDesk)
+{
+    const auto hit = engine::Physics::Get().Raycast({{2.6F, 8, -5}, -engine::kUp}, 20, Layers::kSurface);
+    ASSERT_TRUE(hit);
+    const Collider& desk = *hit->collider;
+    const engine::Bounds top = desk.WorldBounds();
+    const engine::Camera& camera = *engine::Camera::Main;
+    const auto drag = [&](Vec3 to) {
+        player.pointer.Down(Vec2(camera.WorldToScreen(Hand().Target())));
+        host.Wait(0.1F);
+        for (float step = 0.25F; step <= 1; step += 0.25F) {
+            player.pointer.MoveTo(
+                glm::mix(Vec2(camera.WorldToScreen(Hand().Target())), Vec2(camera.WorldToScreen(to)), step));
+            host.Wait(0.1F);
+        }
+        player.pointer.Up();
+        host.Wait(0.5F);
+    };
+
+    const Vec3 justPast(2.6F, top.max.y, top.max.z + 0.3F);
+    // The line of sight there meets no top but the floor, far behind the desk.
+    const auto seen = engine::Physics::Get().Raycast(camera.ScreenPointToRay(Vec2(camera.WorldToScreen(justPast))), 300,
+                                                     Layers::kSurface);
+    ASSERT_TRUE(seen);
+    ASSERT_LT(seen->point.y, top.max.y - 2);
+    drag(justPast);
+    ASSERT_TRUE(Hand().Carried()) << "set down behind the desk, at " << seen->point.x << ", " << seen->point.y << ", "
+                                  << seen->point.z;
+    EXPECT_NEAR(Hand().Target().y, top.max.y, 0.01F);
+    // What is outlined is the stretch of the desk's back edge by the folder.
+    const Entity* shown = Folder().ShownCause();
+    ASSERT_TRUE(shown) << "nothing is outlined";
+    EXPECT_NEAR(Refusals::Drawn(*shown).Center().z, top.max.z, 0.1F);
+
+    drag({2.6F, top.max.y, top.max.z + 1.5F});
+    EXPECT_FALSE(Hand().Carried()) << "refused at " << Hand().Target().x << ", " << Hand().Target().z;
+}
+
 } // namespace
 
 } // namespace game

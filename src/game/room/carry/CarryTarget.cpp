@@ -153,6 +153,44 @@ Vec3 ClearOfBoardsAbove(Vec3 foot, const engine::Collider& board, const Entity& 
     return foot;
 }
 
+/// A top that the line of sight passes just beyond, at the top's own height, on its far side, before it comes down to
+/// the surface that it meets much lower: a thing too low to reach up to the top, stood there behind and below it, would
+/// be seen over the top's edge among what stands on it, as if it lay there. It is held at the top's height instead,
+/// over that edge, where it shows for what it is. Aimed further beyond, it stands on the lower surface. Only a top that
+/// the thing could stand on, and not a board under another, such as a bench's lower shelf, on which nothing is seen
+/// from above.
+std::optional<Vec3> OverTheFarEdge(const Ray& ray, const engine::Hit& lower, const Entity& carried)
+{
+    /// Tops no higher than this above the lower surface hide nothing.
+    constexpr float kLowest = 0.5F;
+    const float reach = Reach(carried);
+    const Vec2 away = glm::normalize(Vec2(ray.direction.x, ray.direction.z));
+    const engine::Bounds sight{glm::min(ray.origin, lower.point) - Vec3(reach),
+                               glm::max(ray.origin, lower.point) + Vec3(reach)};
+    std::optional<Vec3> nearest;
+    float nearestAlong = lower.distance;
+    for (const engine::Collider* top : Physics::Get().Near(sight, Layers::kSurface)) {
+        const float height = top->WorldBounds().max.y;
+        const float along = (height - ray.origin.y) / ray.direction.y;
+        if (height < lower.point.y + std::max(kLowest, HeightOf(carried)) || !(along > 0) || along >= nearestAlong ||
+            top->entity().IsWithin(carried) || !SwitchFloorButton::Shows(*top))
+            continue;
+        const Vec3 seen = ray.At(along);
+        const Vec3 half = top->WorldShape().halfExtents;
+        if (std::min(half.x, half.z) < reach ||
+            Physics::Get().Raycast({seen, engine::kUp}, HeightOf(carried), {Layers::kSurface, Layers::kBlock}))
+            continue;
+        const Footprint print = Footprint::OfBox(top->WorldShape());
+        const float beyond = print.DistanceTo({seen.x, seen.z});
+        // Past the top, and on its far side: a step back toward the eye comes nearer to it.
+        if (beyond > 0 && beyond < reach && print.DistanceTo(Vec2(seen.x, seen.z) - away * beyond) < beyond) {
+            nearest = seen;
+            nearestAlong = along;
+        }
+    }
+    return nearest;
+}
+
 std::optional<CarryTarget> InTheAir(const Ray& ray)
 {
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
@@ -197,6 +235,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                 if (IsUnder(*side, hit))
                     return CarryTarget{Before(*side, carried)};
             }
+            if (const auto over = OverTheFarEdge(ray, hit, carried))
+                return CarryTarget{*over};
             return CarryTarget{ClearOfBoardsAbove(OnTop(hit), *hit.collider, carried)};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))

@@ -9,6 +9,8 @@
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include "engine/render/ImageCodec.h" //TMP
+#include <fstream>
 #include <functional>
 
 namespace game {
@@ -109,6 +111,14 @@ Vec3 Top(Vec2 spot)
     return hit ? hit->point : Vec3(spot.x, 0, spot.y);
 }
 
+/// A way on the screen as a way across the floor: (1, 0) to the right, (0, -1) toward the viewer.
+Vec3 AcrossTheFloor(Vec2 side)
+{
+    const Vec3 right = engine::Camera::Main->entity().Right();
+    const Vec3 ahead = engine::Camera::Main->entity().Forward();
+    return glm::normalize(Vec3(right.x, 0, right.z)) * side.x + glm::normalize(Vec3(ahead.x, 0, ahead.z)) * side.y;
+}
+
 float PotRadius(const Plant& plant)
 {
     return plant.entity().Get<engine::Collider>().WorldBounds().Extents().x;
@@ -152,12 +162,8 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     // Its points fly to the score bar.
     play.host.Wait(3);
     Plant& carried = RoomPlay::TakePlant(Assets::PlantOf(meeting.carried));
-    const Vec3 right = engine::Camera::Main->entity().Right();
-    const Vec3 ahead = engine::Camera::Main->entity().Forward();
-    const Vec3 side = glm::normalize(Vec3(right.x, 0, right.z)) * meeting.side.x +
-                      glm::normalize(Vec3(ahead.x, 0, ahead.z)) * meeting.side.y;
     const float apart = PotRadius(still) + PotRadius(carried) + meeting.gap;
-    const Vec3 next = still.entity().Position() + side * apart;
+    const Vec3 next = still.entity().Position() + AcrossTheFloor(meeting.side) * apart;
     ASSERT_TRUE(play.player.CarryTo(Top({next.x, next.z})));
     play.host.Wait(0.5F);
     SinglePlantInfoUI& theirs = ShownBadgeOf(still);
@@ -200,11 +206,35 @@ struct Row {
     Vec2 away;
     /// From the farther pot's edge to the nearer's middle.
     float apart = 0.8F;
+    /// Which way the nearer stands from the farther on the screen.
+    Vec2 side{0, -1};
+    /// Shown by the player with nothing carried, rather than while the third is carried.
+    bool toggled = false;
+    float fieldOfView = 20;
 };
 
 const Row kRows[] = {
     {"AColeusBeforeAViolet", "Level_3_New", PlantName::African_Violet, PlantName::Coleus, {1.5F, 3}, {-4, 4.5F}},
     {"AnAglaonemaBeforeAFern", "Level_3_New", PlantName::Fern, PlantName::Aglaonema, {-3, 2.5F}, {1.5F, 3}, 1.1F},
+    // Shown with the info button, as the player checks the room: last round's badges must not linger.
+    {.name = "ALuckyBambooBesideAnAglaonemaByTheDoorMatShownWithNothingCarried",
+     .scene = "Level_3_New",
+     .farther = PlantName::Aglaonema,
+     .nearer = PlantName::Bamboo,
+     .spot = {-13, 11},
+     .away = {14, 8},
+     .apart = 0.6F,
+     .side = {-1, -0.2F},
+     .toggled = true,
+     .fieldOfView = 30},
+    {.name = "AVioletBeforeAFernInTheBathroomShownWithNothingCarried",
+     .scene = "Level_3_New",
+     .farther = PlantName::Fern,
+     .nearer = PlantName::African_Violet,
+     .spot = {14, 8},
+     .away = {-13, 10},
+     .toggled = true,
+     .fieldOfView = 30},
 };
 
 struct StillBadges : testing::TestWithParam<Row> {};
@@ -215,16 +245,22 @@ INSTANTIATE_TEST_SUITE_P(RealRooms, StillBadges, testing::ValuesIn(kRows),
 TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
 {
     const Row& row = GetParam();
-    DrawnRoom play(row.scene, false, 20);
+    DrawnRoom play(row.scene, false, row.fieldOfView);
     Plant& farther = play.PlacePlant(Top(row.spot), Assets::PlantOf(row.farther));
-    const Vec3 ahead = engine::Camera::Main->entity().Forward();
-    const Vec3 toward = -glm::normalize(Vec3(ahead.x, 0, ahead.z));
-    const Vec3 next = Vec3(row.spot.x, 0, row.spot.y) + toward * (PotRadius(farther) + row.apart);
+    const Vec3 next =
+        Vec3(row.spot.x, 0, row.spot.y) + glm::normalize(AcrossTheFloor(row.side)) * (PotRadius(farther) + row.apart);
     Plant& nearer = play.PlacePlant(Top({next.x, next.z}), Assets::PlantOf(row.nearer));
     play.host.Wait(3);
+    // A third plant carried and set down leaves the badges as they were weighed over it.
     RoomPlay::TakePlant();
     ASSERT_TRUE(play.player.CarryTo(Top(row.away)));
     play.host.Wait(1);
+    if (row.toggled) {
+        ASSERT_TRUE(play.player.SetDown());
+        play.host.Wait(3);
+        play.host.input.Press(engine::Key::I);
+        play.host.Wait(1);
+    }
     const SinglePlantInfoUI& back = ShownBadgeOf(farther);
     const UnderBadge behind(play.host, farther, ShownBadgeOf(nearer));
     behind.ExpectMostlySeen(100, "the farther plant", "the nearer one's badge");

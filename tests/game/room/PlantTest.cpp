@@ -187,7 +187,10 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
 
     host.Wait(1);
     const std::vector<engine::Area> settled = areas();
-    ASSERT_FALSE(settled[0].Within(settled[1]).IsEmpty()) << "the crowd's badges meet";
+    const engine::View view = engine::Camera::Main->GetView();
+    using Form = SinglePlantInfoUI::Form;
+    ASSERT_FALSE(badges[0]->OnScreen(view, Form::Whole).Within(badges[1]->OnScreen(view, Form::Whole)).IsEmpty())
+        << "the crowd's badges would meet";
     expectAboveTheirPots();
     host.Wait(1);
     EXPECT_EQ(areas(), settled) << "nothing moved, and neither did a badge";
@@ -206,7 +209,7 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffT
     for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
         plants.push_back(&PlacePlant(place, kind));
     const auto badge = [](const Plant* plant) { return plant->entity().FindInChildren<SinglePlantInfoUI>(); };
-    const auto alpha = [&](const Plant* plant) { return badge(plant)->icons->Get<engine::Opacity>().alpha; };
+    const auto alpha = [&](const Plant* plant) { return badge(plant)->Alpha(); };
     const auto order = [&](const Plant* plant) { return badge(plant)->icons->Get<engine::Canvas>().order; };
     const auto area = [&](const Plant* plant) {
         return badge(plant)->icons->Child(0).Get<engine::Rect>().ScreenArea();
@@ -227,7 +230,10 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffT
                     return other != plant && other != carried && depth(other) < depth(plant) &&
                            meet(area(other), area(plant));
                 });
-            EXPECT_FLOAT_EQ(alpha(plant), behind ? 0.5F : 1) << "plant " << plant->entity().Position().x;
+            // A nearer one may step back too, over what it would cover behind it.
+            if (behind) {
+                EXPECT_FLOAT_EQ(alpha(plant), 0.5F) << "plant " << plant->entity().Position().x;
+            }
             back += behind;
         }
         EXPECT_GT(back, 0) << "the crowd's badges meet";

@@ -21,12 +21,17 @@ bool Meet(const engine::Area& a, const engine::Area& b)
     return !a.Within(b).IsEmpty();
 }
 
-/// Whether a badge would cover most of a plant.
-bool Hides(const engine::Area& badge, const engine::Area& plant)
+/// Whether a badge covers more than a share of what a plant spans.
+bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 {
     const auto size = [](const engine::Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
-    return size(badge.Within(plant)) > size(plant) / 2;
+    return size(badge.Within(plant)) > size(plant) * share;
 }
+
+/// A nearer badge that would cover so much of a farther plant folds to its score; one that still covers a little of it
+/// pales over it.
+constexpr float kFoldOver = 1.0F / 3;
+constexpr float kPaleOver = 1.0F / 8;
 
 } // namespace
 
@@ -37,11 +42,20 @@ engine::Area BodyOnScreen(const Plant& plant, const engine::View& view)
     return BoxOnScreen(body, view);
 }
 
+void BadgeCrowd::OnStart()
+{
+    // Badges show while something is carried, and while the player has them shown with nothing in the hand: the same
+    // events show and hide them.
+    MovementSystem& movement = *MovementSystem::Instance;
+    for (Event<>* start : {&movement.OnStartMovingPlant, &movement.OnStartMovingLamp_Humidifier})
+        start->Subscribe(this, [this] { shown = true; });
+    for (Event<>* stop : {&movement.OnStopMovingPlant, &movement.OnStopMovingLamp_Humidifier})
+        stop->Subscribe(this, [this] { shown = false; });
+}
+
 void BadgeCrowd::OnLateUpdate()
 {
-    // Badges show only while something is carried.
-    if (!engine::Camera::Main || !PlantsOnSceneCollection::Instance || !MovementSystem::Instance ||
-        !MovementSystem::Instance->isMoving)
+    if (!shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance || !MovementSystem::Instance)
         return;
     const engine::View view = engine::Camera::Main->GetView();
     struct Shown {
@@ -73,14 +87,30 @@ void BadgeCrowd::OnLateUpdate()
     for (Shown& mine : still) {
         const engine::Area whole = mine.badge->OnScreen(view, Form::Whole);
         mine.folded = std::ranges::any_of(still, [&](const Shown& other) {
-            return other.depth > mine.depth && (Meet(other.badge->ScoreOnScreen(), whole) || Hides(whole, other.body));
+            return other.depth > mine.depth &&
+                   (Meet(other.badge->ScoreOnScreen(view, Form::Whole), whole) || Covers(whole, other.body, kFoldOver));
         });
         mine.area = mine.badge->OnScreen(view, mine.folded ? Form::Ring : Form::Whole);
     }
+    // Where a nearer one, even folded, lies over a farther one's score, the farther folds too, round its score.
+    for (Shown& mine : still)
+        if (!mine.folded && std::ranges::any_of(still, [&](const Shown& other) {
+                return other.depth < mine.depth && Meet(other.area, mine.badge->ScoreOnScreen(view, Form::Whole));
+            })) {
+            mine.folded = true;
+            mine.area = mine.badge->OnScreen(view, Form::Ring);
+        }
+    // A nearer one that still covers some of a farther plant, or its score, pales over it too, so that they show
+    // through.
     for (const Shown& mine : still)
         mine.badge->ShowStill(mine.folded,
                               onTheCarried(mine.area) || std::ranges::any_of(still, [&](const Shown& other) {
-                                  return other.depth < mine.depth && Meet(other.area, mine.area);
+                                  if (other.depth < mine.depth)
+                                      return Meet(other.area, mine.area);
+                                  const Form form = other.folded ? Form::Ring : Form::Whole;
+                                  return other.depth > mine.depth &&
+                                         (Covers(mine.area, other.body, kPaleOver) ||
+                                          Meet(mine.area, other.badge->ScoreOnScreen(view, form)));
                               }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps

@@ -40,6 +40,7 @@ void SinglePlantInfoUI::OnCreate()
 {
     padding = Tag().Get<engine::Layout>().padding;
     style = Tag().Get<engine::Panel>().style;
+    fill = Tag().Get<engine::Panel>().color;
     icons->SetActive(false);
     foot->entity().SetActive(false);
     if (CurrentProgress().CreativeMode) {
@@ -113,14 +114,25 @@ engine::Area SinglePlantInfoUI::ScoreOnScreen() const
     return scoreText->entity().Get<engine::Rect>().ScreenArea();
 }
 
+engine::Area SinglePlantInfoUI::ScoreOnScreen(const engine::View& view, Form as) const
+{
+    // Whole, it leads the row of wishes; folded, the ring rounds it alone.
+    const engine::Area tag = OnScreen(view, as);
+    const Vec2 size = ScoreOnScreen().Size();
+    auto& laidOut = Tag().Get<engine::Rect>();
+    const float scale = laidOut.ScreenArea().Size().y / laidOut.Size().y;
+    const float left = as == Form::Whole ? tag.min.x + padding.left * scale : tag.Center().x - size.x / 2;
+    const float bottom = tag.Center().y - size.y / 2;
+    return {{left, bottom}, {left + size.x, bottom + size.y}};
+}
+
 void SinglePlantInfoUI::ShowStill(bool folded, bool behind)
 {
     Take(folded ? Form::Ring : Form::Whole);
     // The canvases of badges are ordered by their plants' distance.
     icons->Get<engine::Canvas>().order = kCanvasOrder;
-    float& alpha = icons->Get<engine::Opacity>().alpha;
     const float step = kFadeSpeed * engine::Time::Delta();
-    alpha = glm::clamp(behind ? kBehind : 1, alpha - step, alpha + step);
+    Fade(glm::clamp(behind ? kBehind : 1, alpha - step, alpha + step));
 }
 
 void SinglePlantInfoUI::ShowCarried(Form as, bool under)
@@ -128,28 +140,40 @@ void SinglePlantInfoUI::ShowCarried(Form as, bool under)
     Take(as);
     // One of a higher order goes over all the others, yet under the carry handles.
     icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 1);
-    icons->Get<engine::Opacity>().alpha = 1;
+    Fade(1);
+}
+
+void SinglePlantInfoUI::Fade(float to)
+{
+    alpha = to;
+    wishes->Get<engine::Opacity>().alpha = to;
+    auto& panel = Tag().Get<engine::Panel>();
+    panel.color.a = fill.a * to;
+    panel.style.gradient.a = style.gradient.a * to;
+    panel.style.borderColor.a = style.borderColor.a * to;
+    panel.style.shadowColor.a = style.shadowColor.a * to;
 }
 
 void SinglePlantInfoUI::Take(Form as)
 {
-    if (as == form)
-        return;
     const bool whole = as == Form::Whole;
-    if (whole != (form == Form::Whole)) {
+    // Gold rings the carried plant's alone.
+    const bool gold = !whole && plant->IsCarried();
+    if (as == form && gold == golden)
+        return;
+    if (whole != (form == Form::Whole))
         (whole ? ringSize : wholeSize) = Tag().Get<engine::Rect>().ScreenArea().Size();
-        wishes->SetActive(whole);
-        // Round the score alone, with as much room on either side.
-        const float side = std::min(padding.left, padding.right) + kRingRoom;
-        Tag().Get<engine::Layout>().padding = whole ? padding : engine::Insets{side, padding.top, side, padding.bottom};
-        engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
-        look = style;
-        // Gold rings the carried plant's alone.
-        if (!whole && plant->IsCarried()) {
-            look.borderWidth = kRingWidth;
-            look.borderColor = engine::Tone("goldDark").color;
-        }
+    wishes->SetActive(whole);
+    // Round the score alone; a gold ring leaves more room inside its edge.
+    const float side = std::min(padding.left, padding.right) + (gold ? kRingRoom : 0);
+    Tag().Get<engine::Layout>().padding = whole ? padding : engine::Insets{side, padding.top, side, padding.bottom};
+    engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
+    look = style;
+    if (gold) {
+        look.borderWidth = kRingWidth;
+        look.borderColor = engine::Tone("goldDark").color;
     }
+    golden = gold;
     form = as;
     Tag().Get<engine::Rect>().pivot.y = as == Form::LowRing ? 1 : 0;
     icons->SetPosition(Foot(as));

@@ -46,6 +46,8 @@ public:
     enum class Form { Whole, Ring, LowRing };
 
     bool IsShowing() const { return showing; }
+    /// How strongly it is drawn: 1, or paler where it must let what is behind it show through.
+    float Alpha() const { return alpha; }
     Form GetForm() const { return form; }
     /// The point in the scene above the plant's top where the badge floats.
     Vec3 Anchor() const;
@@ -53,8 +55,9 @@ public:
     engine::Area OnScreen(const engine::View& view, Form as) const;
     /// As it is drawn.
     engine::Area OnScreen(const engine::View& view) const { return OnScreen(view, form); }
-    /// What its score covers on the screen.
+    /// What its score covers on the screen, as drawn, or in a form.
     engine::Area ScoreOnScreen() const;
+    engine::Area ScoreOnScreen(const engine::View& view, Form as) const;
     /// A still plant's: `folded` to its score where it would hide much of what is behind it, and paler `behind` what
     /// must stay in view (see BadgeCrowd).
     void ShowStill(bool folded, bool behind);
@@ -70,6 +73,8 @@ private:
     void Light(const Slot& slot, bool lit);
 
     void Take(Form as);
+    /// All but the score, which stays in full colour to be read over what shows through the rest.
+    void Fade(float to);
     /// Where the badge stands in a form, and which way it reaches from there.
     Vec3 Foot(Form as) const;
     /// The rounded tag that holds it all.
@@ -78,10 +83,13 @@ private:
     /// The look of the badge whole.
     engine::Insets padding;
     engine::PanelStyle style;
+    engine::Color fill;
     /// Its sizes on the screen, whole and folded, as they were last laid out; a badge keeps one size on the screen
     /// wherever it stands.
     Vec2 wholeSize{0}, ringSize{0};
     Form form = Form::Whole;
+    float alpha = 1;
+    bool golden = false;
     int previousScore = 0;
     bool showing = false;
 };

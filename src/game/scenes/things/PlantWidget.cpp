@@ -36,7 +36,7 @@ void AddPlantWidget(Plant& plant)
     info.plant = plant;
     info.icons = canvas;
     info.scoreText = pill.AddText("0", "number").FontSize(27);
-    const Widget wishes = pill.AddRow(3).Padding({5, 0, 0, 0});
+    const Widget wishes = pill.AddRow(3).Padding({5, 0, 0, 0}).Alpha(1);
     info.wishes = wishes;
     info.sunlight = AddWishIcon(wishes, kIconSize);
     info.humidity = AddWishIcon(wishes, kIconSize);

@@ -8,6 +8,7 @@
 #include "game/foundation/Layers.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/decoration/StaticBatch.h"
@@ -34,6 +35,8 @@ struct RealCase {
     float mostHidden = 0.06F;
     /// Pixels from the thing to the middle of the farthest handle.
     float farthest = 170;
+    /// A neighbour that the handles were seen on, which none of them may cover.
+    const char* clearOf = nullptr;
 };
 
 Entity& LampNamed(const RoomPlay& play, const std::string& model)
@@ -42,6 +45,35 @@ Entity& LampNamed(const RoomPlay& play, const std::string& model)
         if (lamp->entity().name == model)
             return lamp->entity();
     throw std::runtime_error("no lamp " + model);
+}
+
+/// Sets a thing down at the first place near `around`, spiralling out, where it may stand.
+void SetDownNear(RoomPlay& play, Vec3 around)
+{
+    for (float reach = 0; reach < 5; reach += 0.5F)
+        for (int step = 0; step < 12; ++step) {
+            const float angle = float(step) * 0.5236F;
+            const Vec3 place = Ground(around + reach * Vec3(std::cos(angle), 0, std::sin(angle)));
+            if (play.player.Fits(place) && play.player.CarryTo(place) && play.player.SetDown())
+                return;
+        }
+    FAIL() << "nowhere to set " << RoomPlay::Hand().Carried()->entity().name << " down near " << around.x << ", "
+           << around.z;
+}
+
+/// Unpacks boxes, setting what comes out down on the open floor, until the lamp of that model is in the hand.
+void UnpackLamp(RoomPlay& play, const std::string& model)
+{
+    for (BoxOnLevel* box : play.host.Root().FindAllInChildren<BoxOnLevel>())
+        while (!box->boxIsFinished) {
+            ASSERT_TRUE(play.player.TakeFrom(box->entity()));
+            if (RoomPlay::Hand().Carried()->entity().name == model)
+                return;
+            SetDownNear(play, {2, 0, -2});
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    FAIL() << "no box holds " << model;
 }
 
 const RealCase kCases[] = {
@@ -68,9 +100,38 @@ const RealCase kCases[] = {
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 90},
     {"TheSlippersCloseInTheBathroom", "Level_3_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("Slippers"))); }, 0.35F, 90},
+    {"TheSlippersBesideTheShoesClearOfThem", "Level_3_New",
+     [](RoomPlay& play) {
+         ASSERT_TRUE(play.player.PickUp(Named("Slippers")));
+         SetDownNear(play, Named("Shoes").Position() + Vec3(1.2F, 0, 0));
+         if (testing::Test::HasFatalFailure())
+             return;
+         play.host.Wait(0.5F);
+         ASSERT_TRUE(play.player.PickUp(Named("Slippers")));
+     },
+     0.25F, 90, "Shoes"},
+    {"AYuccaBesideTheLanternClearOfIt", "Level_3_New",
+     [](RoomPlay& play) {
+         UnpackLamp(play, "lantern");
+         if (testing::Test::HasFatalFailure())
+             return;
+         SetDownNear(play, {-2, 0, -2.5F});
+         if (testing::Test::HasFatalFailure())
+             return;
+         Plant& yucca = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Yucca));
+         SetDownNear(play, LampNamed(play, "lantern").Position() + Vec3(1.3F, 0, 0));
+         if (testing::Test::HasFatalFailure())
+             return;
+         play.host.Wait(0.5F);
+         ASSERT_TRUE(play.player.PickUp(yucca.entity()));
+     },
+     0.45F, 90, "lantern"},
 };
 
-struct RealRoomHandles : testing::TestWithParam<RealCase> {};
+struct RealRoomHandles : testing::TestWithParam<RealCase> {
+    /// Pixels: the edge of a name's shadow.
+    static constexpr int kSliver = 40;
+};
 
 INSTANTIATE_TEST_SUITE_P(Carry, RealRoomHandles, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
@@ -131,6 +192,17 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
         for (engine::MeshRenderer* merged : batch->entity().FindAll<engine::MeshRenderer>())
             merged->SetEnabled(false);
     const engine::Image room = play.host.Screenshot();
+    if (const char* name = GetParam().clearOf) {
+        Entity& neighbour = Named(name);
+        neighbour.SetActive(false);
+        const engine::Image without = play.host.Screenshot();
+        neighbour.SetActive(true);
+        int under = 0;
+        for (const engine::Area& part : handles)
+            under += Changed(room, without, part);
+        EXPECT_LE(under, kSliver) << under << " pixels of the " << name << " lie under the handles";
+    }
+
     std::vector<Entity*> hidden;
     for (engine::Collider* body : play.host.Root().FindAllInChildren<engine::Collider>()) {
         Entity* thing = &body->entity();

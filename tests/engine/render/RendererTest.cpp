@@ -152,15 +152,16 @@ TEST_F(RendererTest, PatchesTintWhatTheyFallOnAndNeverLoseAThingInTheFloor)
 // the hand: its line is drawn over the large one's silhouette, rather than lost in it.
 TEST_F(RendererTest, AnOutlinedThingBeforeALargerOutlinedOneKeepsItsLine)
 {
-    block.Add<Outline>().SetEnabled(true);
-    Entity& small = Add({-4, 1.5F, -2.2F}, Vec3(0.6F), kBlue);
+    Entity& large = Add({3, 2, 0}, Vec3(4), kRed);
+    large.Add<Outline>().SetEnabled(true);
+    Entity& small = Add({3, 2, -2.6F}, Vec3(1), kBlue);
     auto& line = small.Add<Outline>();
     line.isGreen = false;
     const Image alone = host.Screenshot();
     line.SetEnabled(true);
     const Image both = host.Screenshot();
-    // The small block lies wholly within the large one on the screen.
-    constexpr int kRingBytes = 150;
+    // The small block lies wholly within the large one on the screen: only its line tells it apart.
+    constexpr int kRingBytes = 60;
     EXPECT_GT(BytesThatDiffer(alone, both, 24), kRingBytes);
 }
 

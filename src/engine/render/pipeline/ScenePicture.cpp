@@ -378,9 +378,12 @@ void ScenePicture::DrawSprites()
 namespace {
 
 /// The outlined items, each outline's after those of larger outlines, and marked by their order in the alpha of their
-/// colour, so that the line of a small thing in front of a large one, or hidden in it, can be drawn over the large one.
+/// colour (1 for the last, one 255th less for each before it), so that the line of a small thing in front of a large
+/// one, or hidden in it, can be drawn over the large one.
 std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
 {
+    // Beyond this many, the larger ones share an order: a line over them all is drawn only for the later ones.
+    constexpr int kMostOrders = 32;
     std::map<ObjectId, Bounds> groups;
     for (const DrawList::Item& item : outlined)
         groups[item.group].Enclose(item.mesh->GetBounds().Transformed(item.matrix));
@@ -394,7 +397,7 @@ std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
     std::vector<DrawList::Item> layered = outlined;
     std::ranges::stable_sort(layered, {}, [&](const DrawList::Item& item) { return order.at(item.group); });
     for (DrawList::Item& item : layered)
-        item.material.tint.a = float(order.at(item.group) + 1) / float(order.size());
+        item.material.tint.a = 1 - float(std::min(int(order.size()) - 1 - order.at(item.group), kMostOrders)) / 255;
     return layered;
 }
 

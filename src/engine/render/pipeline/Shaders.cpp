@@ -318,27 +318,31 @@ void main()
 }
 )";
 
-// The silhouettes' alpha is the order in which they were drawn, the larger first: a line goes round each, and also
-// over the silhouette that a later one meets or lies in.
+// Each silhouette's alpha tells the order in which it was drawn, the larger first, in steps of one 255th below 1: a
+// line goes round each, smoothed as the silhouettes are sampled, and also, darker, over the silhouette that a later one
+// meets or lies in, as the texels themselves tell.
 constexpr const char* kOutline = R"(
 uniform float uWidth;
 const float kLeast = 0.5 / 255.0;
+vec4 Fetched(vec2 pixels)
+{
+    ivec2 most = textureSize(uSource, 0) - 1;
+    return texelFetch(uSource, clamp(ivec2(floor(gl_FragCoord.xy + pixels)), ivec2(0), most), 0);
+}
 void main()
 {
     const vec2 kWays[8] = vec2[8](vec2(1.0, 0.0), vec2(0.866, 0.5), vec2(0.5, 0.866), vec2(0.0, 1.0),
                                   vec2(-0.5, 0.866), vec2(-0.866, 0.5), vec2(0.35, 0.35), vec2(-0.35, 0.35));
-    float here = texture(uSource, Here()).a;
+    float here = Fetched(vec2(0.0)).a;
     vec4 near = vec4(0.0);
     vec4 over = vec4(0.0);
     for (int way = 0; way < 16; ++way) {
-        vec2 offset = kWays[way / 2] * (way % 2 == 0 ? uWidth : -uWidth) * uPixel;
-        vec4 there = texture(uSource, Here() + offset);
-        vec4 seen = vec4(there.rgb, 1.0) * step(kLeast, there.a);
-        near = max(near, seen);
-        over = max(over, seen * step(here + kLeast, there.a));
+        vec2 offset = kWays[way / 2] * (way % 2 == 0 ? uWidth : -uWidth);
+        near = max(near, texture(uSource, Here() + offset * uPixel));
+        vec4 there = Fetched(offset);
+        over = max(over, vec4(there.rgb * 0.55, 1.0) * step(here + kLeast, there.a));
     }
-    // Over the silhouette of another outlined thing, which is often tinted the same, the line is darker.
-    oColor = max(near * (1.0 - 0.92 * step(kLeast, here)), vec4(over.rgb * 0.55, over.a));
+    oColor = max(near * (1.0 - 0.92 * step(kLeast, here)), over * step(kLeast, here));
 }
 )";
 

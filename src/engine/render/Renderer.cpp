@@ -32,6 +32,8 @@ constexpr std::chrono::milliseconds kStillTimePerFrame{10};
 constexpr float kDraftShift = 2;
 /// The draft outlasts a short halt, so that an uneven drag does not flicker between the two pictures.
 constexpr int kDraftFrames = 3;
+/// After this many frames at rest the draft is let go, some megabytes, and made again when the camera next moves.
+constexpr int kDraftRestFrames = 30;
 
 /// The software driver allocates and frees megabytes of small blocks in every frame. Handing them back to the system
 /// each time, and faulting them in again, would cost more than the drawing.
@@ -123,12 +125,22 @@ ScenePicture& Renderer::PictureFor(const View& view)
     draftFramesLeft = moving && live && software ? kDraftFrames : std::max(draftFramesLeft - 1, 0);
 
     const bool drafting = draftFramesLeft > 0;
+    restingFrames = drafting ? 0 : restingFrames + 1;
+    if (restingFrames >= kDraftRestFrames)
+        ForgetDraft();
     std::unique_ptr<ScenePicture>& picture = drafting ? draft : screen;
     if (!picture) {
         const Finish finish = drafting ? Finish::Draft : software ? Finish::Plain : FinestFor(view.size);
         picture = std::make_unique<ScenePicture>(*kit, view.size, finish);
     }
     return *picture;
+}
+
+void Renderer::ForgetDraft()
+{
+    if (lastShown == draft.get())
+        lastShown = nullptr;
+    draft.reset();
 }
 
 void Renderer::EndStills()
@@ -143,12 +155,9 @@ Image Renderer::DrawStill(DrawList list, const View& view)
     lastStillFrame = Time::Frame();
     if (!IsDrawing())
         return {size.x, size.y, std::vector<std::uint8_t>(std::size_t(4) * size.x * size.y)};
-    // A draft that the camera is not using would stand beside the still; it is made again when the camera next moves.
-    if (draftFramesLeft == 0 && draft) {
-        if (lastShown == draft.get())
-            lastShown = nullptr;
-        draft.reset();
-    }
+    // A draft that the camera is not using would stand beside the still.
+    if (draftFramesLeft == 0)
+        ForgetDraft();
     if (!still || still->ShownSize() != size) {
         still.reset();
         still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size), ScenePicture::Keeping::ShownOnly);

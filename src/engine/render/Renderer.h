@@ -56,6 +56,8 @@ public:
 
 private:
     ScenePicture& PictureFor(const View& view);
+    /// Frees the draft, which is made again when the camera next moves.
+    void ForgetDraft();
 
     std::unique_ptr<DrawKit> kit;
     std::unique_ptr<ScenePicture> screen;
@@ -69,6 +71,8 @@ private:
     std::uint64_t lastStillFrame = 0;
     std::uint64_t lastCompleteFrame = 0;
     int draftFramesLeft = 0;
+    /// Frames since the draft was last shown.
+    int restingFrames = 0;
     bool live = false;
     bool software = false;
 };

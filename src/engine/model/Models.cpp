@@ -26,12 +26,6 @@ Model BuildWithBody(const Json& reference)
     return model;
 }
 
-bool IsInUse(const Model& model)
-{
-    return std::ranges::any_of(model.pieces, [](const ModelPiece& piece) { return piece.mesh.use_count() > 1; }) ||
-           std::ranges::any_of(model.parts, IsInUse);
-}
-
 struct Library {
     std::mutex mutex;
     std::map<std::string, Model> cache;
@@ -64,6 +58,12 @@ Model Build(const Json& lines, std::string name)
     Model model = RecipeBuilder::Build(lines);
     model.name = std::move(name);
     return model;
+}
+
+bool IsInUse(const Model& model)
+{
+    return std::ranges::any_of(model.pieces, [](const ModelPiece& piece) { return piece.mesh.use_count() > 1; }) ||
+           std::ranges::any_of(model.parts, IsInUse);
 }
 
 void ForgetUnused()

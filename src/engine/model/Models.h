@@ -23,6 +23,8 @@ const Model& Get(const Json& reference);
 Model Build(const Json& lines, std::string name = {});
 /// Frees the kept models whose meshes nothing else holds. References to those are then no longer valid.
 void ForgetUnused();
+/// Whether anything but the model holds one of its meshes.
+bool IsInUse(const Model& model);
 
 bool Exists(std::string_view name);
 /// Every model in the order written, but for the pieces whose names start with "_".

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "game/creative/ItemCreatingSystem.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/assets/ModelTemplate.h"
 #include "game/foundation/input/CursorManager.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
@@ -199,7 +200,9 @@ void BuildRoomScene(Entity& root)
     input.Add<InputManager>();
     input.Add<CursorManager>();
     const Room room = BuildRoom(root, level, creative ? RoomUse::Creative : RoomUse::Story);
-    engine::Models::ForgetUnused(); // Those of earlier rooms.
+    // Those of earlier rooms.
+    ModelTemplate::ForgetUnused();
+    engine::Models::ForgetUnused();
     BuildSound(root, room.ambiences);
     BuildProgression(root);
 

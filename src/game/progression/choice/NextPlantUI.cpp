@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
+#include "game/foundation/assets/ModelTemplate.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/NeedsDisplay.h"
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
@@ -69,10 +70,12 @@ void NextPlantUI::OnCreate()
 void NextPlantUI::OnDisable()
 {
     playerInputActions.ChoosePlant.Disable();
-    // The pictures of a card's skins take megabytes, and are made again when the cards are next shown.
+    // The pictures of a card's skins take megabytes, and are made again when the cards are next shown, and so do the
+    // models that they were made from, unless the room shows them.
     if (objectSO)
         for (const Variant& skin : objectSO->variantsList)
             skin.variantSprite.Forget();
+    ModelTemplate::ForgetUnused();
 }
 
 void NextPlantUI::OnUpdate()

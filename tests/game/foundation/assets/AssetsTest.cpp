@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/model/Models.h"
+#include "game/foundation/assets/ModelTemplate.h"
 #include "game/foundation/save/NewProgress.h"
 #include "support/TestHost.h"
 
@@ -194,6 +195,28 @@ TEST(ObjectSO, AddVariantAppendsABlankSkinWithANewGuid)
     ASSERT_EQ(plant.variantsList.size(), 2U);
     EXPECT_EQ(plant.variantsList[0].GUID, first);
     EXPECT_THAT(plant.variantsList[1].GUID, AllOf(MatchesRegex(kGuidForm), testing::Ne(first)));
+}
+
+// A skin's grown model is kept while a plant in the room or a picture holds its meshes, and let go after: each card
+// that is dealt grows its plant's skins for their pictures.
+TEST(ModelTemplate, KeepsItsModelWhileAnythingHoldsItAndMakesItAgainOnceLetGo)
+{
+    int made = 0;
+    const ModelTemplate skin([&made] {
+        ++made;
+        engine::Model model;
+        model.pieces.push_back({.mesh = std::make_shared<const engine::Mesh>()});
+        return model;
+    });
+    std::shared_ptr<const engine::Mesh> shown = skin.Get().pieces.front().mesh;
+    ModelTemplate::ForgetUnused();
+    EXPECT_EQ(skin.Get().pieces.front().mesh, shown);
+    EXPECT_EQ(made, 1);
+
+    shown.reset();
+    ModelTemplate::ForgetUnused();
+    EXPECT_NE(skin.Get().pieces.front().mesh, nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

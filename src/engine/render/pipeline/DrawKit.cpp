@@ -22,6 +22,13 @@ constexpr double kOverSceneDepth = 0.25;
 /// pixel.
 constexpr float kSmallPixels = 64;
 
+/// Narrower than this in a draft, a thing is drawn as a glance shows it, with vertices at most two pixels apart: the
+/// draft is seen only while the view turns, and is then shown at twice its size.
+constexpr float kGlancePixels = 48;
+constexpr int kGlanceCells = 24;
+/// A glance that keeps more than this share of the triangles is not worth its memory.
+constexpr float kMostGlanceShare = 0.8F;
+
 /// Models are cached, so their meshes may outlive the room that showed them.
 constexpr int kMostIdlePictures = 60;
 
@@ -61,7 +68,7 @@ std::vector<Bounds> DrawKit::PartsOf(const DrawList::Item& item)
 }
 
 void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip,
-                   const TileMask& tiles, bool coarse)
+                   const TileMask& tiles, Pass pass)
 {
     const Mat4 toClip = worldToClip * item.matrix;
     const float volume = glm::determinant(glm::mat3(item.matrix));
@@ -69,8 +76,13 @@ void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const
         return;
     const PixelArea covered = PixelArea::Covering(Uploaded(item.mesh).GetBounds(), toClip, tiles.Size());
     const Vec2 across = covered.max - covered.min;
-    const bool small = std::max(across.x, across.y) < kSmallPixels;
-    const GpuMesh& mesh = Uploaded(MeshAt(item, coarse ? Detail::Coarse : small ? Detail::Far : Detail::Fine));
+    const float widest = std::max(across.x, across.y);
+    const auto& source = MeshAt(item, pass != Pass::Finished  ? Detail::Coarse
+                                      : widest < kSmallPixels ? Detail::Far
+                                                              : Detail::Fine);
+    const GpuMesh& mesh = pass == Pass::Draft && widest < kGlancePixels
+                              ? Glanced(source, item.material.twoSided ? Sides::Both : Sides::Front)
+                              : Uploaded(source);
     if (!tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))
         return;
     const Material& material = item.material;
@@ -159,7 +171,7 @@ void DrawKit::ForgetUnusedMeshes()
     });
 }
 
-const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
+DrawKit::Upload& DrawKit::UploadOf(const std::shared_ptr<const Mesh>& mesh)
 {
     auto known = meshes.find(mesh.get());
     // An expired entry belongs to an earlier mesh at the same address.
@@ -172,7 +184,21 @@ const GpuMesh& DrawKit::Uploaded(const std::shared_ptr<const Mesh>& mesh)
             std::vector<Vertex>().swap(const_cast<Mesh&>(*mesh).vertices); // NOLINT
     }
     known->second.idlePictures = 0;
-    return known->second.mesh;
+    return known->second;
+}
+
+const GpuMesh& DrawKit::Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides)
+{
+    Upload& upload = UploadOf(mesh);
+    auto& made = upload.glances[sides == Sides::Both ? 1 : 0];
+    if (!made) {
+        made.emplace();
+        if (!mesh->vertices.empty())
+            if (Mesh glance = Glance(*mesh, kGlanceCells, sides);
+                float(glance.indices.size()) <= float(mesh->indices.size()) * kMostGlanceShare)
+                made->emplace(glance);
+    }
+    return *made ? **made : upload.mesh;
 }
 
 } // namespace engine

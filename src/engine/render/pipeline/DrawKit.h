@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Glance.h"
 #include "engine/render/gl/Pacer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/pipeline/GpuMesh.h"
 #include "engine/render/pipeline/Shaders.h"
 #include "engine/render/pipeline/TileMask.h"
 
+#include <array>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -16,6 +18,9 @@ namespace engine {
 /// What all pictures share: the shaders and the uploaded meshes, each made when first needed.
 class DrawKit {
 public:
+    /// What a mesh is drawn for, which decides how fine it is drawn.
+    enum class Pass { Finished, Shadows, Draft };
+
     /// Puts the shader in use.
     const gl::Program& Use(Shader shader);
 
@@ -23,10 +28,11 @@ public:
     Bounds BoundsOf(const DrawList::Item& item);
     /// Boxes in world space that hold all of the item, its coarser meshes included.
     std::vector<Bounds> PartsOf(const DrawList::Item& item);
-    /// Draws the item with the program in use, if it may fall on `tiles`: its coarse mesh if `coarse`, or else its far
-    /// one if it is small in the picture, as far as it has such meshes.
+    /// Draws the item with the program in use, if it may fall on `tiles`, as far as it has such meshes: in a finished
+    /// picture its far mesh if it is small there, else its fine one; for shadows its coarse mesh; in a draft its coarse
+    /// mesh, or a glance at that where it is only a few pixels across.
     void Draw(const gl::Program& program, const DrawList::Item& item, const Mat4& worldToClip, const TileMask& tiles,
-              bool coarse);
+              Pass pass);
     /// Covers the areas of a picture of `size`, at the far plane, with the program in use.
     void Cover(const std::vector<PixelArea>& areas, Int2 size);
     void Cover(const TileMask& tiles) { Cover(tiles.Areas(), tiles.Size()); }
@@ -50,9 +56,14 @@ private:
         std::weak_ptr<const Mesh> source;
         GpuMesh mesh;
         int idlePictures = 0;
+        /// For fronts only and for both sides, each made when first drafted small: empty where it would save little, or
+        /// the vertices went to the driver.
+        std::array<std::optional<std::optional<GpuMesh>>, 2> glances;
     };
 
-    const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);
+    Upload& UploadOf(const std::shared_ptr<const Mesh>& mesh);
+    const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh) { return UploadOf(mesh).mesh; }
+    const GpuMesh& Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides);
 
     std::map<Shader, gl::Program> programs;
     std::optional<std::set<Shader>> drawnShaders;

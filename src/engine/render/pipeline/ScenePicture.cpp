@@ -263,7 +263,7 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
     for (const bool twoSided : {true, false})
         for (const DrawList::Item& item : list.items)
             if (!item.IsSeeThrough() && item.material.twoSided == twoSided)
-                kit.Draw(program, item, toClip, tiles, drafting);
+                kit.Draw(program, item, toClip, tiles, Drawn());
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -364,7 +364,7 @@ void ScenePicture::DrawSeeThrough(const TileMask& tiles)
     const gl::Program& program = Use(Shader::SeeThrough);
     const Mat4 toClip = view.Matrix();
     for (const auto& [distance, item] : farthestFirst)
-        kit.Draw(program, *item, toClip, tiles, drafting);
+        kit.Draw(program, *item, toClip, tiles, Drawn());
 }
 
 void ScenePicture::DrawSprites()
@@ -430,7 +430,7 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
     glDisable(GL_BLEND);
     const gl::Program& flat = kit.Use(Shader::Silhouette);
     for (const DrawList::Item& item : Layered(list.outlined))
-        kit.Draw(flat, item, view.Matrix(), reached, drafting);
+        kit.Draw(flat, item, view.Matrix(), reached, Drawn());
     glDisable(GL_SCISSOR_TEST);
     silhouettesDrawn = drawn;
     return tiles;

@@ -58,6 +58,7 @@ private:
     float OutlineWidth() const;
     void SmoothEdges(const Damage& damage);
 
+    DrawKit::Pass Drawn() const { return drafting ? DrawKit::Pass::Draft : DrawKit::Pass::Finished; }
     const gl::Texture& Finished() const { return finished ? finished->texture : albedo; }
 
     DrawKit& kit;

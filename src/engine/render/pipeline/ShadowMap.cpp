@@ -58,7 +58,7 @@ void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& 
     for (const bool twoSided : {false, true})
         for (const DrawList::Item& item : list.items)
             if (item.CastsShadow() && item.material.twoSided == twoSided)
-                kit.Draw(program, item, toClip, tiles, true);
+                kit.Draw(program, item, toClip, tiles, DrawKit::Pass::Shadows);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -57,6 +57,7 @@ void ReportFrames(benchmark::State& state, const std::string& name, support::Tes
     }
     state.counters[name] = std::ranges::min(walls);
     state.counters[name + "50"] = Median(walls);
+    state.counters[name + "Cpu"] = std::ranges::min(callers);
     state.counters[name + "Cpu50"] = Median(callers);
     state.counters[name + "All50"] = Median(alls);
 }

@@ -26,7 +26,8 @@ double FrameMilliseconds(support::TestHost& host);
 
 /// Plays two seconds, calling `before` ahead of each frame, and reports the fastest frame and the median as `name` and
 /// `name`50: what the player waits for. Beside them, in milliseconds of CPU time per frame, medians too: `name`Cpu50 on
-/// the calling thread, and `name`All50 on all threads.
+/// the calling thread, and `name`All50 on all threads; and `name`Cpu, the calling thread's least, which a busy machine
+/// moves least of all.
 ///
 /// The wall clock spreads widely from run to run, as the software driver's painters work only on what the calling
 /// thread has sorted for them. That thread flushes every few thousand triangles and waits for the flush before to be

@@ -52,6 +52,13 @@ const Meeting kMeetings[] = {
      {-4.6F, -9.4F},
      PlantName::Begonia,
      {-1, 0}},
+    {.name = "AColeusRightOfASnakePlantOnTheSill",
+     .scene = "Level_3_New",
+     .still = PlantName::Snake_plant,
+     .spot = {2, 11.8F},
+     .carried = PlantName::Coleus,
+     .side = {1, 0},
+     .fieldOfView = 30},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
 };
@@ -62,8 +69,8 @@ void Hide(Plant& plant, bool hidden)
         mesh->SetEnabled(!hidden);
 }
 
-/// A plant as the player sees it under another plant's badge: the pixels of it that show, and those the badge hides,
-/// which look as they would without the plant. Its own badge is left out. Leaves both shown again.
+/// A plant as the player sees it under a badge: the pixels of it that show, and those the badge hides, which look as
+/// they would without the plant. Under another plant's badge, what its own covers is left out. Leaves both shown again.
 struct UnderBadge {
     engine::Image seen, withoutBadge;
     int shown = 0, hidden = 0;
@@ -81,7 +88,8 @@ struct UnderBadge {
 
         const engine::View view = engine::Camera::Main->GetView();
         const engine::Area body = BodyOnScreen(plant, view);
-        const engine::Area own = plant.entity().FindInChildren<SinglePlantInfoUI>()->OnScreen(view);
+        const auto* mine = plant.entity().FindInChildren<SinglePlantInfoUI>();
+        const engine::Area own = mine == &over ? engine::Area{} : mine->OnScreen(view);
         const auto ofThePlant = [&](int x, int row) { return !own.Contains({x, seen.height - row}); };
         shown = Changed(withoutBadge, bare, body, ofThePlant);
         hidden = Changed(withoutBadge, bare, body,
@@ -169,9 +177,12 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     SinglePlantInfoUI& theirs = ShownBadgeOf(still);
     SinglePlantInfoUI& mine = ShownBadgeOf(carried);
 
-    // The player sees the plant in the hand through the neighbour's badge, or round it.
+    // The player sees the plant in the hand through the neighbour's badge, or round it, and its own badge is not on it.
     const UnderBadge inHand(play.host, carried, theirs);
     inHand.ExpectMostlySeen(200, "the carried plant", "the neighbour's badge");
+    const UnderBadge underOwn(play.host, carried, mine);
+    EXPECT_LE(underOwn.hidden, underOwn.shown / 10)
+        << underOwn.hidden << " of the carried plant's " << underOwn.shown << " pixels are under its own badge";
 
     const engine::Image& seen = inHand.seen;
     const engine::Image& alone = inHand.withoutBadge;

@@ -114,9 +114,9 @@ void BadgeCrowd::OnLateUpdate()
                               }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
-    // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it hangs from the
-    // top of its own plant; where either way it would cover one, it takes the one that leaves the scores clear, and
-    // only where neither does is it drawn under the others.
+    // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the
+    // top of its own plant, never on it; where every way it would cover one, it takes the one that leaves the scores
+    // clear, and only where none does is it drawn under the others.
     auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
     if (!mine || !mine->IsShowing())
         return;
@@ -126,23 +126,30 @@ void BadgeCrowd::OnLateUpdate()
     const auto meetsScore = [&](const engine::Area& area) {
         return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.badge->ScoreOnScreen(), area); });
     };
+    const auto meetsPlant = [&](const engine::Area& area) {
+        return std::ranges::any_of(plants, [&](const engine::Area& plant) { return Meet(plant, area); });
+    };
     const engine::Area whole = mine->OnScreen(view, Form::Whole);
-    if (!meetsBadge(whole) &&
-        std::ranges::none_of(plants, [&](const engine::Area& plant) { return Meet(plant, whole); })) {
+    if (!meetsBadge(whole) && !meetsPlant(whole)) {
         mine->ShowCarried(Form::Whole, false);
         return;
     }
     // A ring's size is known once it has been laid out.
     if (mine->GetForm() == Form::Whole)
         mine->ShowCarried(Form::Ring, false);
-    const engine::Area ring = mine->OnScreen(view, Form::Ring);
-    const engine::Area low = mine->OnScreen(view, Form::LowRing);
-    if (!meetsBadge(ring))
-        mine->ShowCarried(Form::Ring, false);
-    else if (!meetsBadge(low) || !meetsScore(low))
-        mine->ShowCarried(Form::LowRing, false);
+    constexpr Form kWays[] = {Form::Ring, Form::Right, Form::Left};
+    const auto first = [&](auto&& fits) { return std::ranges::find_if(kWays, fits); };
+    const auto area = [&](Form as) { return mine->OnScreen(view, as); };
+    const Form* way =
+        first([&](Form as) { return !meetsBadge(area(as)) && (as == Form::Ring || !meetsPlant(area(as))); });
+    if (way == std::end(kWays))
+        way = first([&](Form as) { return !meetsBadge(area(as)); });
+    if (way == std::end(kWays))
+        way = first([&](Form as) { return !meetsScore(area(as)); });
+    if (way == std::end(kWays))
+        mine->ShowCarried(Form::Ring, true);
     else
-        mine->ShowCarried(Form::Ring, meetsScore(ring));
+        mine->ShowCarried(*way, false);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/scene/Opacity.h"
 #include "engine/tween/Tween.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Tone.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -33,6 +35,13 @@ constexpr float kFootShade = 1.5F;
 /// The gold ring of a folded badge, and the room between it and the score.
 constexpr float kRingWidth = 3;
 constexpr float kRingRoom = 4;
+/// Pixels between a ring beside its plant and the plant.
+constexpr float kBeside = 4;
+
+bool Beside(SinglePlantInfoUI::Form as)
+{
+    return as == SinglePlantInfoUI::Form::Left || as == SinglePlantInfoUI::Form::Right;
+}
 
 } // namespace
 
@@ -105,7 +114,7 @@ engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) cons
                       : whole                        ? wholeSize
                                                      : ringSize;
     const Vec2 at(view.ToScreen(Foot(as)));
-    const float bottom = as == Form::LowRing ? at.y - size.y : at.y;
+    const float bottom = Beside(as) ? at.y - size.y / 2 : at.y;
     return {{at.x - size.x / 2, bottom}, {at.x + size.x / 2, bottom + size.y}};
 }
 
@@ -175,13 +184,21 @@ void SinglePlantInfoUI::Take(Form as)
     }
     golden = gold;
     form = as;
-    Tag().Get<engine::Rect>().pivot.y = as == Form::LowRing ? 1 : 0;
+    Tag().Get<engine::Rect>().pivot.y = Beside(as) ? 0.5F : 0;
     icons->SetPosition(Foot(as));
 }
 
 Vec3 SinglePlantInfoUI::Foot(Form as) const
 {
-    return as == Form::LowRing ? plant->entity().Position() + engine::kUp * plant->Height() : Anchor();
+    if (!Beside(as) || !engine::Camera::Main)
+        return Anchor();
+    // Level with the top of its plant, just clear of it on the screen.
+    const engine::View view = engine::Camera::Main->GetView();
+    const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
+    const engine::Area body = BodyOnScreen(*plant, view);
+    const float reach =
+        (form == Form::Whole ? ringSize.x : Tag().Get<engine::Rect>().ScreenArea().Size().x) / 2 + kBeside;
+    return view.ToWorld({as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z});
 }
 
 Entity& SinglePlantInfoUI::Tag() const

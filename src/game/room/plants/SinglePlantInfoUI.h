@@ -42,8 +42,8 @@ public:
     Ref<engine::Decal> foot;
 
     /// How the carried plant's badge shows: whole; folded to its score in a gold ring, its wishes left to the needs
-    /// card; or that ring hung from the top of its plant, below where badges float.
-    enum class Form { Whole, Ring, LowRing };
+    /// card; or that ring beside the top of its plant, to the left or the right, below where badges float.
+    enum class Form { Whole, Ring, Left, Right };
 
     bool IsShowing() const { return showing; }
     /// How strongly it is drawn: 1, or paler where it must let what is behind it show through.

@@ -193,6 +193,29 @@ TEST(ScoreBar, ItsNumberPreviewsTheCarriedPlantInTheBarsColourAndGoesBackWhenThe
     EXPECT_EQ(level.Bar().scoreText->color, resting);
 }
 
+// Past a threshold, the total shown is the one that the count comes to once the plant is down, so that the number
+// never reads above it: up to the next unlock, or past the last one, over several thresholds at once.
+TEST(ScoreBar, WhileAPlantIsCarriedPastAThresholdItsTotalPreviewsTheOneThatTheDropReaches)
+{
+    for (const std::vector<int>& unlocks : {std::vector{0, 5, 60}, std::vector{0, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(unlocks));
+        Level level(unlocks, 300);
+        level.Panel().Buttons().front()->OnClick();
+        level.host.Wait(1);
+        const int score = MovementSystem::Instance->GetMovingPlant()->GetScore();
+        ASSERT_GT(score, unlocks[1]);
+        const std::string previewed = level.Bar().maxScoreText->text;
+        EXPECT_GT(std::stoi(previewed.substr(1)), score);
+
+        MovementSystem::Instance->CancelMoving();
+        level.host.Wait(1);
+        EXPECT_EQ(level.Bar().maxScoreText->text, "/" + std::to_string(unlocks[1])) << "back with the carry";
+        level.Drop(score);
+        level.host.Wait(4);
+        EXPECT_EQ(level.Bar().maxScoreText->text, previewed);
+    }
+}
+
 TEST(Flights, LossesLeaveFirstAndNothingIsLeftBehind)
 {
     Level level;

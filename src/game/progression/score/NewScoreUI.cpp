@@ -77,8 +77,11 @@ void NewScoreUI::OnUpdate()
     progressTemporaryAdd->fill = ShareOf(preview);
     progressTemporarySubtract->fill = ShareOf(GetCurrentScore());
     progressPermanentImage->fill = ShareOf(std::min(preview, GetCurrentScore()));
-    // The number says it too, in the colour of the part of the bar that would be won or lost.
+    // The number says it too, in the colour of the part of the bar that would be won or lost, and out of the total
+    // that it would be counted toward.
     scoreText->text = std::to_string(preview);
+    maxScoreText->text =
+        "/" + std::to_string(preview < maxScore ? maxScore : ProgressManager::Instance->ThresholdReachedBy(preview));
     scoreText->color = preview > GetCurrentScore()   ? engine::Tone("goldDark").color
                        : preview < GetCurrentScore() ? engine::Tone("berry").color
                                                      : restingInk;
@@ -161,6 +164,7 @@ void NewScoreUI::SetPreview(bool on)
         restingInk = scoreText->color;
     else if (!on && TurnOnTemporaryProgress) {
         scoreText->color = restingInk;
+        UpdateMaxScore(maxScore);
         ShowScore();
     }
     TurnOnTemporaryProgress = on;

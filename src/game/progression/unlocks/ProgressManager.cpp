@@ -26,18 +26,34 @@ bool ProgressManager::IsAllPlantsSpawned() const
 
 int ProgressManager::GetNextScoreToUnlock()
 {
+    const int total = TotalScoreCalculator::Instance->totalScore;
+    const int next = ThresholdAfter(total, currentScoreMax, balanceScoreCounter);
     // An entry that the total has passed must not become a threshold, whoever hears of that total first.
-    UnlockObjects(TotalScoreCalculator::Instance->totalScore);
+    UnlockObjects(total);
     balanceScoreCounter = std::min(balanceScoreCounter + 1, kMostThresholdsCounted);
     SetPlantButtonCounter(plantButtonCounter + 1);
-
-    if (const ObjectOnLevel* locked = FirstLocked())
-        currentScoreMax = locked->scoreToUnlock;
-    else if (currentScoreMax < objectsOnLevelList.back().scoreToUnlock)
-        currentScoreMax = objectsOnLevelList.back().scoreToUnlock;
-    else
-        currentScoreMax += balanceScoreCounter * kPointsPerThreshold;
+    currentScoreMax = next;
     return currentScoreMax;
+}
+
+int ProgressManager::ThresholdReachedBy(int total) const
+{
+    int threshold = currentScoreMax;
+    for (int counted = balanceScoreCounter; total >= threshold; counted = std::min(counted + 1, kMostThresholdsCounted))
+        threshold = ThresholdAfter(total, threshold, counted);
+    return threshold;
+}
+
+int ProgressManager::ThresholdAfter(int total, int threshold, int counted) const
+{
+    const auto locked = std::ranges::find_if(objectsOnLevelList, [&](const ObjectOnLevel& entry) {
+        return !entry.isUnlocked && entry.scoreToUnlock > total;
+    });
+    if (locked != objectsOnLevelList.end())
+        return locked->scoreToUnlock;
+    if (!objectsOnLevelList.empty() && threshold < objectsOnLevelList.back().scoreToUnlock)
+        return objectsOnLevelList.back().scoreToUnlock;
+    return threshold + std::min(counted + 1, kMostThresholdsCounted) * kPointsPerThreshold;
 }
 
 void ProgressManager::MinusPlantButtonCounter()

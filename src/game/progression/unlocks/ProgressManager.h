@@ -40,6 +40,9 @@ public:
 
     /// Grants one plant choice and returns the next threshold.
     int GetNextScoreToUnlock();
+    /// The threshold that the score bar would show once the total had come so far, past as many thresholds as it
+    /// reaches; nothing is granted.
+    int ThresholdReachedBy(int total) const;
     /// A choice has been opened. Until it is made or given back, a save still counts it as waiting.
     void MinusPlantButtonCounter();
     /// The open choice is given back.
@@ -69,6 +72,8 @@ private:
 
     void WarnAboutOrder() const;
     void UnlockObjects(int totalScore);
+    /// The threshold after one that a total has reached, with so many thresholds counted before it.
+    int ThresholdAfter(int total, int threshold, int counted) const;
     const ObjectOnLevel* FirstLocked() const;
     void SetPlantButtonCounter(int count);
 

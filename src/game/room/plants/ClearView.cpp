@@ -18,21 +18,27 @@ constexpr float kMargin = 12;
 
 } // namespace
 
+void ClearView::OnCreate()
+{
+    resting = entity().GetOrAdd<engine::Opacity>().alpha;
+}
+
 void ClearView::OnLateUpdate()
 {
-    auto& opacity = entity().GetOrAdd<engine::Opacity>();
-    const float wanted = CoversCarriedPlant() ? kSeeThrough : 1;
+    auto& opacity = entity().Get<engine::Opacity>();
+    const float wanted = CoversCarriedThing() ? kSeeThrough : resting;
     opacity.alpha += (wanted - opacity.alpha) * engine::Clamp01(engine::Time::Delta() * kRate);
 }
 
-bool ClearView::CoversCarriedPlant()
+bool ClearView::CoversCarriedThing()
 {
-    const MovementSystem& carrying = *MovementSystem::Instance;
-    const Plant* plant = carrying.GetMovingPlant();
-    if (!plant || !entity().IsActive())
+    if (!MovementSystem::Instance || !MovementSystem::Instance->Carried() || !entity().IsActive())
         return false;
+    const MovementSystem& carrying = *MovementSystem::Instance;
     engine::Area seen = carrying.SeenArea();
-    if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+    const Plant* plant = carrying.GetMovingPlant();
+    if (const auto* badge = plant ? plant->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+        badge && badge->IsShowing()) {
         const engine::Area pill = badge->icons->Child(0).Get<engine::Rect>().ScreenArea();
         seen = {glm::min(seen.min, pill.min), glm::max(seen.max, pill.max)};
     }

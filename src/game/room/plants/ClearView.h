@@ -4,12 +4,16 @@
 
 namespace game {
 
-/// Fades the panel that it sits on nearly away while the carried plant, or its badge, is under it on the screen, so
-/// that the player always sees where the plant goes; and brings it back once the plant has moved on.
+/// Fades the panel that it sits on nearly away while the carried thing, or a carried plant's badge, is under it on the
+/// screen, so that the player always sees where it goes; and brings it back once the thing has moved on.
 class ClearView final : public engine::Component {
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
-    bool CoversCarriedPlant();
+    bool CoversCarriedThing();
+
+    /// How opaque the panel is with nothing under it.
+    float resting = 1;
 };
 
 } // namespace game

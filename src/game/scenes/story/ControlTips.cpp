@@ -1,4 +1,5 @@
 #include "game/foundation/translation/LocalizedLabel.h"
+#include "game/room/plants/ClearView.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 
@@ -13,6 +14,8 @@ Widget AddTips(Widget corner, const std::string& key)
 {
     const Widget card = corner.AddPanel("card").Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
     card.AddText(Tr(key), "body").FontSize(23).MaxWidth(330).Aligned(TextAlign::Left);
+    // Over the corner of the room: what is carried there shows through.
+    card.Add<ClearView>();
     return card;
 }
 

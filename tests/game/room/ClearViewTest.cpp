@@ -1,0 +1,62 @@
+#include "engine/scene/Opacity.h"
+#include "engine/ui/Rect.h"
+#include "game/room/RoomFixture.h"
+
+#include <functional>
+
+namespace game {
+
+namespace {
+
+Entity& ShownTips()
+{
+    for (Entity* tips : Named("ControlTips").Children())
+        if (tips->IsActive())
+            return *tips;
+    ADD_FAILURE() << "no tips shown";
+    return Named("ControlTips");
+}
+
+struct Case {
+    const char* what;
+    std::function<void(RoomPlay&)> carry;
+};
+
+// The tips in the corner of the room fade while what is carried is under them, as if it stood at the left of the room,
+// and come back as they were once it has moved on; the needs card does the same (see PlantTest).
+TEST(CardsOverTheHand, FadeWhileTheCarriedThingIsUnderThemAndComeBackAfter)
+{
+    const auto plant = [](RoomPlay& play) {
+        RoomPlay::TakePlant(Assets::PlantOf(PlantName::Aglaonema));
+        ASSERT_TRUE(play.player.CarryTo(Ground({1.5F, 0, 3})));
+    };
+    const auto cup = [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("cup_red"))); };
+    const Case cases[] = {
+        {"a plant", plant},
+        {"a cup", cup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+        play.host.Wait(1);
+        c.carry(play);
+        play.host.Wait(1);
+        engine::Rect& card = ShownTips().Get<engine::Rect>();
+        const auto alpha = [&] { return card.entity().Get<engine::Opacity>().alpha; };
+        ASSERT_TRUE(card.entity().IsActive());
+        const float resting = alpha();
+        EXPECT_GT(resting, 0.8F);
+
+        const Vec2 rest = card.ScreenPosition();
+        card.SetScreenPosition(rest + RoomPlay::Hand().SeenArea().Center() - card.ScreenArea().Center());
+        play.host.Wait(0.5F);
+        EXPECT_LT(alpha(), 0.2F);
+        card.SetScreenPosition(rest);
+        play.host.Wait(0.5F);
+        EXPECT_NEAR(alpha(), resting, 0.02F);
+    }
+}
+
+} // namespace
+
+} // namespace game

@@ -498,6 +498,30 @@ TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)
     EXPECT_GT(OnScreen(Hand().Target()).x, screen.x / 2 + 60);
 }
 
+TEST_F(Carry, OverThePanelWhatFollowsThePointerWaitsInTheRoomInView)
+{
+    const ObjectSO& kind = Assets::PlantOf(PlantName::Fern);
+    BuildingButtonsUI& panel = *host.Root().FindInChildren<BuildingButtonsUI>();
+    panel.SpawnButton(kind, kind.variantsList.front().GUID);
+    host.Wait(0.5F);
+    TakePlant();
+    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
+    host.Wait(0.5F);
+    ASSERT_EQ(Hand().State(), MoveState::Move) << "it follows the pointer";
+    const Vec3 waits = Hand().Target();
+
+    host.input.MoveMouse(SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value());
+    host.Wait(0.5F);
+    EXPECT_LT(glm::distance(Hand().Target(), waits), 0.01F);
+    EXPECT_TRUE(panel.tray->Get<engine::Rect>().ScreenArea().Within(Hand().SeenArea()).IsEmpty())
+        << "it is not under the panel";
+
+    const Vec2 room = OnScreen({-3, 0, 2});
+    host.input.MoveMouse(room);
+    host.Wait(0.5F);
+    EXPECT_LT(glm::distance(OnScreen(Hand().Target()), room), 3) << "it follows again";
+}
+
 TEST_F(Carry, HoverOutlinesEveryKindButNotWhilePaused)
 {
     for (Entity* thing : {&PlacePlant({3, 0, 0}).entity(), &Named("Vase"), &Named("Lamp"), &Named("Humidifier")}) {

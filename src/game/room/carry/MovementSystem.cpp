@@ -314,7 +314,10 @@ void MovementSystem::OnUpdate()
         WaitAtStartPoint();
     TurnByWheel();
     WatchPressOnInterface();
-    if (state == MoveState::Move && !pressOnInterface)
+    // Over a control of the interface, such as the panel, what follows the pointer waits where it was in the room,
+    // rather than go out of sight under it. A card that answers no press leaves it to the pointer.
+    const bool overInterface = !UsesFinger() && InputManager::Instance->IsOverInterfaceControl();
+    if (state == MoveState::Move && !pressOnInterface && !overInterface)
         Move(Pointer() - Grip());
     else if (state == MoveState::Rotate)
         Rotate();

@@ -116,7 +116,8 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     ASSERT_TRUE(player.PickUp(vase));
     const engine::Bounds can = Named("Can").Get<engine::Collider>().WorldBounds();
     const Vec3 overTheCan{can.Center().x, can.max.y, can.Center().z};
-    for (const Vec3& taken : {Named("Lamp").Position(), overTheCan, Vec3(3, 0, 9.9F)}) {
+    for (const Vec3& taken :
+         {Named("Lamp").Position(), overTheCan, Named("Humidifier").Position() + engine::kRight * 0.4F}) {
         ASSERT_TRUE(player.CarryTo(taken));
         EXPECT_FALSE(player.SetDown());
         EXPECT_TRUE(look.has_value());
@@ -847,6 +848,33 @@ TEST_F(Carry, AThingTooTallForTheRoomUnderABoardStandsOnTheBoardInstead)
         EXPECT_EQ(under > 0, fitsUnder) << name << " of height " << height;
         ASSERT_TRUE(player.SetDown());
     }
+}
+
+// Aimed at the back of a sill, against the window, a thing stands there as it does when the window itself is aimed at,
+// rather than be refused by an edge that it hides.
+TEST_F(Carry, AThingAimedAnywhereOnASillStandsOnItBeforeTheWindow)
+{
+    const engine::Model& model = engine::Models::Get("window w=6 h=4 sill=1.5");
+    {
+        const engine::Scene::Wiring wiring;
+        AddFurniture(Named("Map"), {"Window", model, {0, 2, 9.6F}});
+    }
+    const engine::Solid sill = VolumesOf(model, "surface").at(0);
+    const Vec3 middle = Named("Window").ToWorld(sill.center + Vec3(0, sill.halfExtents.y, 0));
+    ASSERT_TRUE(player.PickUp(Named("Vase")));
+    auto& vase = dynamic_cast<Carriable&>(*Hand().Carried());
+    const Vec3 half = vase.entity().Get<engine::Collider>().WorldBounds().Extents();
+    int tried = 0;
+    for (float x = middle.x - sill.halfExtents.x + half.x; x <= middle.x + sill.halfExtents.x - half.x; x += 0.25F)
+        for (float z = middle.z - sill.halfExtents.z + half.z; z <= middle.z + sill.halfExtents.z; z += 0.1F) {
+            const Vec3 pixel = engine::Camera::Main->WorldToScreen({x, middle.y, z});
+            const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(Vec2(pixel)), vase.entity());
+            ASSERT_TRUE(target);
+            EXPECT_NEAR(target->foot.y, middle.y, 0.01F) << "aimed at " << x << ", " << z;
+            EXPECT_TRUE(vase.CheckIfCanPlace(target->foot)) << "refused on the sill at " << x << ", " << z;
+            ++tried;
+        }
+    EXPECT_GT(tried, 100);
 }
 
 TEST_F(Carry, OnlyTrashGoesIntoACanAndNothingElseGoesOutOfSightBehindOne)

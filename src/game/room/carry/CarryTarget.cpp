@@ -191,6 +191,48 @@ std::optional<Vec3> OverTheFarEdge(const Ray& ray, const engine::Hit& lower, con
     return nearest;
 }
 
+/// A thing aimed at a top or a floor just before a wall, or the back of a window, that rises above it behind it as the
+/// player sees it stands against that wall rather than in it, as it does when the wall itself is aimed at. Only what
+/// stands behind it is pushed from, and only as far as the top still holds it.
+Vec3 ClearOfWallsBehind(Vec3 foot, const Ray& ray, const engine::Collider& surface, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    const Vec3 size = carried.Get<engine::Collider>().WorldBounds().Size();
+    const Vec2 flat{ray.direction.x, ray.direction.z};
+    const Vec2 towardsEye = glm::length(flat) > 0 ? -glm::normalize(flat) : Vec2(0);
+    const Vec3 half = size * Vec3(0.5F, 0.25F, 0.5F);
+    for (const engine::Collider* wall :
+         Physics::Get().Overlap(engine::Solid::Box(foot + engine::kUp * (kGap + half.y), half), Layers::kBlock)) {
+        // Furniture in the way is outlined, and so refuses; the room's walls, and the window behind its own sill,
+        // cannot be.
+        const Entity* piece = wall->entity().Parent();
+        const bool outlined = piece && piece->Find<engine::Outline>() && !OfOnePiece(*wall, surface);
+        const engine::Solid shape = wall->WorldShape();
+        if (outlined || shape.GetBounds().max.y < foot.y + HeightOf(carried) || wall->entity().IsWithin(carried) ||
+            !SwitchFloorButton::Shows(*wall))
+            continue;
+        // Out past the nearer face, across the wall or along it, in the wall's own turn.
+        const Vec3 local = glm::inverse(shape.rotation) * (foot - shape.center);
+        const float reach = std::max(half.x, half.z) + kGap;
+        for (const int axis : {0, 2}) {
+            const float toLow = local[axis] + shape.halfExtents[axis] + reach;
+            const float toHigh = shape.halfExtents[axis] + reach - local[axis];
+            Vec3 out = local;
+            out[axis] += toLow < toHigh ? -toLow : toHigh;
+            const Vec3 moved = shape.center + shape.rotation * out;
+            const Vec2 push{moved.x - foot.x, moved.z - foot.z};
+            const bool behind = glm::dot(glm::normalize(push), towardsEye) > 0.25F;
+            const bool shallow = glm::length(push) < reach * 2;
+            if (behind && shallow && Footprint::OfBox(surface.WorldShape()).DistanceTo({moved.x, moved.z}) < 0) {
+                foot.x = moved.x;
+                foot.z = moved.z;
+                break;
+            }
+        }
+    }
+    return foot;
+}
+
 std::optional<CarryTarget> InTheAir(const Ray& ray)
 {
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
@@ -237,7 +279,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             }
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{*over};
-            return CarryTarget{ClearOfBoardsAbove(OnTop(hit), *hit.collider, carried)};
+            return CarryTarget{ClearOfBoardsAbove(ClearOfWallsBehind(OnTop(hit), ray, *hit.collider, carried),
+                                                  *hit.collider, carried)};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};

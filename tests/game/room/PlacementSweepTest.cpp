@@ -618,11 +618,11 @@ struct InTheWayOfTheRoom : testing::TestWithParam<ShellCase>, RoomPlay {
     InTheWayOfTheRoom() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, InTheWayOfTheRoom,
-                         testing::Values(ShellCase{Levels::Scene(3), {4.05F, 0, -5.6F}, "a step up"},
-                                         ShellCase{
-                                             Levels::Scene(4), {14.272F, 3.22F, 1.587F}, "the edge of a window seat"},
-                                         ShellCase{Levels::Scene(4), {8.5F, 0.7F, 10.75F}, "a window seat"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, InTheWayOfTheRoom,
+    testing::Values(ShellCase{Levels::Scene(3), {4.05F, 0, -5.6F}, "a step up"},
+                    ShellCase{Levels::Scene(4), {13.77F, 3.22F, 1.54F}, "the front of a bay window's sill"},
+                    ShellCase{Levels::Scene(4), {8.5F, 0.7F, 10.75F}, "a window seat"}));
 
 TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
 {

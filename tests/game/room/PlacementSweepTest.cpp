@@ -697,6 +697,27 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
 }
 
+// Aimed near the back of the kitchen's wall shelf, where its pot would reach into the wall, a plant stands on the board
+// against the wall: the board is deep enough for it.
+TEST(WallShelf, APlantAimedAtItsBackStandsOnItAgainstTheWall)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = Levels::Scene(2)});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
+        SwitchFloorButton::Instance->SwitchFloor();
+        play.host.Wait(1.5F);
+    }
+    Carriable& basil = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
+    for (const Vec2& pointer : {Vec2(345, 280), Vec2(360, 275)}) {
+        const auto target =
+            CarryTarget::Find(engine::Camera::Main->ScreenPointToRay({pointer.x, 768 - pointer.y}), basil.entity());
+        ASSERT_TRUE(target);
+        EXPECT_GT(target->foot.y, -5) << "on the shelf, above the counter";
+        EXPECT_TRUE(basil.CheckIfCanPlace(target->foot)) << "at pixel " << pointer.x << ", " << pointer.y;
+    }
+}
+
 /// The writing desk of the office, with four folders laid along it, and the fifth in the hand.
 struct CrowdedDesk : testing::Test, RoomPlay {
     CrowdedDesk() : RoomPlay(engine::PointerDevice::Mouse, {.scene = Levels::Scene(4)}) {}

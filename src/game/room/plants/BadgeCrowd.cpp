@@ -64,6 +64,8 @@ void BadgeCrowd::OnLateUpdate()
         float depth;
         bool folded = false;
         engine::Area area{};
+        /// Its score as it would stand whole, and as it stands in the form taken.
+        engine::Area wholeScore{}, score{};
     };
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
@@ -84,22 +86,25 @@ void BadgeCrowd::OnLateUpdate()
     // its score. Whether to fold is weighed on the badges whole, so that folding one changes nothing of what is
     // weighed. A badge pales where it meets a nearer one, or the plant in the hand, which shows through it.
     using Form = SinglePlantInfoUI::Form;
+    for (Shown& mine : still)
+        mine.wholeScore = mine.badge->ScoreOnScreen(view, Form::Whole);
     for (Shown& mine : still) {
         const engine::Area whole = mine.badge->OnScreen(view, Form::Whole);
         mine.folded = std::ranges::any_of(still, [&](const Shown& other) {
-            return other.depth > mine.depth &&
-                   (Meet(other.badge->ScoreOnScreen(view, Form::Whole), whole) || Covers(whole, other.body, kFoldOver));
+            return other.depth > mine.depth && (Meet(other.wholeScore, whole) || Covers(whole, other.body, kFoldOver));
         });
         mine.area = mine.badge->OnScreen(view, mine.folded ? Form::Ring : Form::Whole);
     }
     // Where a nearer one, even folded, lies over a farther one's score, the farther folds too, round its score.
-    for (Shown& mine : still)
+    for (Shown& mine : still) {
         if (!mine.folded && std::ranges::any_of(still, [&](const Shown& other) {
-                return other.depth < mine.depth && Meet(other.area, mine.badge->ScoreOnScreen(view, Form::Whole));
+                return other.depth < mine.depth && Meet(other.area, mine.wholeScore);
             })) {
             mine.folded = true;
             mine.area = mine.badge->OnScreen(view, Form::Ring);
         }
+        mine.score = mine.folded ? mine.badge->ScoreOnScreen(view, Form::Ring) : mine.wholeScore;
+    }
     // A nearer one that still covers some of a farther plant, or its score, pales over it too, so that they show
     // through.
     for (const Shown& mine : still)
@@ -107,10 +112,8 @@ void BadgeCrowd::OnLateUpdate()
                               onTheCarried(mine.area) || std::ranges::any_of(still, [&](const Shown& other) {
                                   if (other.depth < mine.depth)
                                       return Meet(other.area, mine.area);
-                                  const Form form = other.folded ? Form::Ring : Form::Whole;
                                   return other.depth > mine.depth &&
-                                         (Covers(mine.area, other.body, kPaleOver) ||
-                                          Meet(mine.area, other.badge->ScoreOnScreen(view, form)));
+                                         (Covers(mine.area, other.body, kPaleOver) || Meet(mine.area, other.score));
                               }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
@@ -124,7 +127,7 @@ void BadgeCrowd::OnLateUpdate()
         return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.area, area); });
     };
     const auto meetsScore = [&](const engine::Area& area) {
-        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.badge->ScoreOnScreen(), area); });
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.score, area); });
     };
     const auto meetsPlant = [&](const engine::Area& area) {
         return std::ranges::any_of(plants, [&](const engine::Area& plant) { return Meet(plant, area); });
@@ -139,7 +142,9 @@ void BadgeCrowd::OnLateUpdate()
         mine->ShowCarried(Form::Ring, false);
     constexpr Form kWays[] = {Form::Ring, Form::Right, Form::Left};
     const auto first = [&](auto&& fits) { return std::ranges::find_if(kWays, fits); };
-    const auto area = [&](Form as) { return mine->OnScreen(view, as); };
+    const engine::Area areas[] = {mine->OnScreen(view, kWays[0]), mine->OnScreen(view, kWays[1]),
+                                  mine->OnScreen(view, kWays[2])};
+    const auto area = [&](Form as) { return areas[std::ranges::find(kWays, as) - std::begin(kWays)]; };
     const Form* way =
         first([&](Form as) { return !meetsBadge(area(as)) && (as == Form::Ring || !meetsPlant(area(as))); });
     if (way == std::end(kWays))

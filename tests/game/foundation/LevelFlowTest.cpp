@@ -10,7 +10,9 @@
 #include "game/foundation/startup/MenuState.h"
 #include "game/foundation/startup/StartMenuUI.h"
 #include "game/scenes/StartGame.h"
+#include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
+#include "support/SimulatedPointer.h"
 
 #include <gmock/gmock.h>
 
@@ -217,6 +219,23 @@ TEST(Curtain, ShowsTheTitleAloneOnTheFirstStartAndHoldsInputUntilItHasGone)
     EXPECT_FALSE(InputManager::Instance->gamePause);
     EXPECT_THAT(ShownActs(), ElementsAre());
     EXPECT_EQ(host.platform.targetFrameRate, 30);
+}
+
+TEST(Curtain, TheTitleTakesAClickOnceItShowsThroughTheFade)
+{
+    // A saved game opens on the title, under the curtain.
+    GameHost host({.progress = support::QuietProgress()});
+    const LoadingCurtain& curtain = *LoadingCurtain::Instance;
+    ASSERT_TRUE(MainMenuUI::Instance->entity().IsActive());
+    ASSERT_TRUE(host.WaitUntil([&] { return curtain.FinishLoadCurtain->alpha < 0.6F; }));
+    ASSERT_TRUE(curtain.IsShown());
+
+    const std::optional<Vec2> resume =
+        support::SimulatedPointer::VisiblePoint(MainMenuUI::Instance->resumeButton->entity());
+    ASSERT_TRUE(resume) << "The fading curtain takes the pointer.";
+    host.input.Click(*resume);
+    host.WaitForCurtain();
+    EXPECT_FALSE(MainMenuUI::Instance->entity().IsActive());
 }
 
 TEST(Curtain, ANewLoadCancelsTheRunningSequence)

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/services/IPersistentProgressService.h"
@@ -22,8 +23,8 @@ constexpr float kSlideSeconds = 0.33F;
 constexpr float kPauseSeconds = 0.1F;
 constexpr float kZoom = 1.04F;
 constexpr float kZoomSeconds = 1.66F;
-constexpr float kFadeStep = 0.03F;
-constexpr float kFadeStepSeconds = 0.03F;
+/// Measured on the clock, so that long frames on a busy machine do not stretch it.
+constexpr float kFadeSeconds = 1;
 constexpr int kFrameRate = 30;
 
 } // namespace
@@ -51,7 +52,9 @@ void LoadingCurtain::Hide()
         FinishLoadCurtain2->entity().SetActive(false);
     }
     // Under the still cover, so that its pictures and words are made while nothing moves.
-    ActDrops[currentAct]->entity().SetActive(true);
+    Entity& drop = ActDrops[currentAct]->entity();
+    drop.SetActive(true);
+    drop.Get<engine::Rect>().blocksPointer = true;
     StartRoutine(SlideWhenDrawn());
 }
 
@@ -95,10 +98,12 @@ engine::Routine LoadingCurtain::HideActDrop()
     engine::Platform::Get().SetTargetFrameRate(kFrameRate);
     if (const Ref<ITask> task = AllServices::Single<ITaskService>()->GetCurrentTask())
         task->CheckTasks();
-    while (FinishLoadCurtain->alpha > 0) {
-        const float alpha = std::max(FinishLoadCurtain->alpha - kFadeStep, 0.0F);
+    // What shows through the fade is the player's to click: the title's buttons, or the room's interface.
+    ActDrops[currentAct]->entity().Get<engine::Rect>().blocksPointer = false;
+    for (float alpha = 1; alpha > 0;) {
+        alpha = std::max(alpha - engine::Time::Delta() / kFadeSeconds, 0.0F);
         FinishLoadCurtain->alpha = FinishLoadCurtain2->alpha = ActDrops[currentAct]->alpha = alpha;
-        co_await engine::Seconds(kFadeStepSeconds);
+        co_await engine::NextFrame();
     }
     PutAway();
     OpenRoom();

@@ -10,8 +10,10 @@
 #include "game/foundation/startup/MenuState.h"
 #include "game/foundation/startup/StartMenuUI.h"
 #include "game/scenes/StartGame.h"
+#include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/menu/MainMenuUI.h"
 #include "support/GameHost.h"
+#include "support/PlayRoom.h"
 #include "support/SimulatedPointer.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +238,19 @@ TEST(Curtain, TheTitleTakesAClickOnceItShowsThroughTheFade)
     host.input.Click(*resume);
     host.WaitForCurtain();
     EXPECT_FALSE(MainMenuUI::Instance->entity().IsActive());
+}
+
+TEST(Curtain, ARoomThatOpensOnAConversationKeepsThePointerUntilItHasGone)
+{
+    GameHost host({.scene = "Level_3_New"});
+    TheLoader().StartLevelOver();
+    host.WaitForRoom();
+    ASSERT_TRUE(*host.Progress().DialogsStart.Find("Level_3_New0"));
+    const LoadingCurtain& curtain = *LoadingCurtain::Instance;
+    ASSERT_TRUE(host.WaitUntil([&] { return curtain.FinishLoadCurtain->alpha < 0.6F; }));
+    EXPECT_FALSE(support::SimulatedPointer::VisiblePoint(support::Named("JournalButton")));
+    host.WaitForCurtain();
+    EXPECT_TRUE(DialogueManager::Instance->isActive);
 }
 
 TEST(Curtain, ANewLoadCancelsTheRunningSequence)

@@ -98,8 +98,10 @@ engine::Routine LoadingCurtain::HideActDrop()
     engine::Platform::Get().SetTargetFrameRate(kFrameRate);
     if (const Ref<ITask> task = AllServices::Single<ITaskService>()->GetCurrentTask())
         task->CheckTasks();
-    // What shows through the fade is the player's to click: the title's buttons, or the room's interface.
-    ActDrops[currentAct]->entity().Get<engine::Rect>().blocksPointer = false;
+    // What shows through the fade is the player's to click, the title's buttons or the room's interface, unless a
+    // conversation is about to open over it.
+    ActDrops[currentAct]->entity().Get<engine::Rect>().blocksPointer =
+        OffersConversation() && DialogueManager::Instance->OwesStartingDialogue();
     for (float alpha = 1; alpha > 0;) {
         alpha = std::max(alpha - engine::Time::Delta() / kFadeSeconds, 0.0F);
         FinishLoadCurtain->alpha = FinishLoadCurtain2->alpha = ActDrops[currentAct]->alpha = alpha;
@@ -122,6 +124,12 @@ void LoadingCurtain::PutAway()
     shown = false;
 }
 
+bool LoadingCurtain::OffersConversation() const
+{
+    // The first room's conversation waits for the picture story.
+    return DialogueManager::Instance && !CurrentProgress().ShowCurtain && currentAct != 0;
+}
+
 void LoadingCurtain::OpenRoom() const
 {
     if (InputManager::Instance)
@@ -129,8 +137,7 @@ void LoadingCurtain::OpenRoom() const
     const PlayerProgress& progress = CurrentProgress();
     if (progress.IsFirstLaunch && SettingsUI::Instance)
         SettingsUI::Instance->ChangeLanguage(LanguageIndexOfLocale(engine::Platform::Get().SystemLanguage()));
-    // The first room's conversation waits for the picture story.
-    if (DialogueManager::Instance && !progress.ShowCurtain && currentAct != 0)
+    if (OffersConversation())
         DialogueManager::Instance->ShowStartingDialogue();
 }
 

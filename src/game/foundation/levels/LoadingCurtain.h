@@ -35,6 +35,8 @@ private:
     /// Stops everything, and leaves the panels hidden and ready for the next time.
     void PutAway();
     void OpenRoom() const;
+    /// Whether the room's opening conversation, if it is still owed, starts as the curtain goes.
+    bool OffersConversation() const;
 
     std::string sceneName;
     int currentAct = 0;

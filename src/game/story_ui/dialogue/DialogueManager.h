@@ -36,6 +36,11 @@ public:
 
     bool IsThereDialogueWithID(int ID) const { return FirstWithID(ID) < dialogues.size(); }
     bool IsItPhoneCallWithID(int ID) const { return IsThereDialogueWithID(ID) && dialogues[FirstWithID(ID)].isPhone; }
+    /// ShowStartingDialogue would begin a conversation.
+    bool OwesStartingDialogue() const
+    {
+        return IsOwed(Dialogue::kOpening) && IsThereDialogueWithID(Dialogue::kOpening);
+    }
 
 private:
     void OnCreate() override;

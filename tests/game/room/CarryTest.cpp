@@ -850,31 +850,33 @@ TEST_F(Carry, AThingTooTallForTheRoomUnderABoardStandsOnTheBoardInstead)
     }
 }
 
-// Aimed at the back of a sill, against the window, a thing stands there as it does when the window itself is aimed at,
-// rather than be refused by an edge that it hides.
-TEST_F(Carry, AThingAimedAnywhereOnASillStandsOnItBeforeTheWindow)
+// Aimed anywhere on a sill, up to the window, or on a table's top, up to its far edge, which the thing itself hides
+// from the player, a thing stands there rather than be refused by an edge that it hides.
+TEST_F(Carry, AThingAimedAnywhereOnATopUpToItsFarSideStandsThere)
 {
-    const engine::Model& model = engine::Models::Get("window w=6 h=4 sill=1.5");
     {
         const engine::Scene::Wiring wiring;
-        AddFurniture(Named("Map"), {"Window", model, {0, 2, 9.6F}});
+        AddFurniture(Named("Map"), {"Window", engine::Models::Get("window w=6 h=4 sill=1.5"), {0, 2, 9.6F}});
     }
-    const engine::Solid sill = VolumesOf(model, "surface").at(0);
-    const Vec3 middle = Named("Window").ToWorld(sill.center + Vec3(0, sill.halfExtents.y, 0));
     ASSERT_TRUE(player.PickUp(Named("Vase")));
     auto& vase = dynamic_cast<Carriable&>(*Hand().Carried());
     const Vec3 half = vase.entity().Get<engine::Collider>().WorldBounds().Extents();
-    int tried = 0;
-    for (float x = middle.x - sill.halfExtents.x + half.x; x <= middle.x + sill.halfExtents.x - half.x; x += 0.25F)
-        for (float z = middle.z - sill.halfExtents.z + half.z; z <= middle.z + sill.halfExtents.z; z += 0.1F) {
-            const Vec3 pixel = engine::Camera::Main->WorldToScreen({x, middle.y, z});
-            const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(Vec2(pixel)), vase.entity());
-            ASSERT_TRUE(target);
-            EXPECT_NEAR(target->foot.y, middle.y, 0.01F) << "aimed at " << x << ", " << z;
-            EXPECT_TRUE(vase.CheckIfCanPlace(target->foot)) << "refused on the sill at " << x << ", " << z;
-            ++tried;
-        }
-    EXPECT_GT(tried, 100);
+    for (const char* piece : {"Window", "Table"}) {
+        const engine::Bounds top = Named(piece).FindDescendant("Surface")->Get<engine::Collider>().WorldBounds();
+        int tried = 0;
+        // The camera looks along +z: the near edge is the low one.
+        for (float x = top.min.x + half.x; x <= top.max.x - half.x; x += 0.25F)
+            for (float z = top.min.z + half.z; z <= top.max.z; z += 0.1F) {
+                const Vec3 pixel = engine::Camera::Main->WorldToScreen({x, top.max.y, z});
+                const auto target =
+                    CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(Vec2(pixel)), vase.entity());
+                ASSERT_TRUE(target);
+                EXPECT_NEAR(target->foot.y, top.max.y, 0.01F) << piece << ", aimed at " << x << ", " << z;
+                EXPECT_TRUE(vase.CheckIfCanPlace(target->foot)) << "refused on " << piece << " at " << x << ", " << z;
+                ++tried;
+            }
+        EXPECT_GT(tried, 100) << piece;
+    }
 }
 
 TEST_F(Carry, OnlyTrashGoesIntoACanAndNothingElseGoesOutOfSightBehindOne)

@@ -7,6 +7,7 @@
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/Footprint.h"
+#include "game/room/carry/IMovable.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
@@ -233,6 +234,34 @@ Vec3 ClearOfWallsBehind(Vec3 foot, const Ray& ray, const engine::Collider& surfa
     return foot;
 }
 
+/// Aimed at a top just before its far edge, which the thing itself hides from the player, the thing stands wholly on
+/// the top rather than be refused for hanging over an edge no one sees. The near edge and the sides are in sight, and a
+/// thing over them is refused where it is seen over them.
+Vec3 WithinTheFarEdge(Vec3 foot, const Ray& ray, const engine::Collider& surface, const Entity& carried)
+{
+    constexpr float kInside = 0.02F;
+    const Vec2 flat{ray.direction.x, ray.direction.z};
+    if (glm::length(flat) == 0)
+        return foot;
+    const Vec2 away = glm::normalize(flat);
+    const engine::Solid top = surface.WorldShape();
+    const Vec3 half = carried.Get<engine::Collider>().WorldBounds().Extents();
+    const float reach = std::max(half.x, half.z);
+    Vec3 local = glm::inverse(top.rotation) * (foot - top.center);
+    for (const int axis : {0, 2}) {
+        const float room = top.halfExtents[axis] - reach - kInside;
+        if (room <= 0 || std::abs(local[axis]) <= room)
+            continue;
+        Vec3 outward(0);
+        outward[axis] = local[axis] > 0 ? 1.0F : -1.0F;
+        const Vec3 edge = top.rotation * outward;
+        if (glm::dot(Vec2(edge.x, edge.z), away) > 0.25F && std::abs(local[axis]) < top.halfExtents[axis])
+            local[axis] = outward[axis] * room;
+    }
+    const Vec3 held = top.center + top.rotation * local;
+    return {held.x, foot.y, held.z};
+}
+
 std::optional<CarryTarget> InTheAir(const Ray& ray)
 {
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
@@ -279,8 +308,14 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             }
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{*over};
-            return CarryTarget{ClearOfBoardsAbove(ClearOfWallsBehind(OnTop(hit), ray, *hit.collider, carried),
-                                                  *hit.collider, carried)};
+            // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
+            const Vec3 aimed = OnTop(hit);
+            const auto* movable = carried.Find<IMovable>();
+            const Vec3 held = !movable || movable->CouldStandAt(aimed)
+                                  ? aimed
+                                  : WithinTheFarEdge(ClearOfWallsBehind(aimed, ray, *hit.collider, carried), ray,
+                                                     *hit.collider, carried);
+            return CarryTarget{ClearOfBoardsAbove(held, *hit.collider, carried)};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};

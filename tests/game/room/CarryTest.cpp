@@ -879,6 +879,32 @@ TEST_F(Carry, AThingAimedAnywhereOnATopUpToItsFarSideStandsThere)
     }
 }
 
+// Aimed under the lip of a mantel, where the line of sight meets the top of the chimney breast below it, a thing stands
+// on the mantel, never inside it.
+TEST_F(Carry, AThingAimedUnderTheLipOfAMantelStandsOnIt)
+{
+    const engine::Model& model = engine::Models::Get("fireplace");
+    {
+        const engine::Scene::Wiring wiring;
+        AddFurniture(Named("Map"), {"Fireplace", model, {3, 0, 9.2F}});
+    }
+    const engine::Bounds mantel = Named("Fireplace").FindDescendant("Surface")->Get<engine::Collider>().WorldBounds();
+    ASSERT_TRUE(player.PickUp(Named("Vase")));
+    const Entity& vase = Hand().Carried()->entity();
+    const Vec3 low = engine::Camera::Main->WorldToScreen({mantel.min.x, mantel.max.y - 1, mantel.min.z});
+    const Vec3 high = engine::Camera::Main->WorldToScreen({mantel.max.x, mantel.max.y, mantel.min.z});
+    int onIt = 0;
+    for (float x = low.x; x <= high.x; x += 2)
+        for (float y = low.y; y <= high.y + 2; y += 1) {
+            const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay({x, y}), vase);
+            ASSERT_TRUE(target);
+            EXPECT_FALSE(target->foot.y > mantel.max.y - 1 && target->foot.y < mantel.max.y - 0.01F)
+                << "held at " << target->foot.y << " inside the mantel, whose top is at " << mantel.max.y;
+            onIt += std::abs(target->foot.y - mantel.max.y) < 0.01F;
+        }
+    EXPECT_GT(onIt, 0);
+}
+
 TEST_F(Carry, OnlyTrashGoesIntoACanAndNothingElseGoesOutOfSightBehindOne)
 {
     const Entity& can = Named("Can");

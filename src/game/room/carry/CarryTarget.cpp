@@ -107,9 +107,10 @@ bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Ent
            body.WorldBounds().max.y < surface.point.y + HeightOf(carried) / 2;
 }
 
-/// Where a thing aimed at the side of a piece of furniture just under its top stands: on that top, as a person pointing
-/// at a table means. Under the table, or on the floor before it, the thing and its badge would hide the table. Not for
-/// the room's own walls and steps (only furniture is outlined), nor lower down a cupboard's front.
+/// Where a thing aimed at the side of a piece of furniture just under its top, or under the lip of a top that juts out
+/// over it, stands: on that top, as a person pointing at a table or a mantel means. Under the table, or on the floor
+/// before it, the thing and its badge would hide the table. Not for the room's own walls and steps (only furniture is
+/// outlined), nor lower down a cupboard's front.
 struct Top {
     Vec3 foot;
     const engine::Collider* board;
@@ -117,11 +118,13 @@ struct Top {
 std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
 {
     const Entity* piece = side.collider->entity().Parent();
-    if (std::abs(side.normal.y) > 0.5F || !piece || !piece->Find<engine::Outline>())
+    if (side.normal.y < -0.5F || !piece || !piece->Find<engine::Outline>())
         return std::nullopt;
     constexpr float kGap = 0.05F;
     const float reach = HeightOf(carried) / 2;
-    const Vec3 inside = side.point - side.normal * (HalfDepth(side, carried) + kGap);
+    // Seen under the lip of a board that juts out over the body, as a mantel does, the body's own top is met first.
+    const bool underTheLip = side.normal.y > 0.5F;
+    const Vec3 inside = underTheLip ? side.point : side.point - side.normal * (HalfDepth(side, carried) + kGap);
     for (const engine::Hit& top : Physics::Get().RaycastAll({inside, engine::kUp}, reach, Layers::kSurface))
         if (OfOnePiece(*top.collider, *side.collider) && SwitchFloorButton::Shows(*top.collider))
             return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};

@@ -33,6 +33,15 @@ MATCHER_P2(IsAt, x, y, "")
     return glm::distance(Vec2(arg), Vec2(x, y)) < 0.1F;
 }
 
+/// A grey picture made on demand, which counts each time it is made.
+Sprite CountedPicture(int& made, int width, int height)
+{
+    return Sprite::Lazy([&made, width, height] {
+        ++made;
+        return std::make_shared<Image>(width, height, std::vector<std::uint8_t>(std::size_t(4) * width * height, 200));
+    });
+}
+
 Area AreaOf(Widget widget)
 {
     return widget.Get<Rect>().ScreenArea();
@@ -268,11 +277,7 @@ TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
     int asked = 0;
     const Widget view = canvas.AddScrollRow(100, 100);
     for (int i = 0; i < 2; ++i)
-        view.Content().AddPicture(Sprite::Lazy([&] {
-                                      ++asked;
-                                      return std::make_shared<Image>(1, 1, std::vector<std::uint8_t>(4));
-                                  }),
-                                  400, 50);
+        view.Content().AddPicture(CountedPicture(asked, 1, 1), 400, 50);
     host.Step();
     EXPECT_EQ(asked, 0);
     PaintList list;
@@ -284,10 +289,7 @@ TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
 TEST_F(InterfaceTest, ALazySpriteIsKeptAtTheSizeItIsDrawnFromAndMadeAgainWhenDrawnLargerOrLetGo)
 {
     int asked = 0;
-    const Sprite sprite = Sprite::Lazy([&] {
-        ++asked;
-        return std::make_shared<Image>(384, 384, std::vector<std::uint8_t>(std::size_t(4) * 384 * 384, 200));
-    });
+    const Sprite sprite = CountedPicture(asked, 384, 384);
     const auto widthDrawnAt = [&](int pixels) { return sprite.Pixels(Int2(pixels))->width; };
     // Whole in the frame it is made, for everything that draws it then: a thumbnail and a large picture.
     EXPECT_EQ(widthDrawnAt(30), 384);
@@ -317,10 +319,7 @@ TEST_F(InterfaceTest, ALazySpriteIsKeptAtTheSizeItIsDrawnFromAndMadeAgainWhenDra
 TEST(LazySprite, IsMadeAnewInEachGame)
 {
     int asked = 0;
-    const Sprite sprite = Sprite::Lazy([&] {
-        ++asked;
-        return std::make_shared<Image>(64, 32, std::vector<std::uint8_t>(std::size_t(4) * 64 * 32, 200));
-    });
+    const Sprite sprite = CountedPicture(asked, 64, 32);
     for (int game = 1; game <= 2; ++game) {
         const support::TestHost host;
         EXPECT_EQ(asked, game - 1);

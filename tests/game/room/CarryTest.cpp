@@ -694,11 +694,22 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              player.pointer.ClickAt(card.value_or(Vec2(0)));
              return Outcome{&vase, shown};
          }},
-        {"clicked, and clicked again a moment later: it follows",
+        {"clicked, and clicked again a moment later: it is set down where it stands",
          [&] {
+             const Vec3 stood = vase.Position();
              EXPECT_TRUE(player.PickUp(vase));
+             host.Wait(0.5F);
              player.pointer.ClickAt(SimulatedPointer::VisiblePoint(vase).value());
-             return Outcome{&vase, std::nullopt};
+             return Outcome{&vase, stood};
+         }},
+        {"a new plant waiting in the room, pressed and let go after a wobble of a few pixels: set down there",
+         [&] {
+             const Entity& plant = TakePlant().entity();
+             host.Wait(0.5F);
+             const Vec3 waits = Hand().Target();
+             const Vec2 grip = SimulatedPointer::VisiblePoint(plant).value();
+             drag(grip, grip + Vec2(3, 4), 6);
+             return Outcome{&plant, waits};
          }},
         {"a plant, set down with a double click",
          [&] {

@@ -230,10 +230,13 @@ void MovementSystem::Interact()
     RememberPress();
     // The Move handle hands the thing to the pointer, so that it goes where the pointer points. A finger keeps it
     // where it was, above the handle, or it would hide the very spot it is aimed at.
-    if (state == MoveState::Move && !UsesFinger() && control->HandleAt(Pointer()) == MoveState::Move)
+    const bool onHandle = control->HandleAt(Pointer()) == MoveState::Move;
+    if (state == MoveState::Move && !UsesFinger() && onHandle)
         press.foot = press.pointer;
-    if (state == MoveState::Move)
+    if (state == MoveState::Move) {
         Hold();
+        press.onItself = !onHandle;
+    }
     if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
         item->RightClickAction();
     else if (state == MoveState::Toggle)
@@ -317,7 +320,9 @@ void MovementSystem::OnUpdate()
     // Over a control of the interface, such as the panel, what follows the pointer waits where it was in the room,
     // rather than go out of sight under it. A card that answers no press leaves it to the pointer.
     const bool overInterface = !UsesFinger() && InputManager::Instance->IsOverInterfaceControl();
-    if (state == MoveState::Move && !pressOnInterface && !overInterface)
+    // Pressed on itself, it stays where it was shown until the press has become a drag.
+    const bool clicking = press.grabbing && press.onItself && !press.dragged;
+    if (state == MoveState::Move && !pressOnInterface && !overInterface && !clicking)
         Move(Pointer() - Grip());
     else if (state == MoveState::Rotate)
         Rotate();
@@ -358,6 +363,7 @@ void MovementSystem::Hold()
     press.grabbing = true;
     press.dragged = false;
     press.setsDown = false;
+    press.onItself = false;
 }
 
 void MovementSystem::FollowGrab()
@@ -377,9 +383,17 @@ void MovementSystem::FollowGrab()
         RemoveCarried();
         return;
     }
+    if (UsesFinger() || !IsRoomInReach())
+        return;
+    // A click on a thing that stands still in the hand sets it down; refused, it stays where it was shown.
+    if (press.onItself && !press.dragged) {
+        if (!TryStopMoving())
+            state = MoveState::None;
+        return;
+    }
     // Out of the panel, the drag began on it: it is never a click.
     const bool dragged = press.dragged && (press.drawnOut || engine::Time::Now() - press.time >= kShortestDrag);
-    if ((dragged || press.setsDown) && !UsesFinger() && IsRoomInReach())
+    if (dragged || press.setsDown)
         TryStopMoving();
 }
 

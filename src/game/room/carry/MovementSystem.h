@@ -131,6 +131,9 @@ private:
         bool dragged = false;
         /// It was following when pressed: let go, a click sets it down too.
         bool setsDown = false;
+        /// It stood still and the press was on the thing itself: let go without a drag, it was a click, and sets the
+        /// thing down where it stands, as a click beside it would.
+        bool onItself = false;
         bool drawnOut = false; ///< What it picked up is new, and came out of the panel under it.
     };
 

@@ -114,9 +114,12 @@ std::vector<PixelArea> Renderer::DrawScene(const gl::Framebuffer& target, const 
 ScenePicture& Renderer::PictureFor(const View& view)
 {
     const bool resized = view.size != lastView.size;
+    const Finish finest = software ? Finish::Plain : FinestFor(view.size);
     if (resized) {
         screen.reset();
         draft.reset();
+        still.reset();
+        layers = std::make_unique<PictureLayers>(ScenePicture::DrawnSize(view.size, finest));
         lastShown = nullptr;
     }
     // Starting with the draft also has it ready by the time the camera first moves.
@@ -130,8 +133,8 @@ ScenePicture& Renderer::PictureFor(const View& view)
         ForgetDraft();
     std::unique_ptr<ScenePicture>& picture = drafting ? draft : screen;
     if (!picture) {
-        const Finish finish = drafting ? Finish::Draft : software ? Finish::Plain : FinestFor(view.size);
-        picture = std::make_unique<ScenePicture>(*kit, view.size, finish);
+        picture = std::make_unique<ScenePicture>(*kit, view.size, drafting ? Finish::Draft : finest,
+                                                 ScenePicture::Keeping::Everything, layers.get());
     }
     return *picture;
 }
@@ -160,7 +163,8 @@ Image Renderer::DrawStill(DrawList list, const View& view)
         ForgetDraft();
     if (!still || still->ShownSize() != size) {
         still.reset();
-        still = std::make_unique<ScenePicture>(*kit, size, FinestFor(size), ScenePicture::Keeping::ShownOnly);
+        still =
+            std::make_unique<ScenePicture>(*kit, size, FinestFor(size), ScenePicture::Keeping::ShownOnly, layers.get());
     }
     const gl::Surface result(size);
     still->Update(std::move(list), view);

@@ -15,6 +15,7 @@ namespace engine {
 class DrawKit;
 class Entity;
 class ScenePicture;
+struct PictureLayers;
 struct DrawList;
 
 struct Overlay;
@@ -60,6 +61,8 @@ private:
     void ForgetDraft();
 
     std::unique_ptr<DrawKit> kit;
+    /// The screen's picture, its draft and the stills draw on these, where they fit.
+    std::unique_ptr<PictureLayers> layers;
     std::unique_ptr<ScenePicture> screen;
     std::unique_ptr<ScenePicture> draft;
     std::unique_ptr<ScenePicture> still; ///< Kept for the stills of one frame, as they come in runs of one size.

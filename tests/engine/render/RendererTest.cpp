@@ -363,6 +363,22 @@ TEST_F(RendererTest, AModelsPictureIsFramedUprightOnNothing)
     EXPECT_EQ(grey, glm::ivec4(grey.r, grey.r, grey.r, 255));
 }
 
+TEST_F(RendererTest, AStillDrawnOnTheScreensLayersLooksTheSameAndLeavesTheScreenWhole)
+{
+    const Model tower{.pieces = {{Block({1, 4, 1}), {.tint = kBlue}}}};
+    // Before the screen has a picture, a still draws on layers of its own.
+    const Image alone = RenderModel(tower, {.size = {100, 100}});
+    const Image screen = host.Screenshot();
+    EXPECT_EQ(BytesThatDiffer(RenderModel(tower, {.size = {100, 100}}), alone), 0);
+
+    // The screen shows what it showed without drawing it again, and once something changes it draws all of it.
+    EXPECT_EQ(BytesThatDiffer(host.Screenshot(), screen, 0), 0);
+    block.SetPosition({-4, 1.5F, 1});
+    const Image patched = host.Screenshot();
+    EXPECT_GT(BytesThatDiffer(patched, screen), 0);
+    EXPECT_EQ(BytesThatDiffer(patched, DrawnAfresh(), 0), 0);
+}
+
 TEST(Camera, ScreenPointsRaysAndWorldPointsAgreeWithoutDrawing)
 {
     const support::TestHost host;

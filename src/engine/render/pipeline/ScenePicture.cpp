@@ -33,6 +33,12 @@ constexpr Color kGroundShadowTint = Color::Hex(0x9c8088);
 
 enum Unit { kSourceUnit, kAlbedoUnit, kNormalsUnit, kDistancesUnit, kShadowUnit, kOverlayUnit };
 
+std::uint64_t NewIdentity()
+{
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
 float ScaleOf(ScenePicture::Finish finish)
 {
     constexpr float kDraftScale = 0.5F;
@@ -111,14 +117,22 @@ float PixelShift(const View& from, const View& to)
     return shift;
 }
 
-ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping)
+Int2 ScenePicture::DrawnSize(Int2 shownSize, Finish finish)
+{
+    return glm::max(Int2(Vec2(shownSize) * ScaleOf(finish)), Int2(2));
+}
+
+ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping, PictureLayers* shared)
     : kit(kit),
+      identity(NewIdentity()),
       drafting(finish == Finish::Draft),
       shownSize(shownSize),
-      size(glm::max(Int2(Vec2(shownSize) * ScaleOf(finish)), Int2(2))),
+      size(DrawnSize(shownSize, finish)),
       shadows(finish == Finish::Supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels)
                                              : int(kShadowTexels * ScaleOf(finish)),
-              finish == Finish::Supersampled)
+              finish == Finish::Supersampled),
+      ownLayers(shared && shared->Holds(size) ? nullptr : std::make_unique<PictureLayers>(size)),
+      layers(ownLayers ? ownLayers.get() : shared)
 {
     if (keeping == Keeping::Everything)
         finished.emplace(size);
@@ -147,9 +161,26 @@ void ScenePicture::Update(DrawList newList, View newView)
     }
     if (newlySeen || newlyLit || shadowsShifted)
         damage.shading.Fill();
+    // Another picture has drawn on the layers since this one last did: what lies round a change is gone from them, but
+    // what this one shows is not, so it is drawn again only once something has changed.
+    const bool drawnOver = layers->drawnBy != identity;
+    if (drawnOver && !damage.shading.IsEmpty()) {
+        damage.surfaces.Fill();
+        damage.contact.Fill();
+        damage.shading.Fill();
+    }
     changed = damage.shading;
     if (changed.IsEmpty())
         return;
+    if (drawnOver) {
+        // The shade is worked out only where something stands, and its blur reads a little beyond: there it must find
+        // what a new layer holds, not another picture's shade.
+        for (const gl::Surface* shade : {&layers->grainyOcclusion, &layers->occlusion}) {
+            shade->framebuffer.Bind();
+            glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
+        }
+        layers->drawnBy = identity;
+    }
 
     // First, so that the driver draws them while it takes the rest.
     const TileMask outlined = DrawSilhouettes(damage);
@@ -158,7 +189,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     DrawOcclusion(damage.contact.Within(damage.occupied));
 
     // These two mark their tiles in the stencil, and what is blended on top keeps to the marks.
-    lightPass.Bind();
+    Bind(layers->lightPass, size);
     glClear(GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_STENCIL_TEST);
@@ -192,8 +223,11 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay, c
     const std::vector<PixelArea> parts = partly ? within->Areas() : std::vector<PixelArea>{{Vec2(0), Vec2(shown)}};
     const auto limited = [&](const std::vector<PixelArea>& areas) { return partly ? Overlap(areas, parts) : areas; };
 
+    // A picture on shared layers takes only a part of them.
+    const Vec2 fill = Vec2(size) / Vec2(Finished().Size());
     const gl::Program& plain = kit.Use(stretched ? Shader::Stretch : Shader::Copy);
     plain.Set("uSource", Finished(), kSourceUnit);
+    plain.Set("uFill", fill);
     if (!overlay.picture || overlay.picture->Size() != shown) {
         kit.Cover(parts, shown);
         return;
@@ -202,6 +236,7 @@ void ScenePicture::Show(const gl::Framebuffer& target, const Overlay& overlay, c
     kit.Cover(limited(overlay.blank), shown);
     const gl::Program& overlaid = kit.Use(stretched ? Shader::OverlaidStretch : Shader::OverlaidCopy);
     overlaid.Set("uSource", Finished(), kSourceUnit);
+    overlaid.Set("uFill", fill);
     overlaid.Set("uOverlay", *overlay.picture, kOverlayUnit);
     kit.Cover(limited(overlay.drawnOn), shown);
 }
@@ -232,6 +267,9 @@ const gl::Program& ScenePicture::Use(Shader shader) const
     program.Set("uUp", view.rotation * kUp * slope.y);
     program.Set("uForward", view.rotation * kForward);
     program.Set("uPixel", 1.0F / Vec2(size));
+    program.Set("uSize", Vec2(size));
+    program.Set("uShadeSize", Vec2(size / 2));
+    program.Set("uFill", Vec2(size) / Vec2(layers->size));
 
     const Lighting& lighting = list.lighting;
     program.Set("uToSun", -glm::normalize(lighting.sunDirection));
@@ -244,10 +282,16 @@ const gl::Program& ScenePicture::Use(Shader shader) const
 const gl::Program& ScenePicture::UseOnSurfaces(Shader shader) const
 {
     const gl::Program& program = Use(shader);
-    program.Set("uAlbedo", albedo, kAlbedoUnit);
-    program.Set("uNormals", normals, kNormalsUnit);
-    program.Set("uDistances", distances, kDistancesUnit);
+    program.Set("uAlbedo", layers->albedo, kAlbedoUnit);
+    program.Set("uNormals", layers->normals, kNormalsUnit);
+    program.Set("uDistances", layers->distances, kDistancesUnit);
     return program;
+}
+
+void ScenePicture::Bind(const gl::Framebuffer& framebuffer, Int2 part) const
+{
+    framebuffer.Bind();
+    glViewport(0, 0, part.x, part.y);
 }
 
 void ScenePicture::DrawSurfaces(const TileMask& tiles)
@@ -255,7 +299,7 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
     if (tiles.IsEmpty())
         return;
     // Triangles that stray beyond the cleared tiles meet their own depth there, and change nothing.
-    surfacePass.Bind();
+    Bind(layers->surfacePass, size);
     kit.ClearDepth(tiles);
     kit.Scissor(tiles.Extent());
     const gl::Program& program = kit.Use(Shader::Surface);
@@ -270,14 +314,16 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
 void ScenePicture::DrawOcclusion(const TileMask& tiles)
 {
     glDisable(GL_DEPTH_TEST);
-    grainyOcclusion.framebuffer.Bind();
+    Bind(layers->grainyOcclusion.framebuffer, size / 2);
     UseOnSurfaces(Shader::Occlusion)
         .Set("uReach",
              Vec3(kOcclusionReach, kOcclusionReach * view.FocalLength(), kLongestOcclusionReach * float(size.y)));
     kit.Cover(tiles);
 
-    occlusion.framebuffer.Bind();
-    kit.Use(Shader::Blur).Set("uSource", grainyOcclusion.texture, kSourceUnit);
+    Bind(layers->occlusion.framebuffer, size / 2);
+    const gl::Program& blur = kit.Use(Shader::Blur);
+    blur.Set("uSource", layers->grainyOcclusion.texture, kSourceUnit);
+    blur.Set("uShadeSize", Vec2(size / 2));
     kit.Cover(tiles);
 }
 
@@ -303,7 +349,7 @@ void ScenePicture::DrawLight(const Damage& damage)
             program.Set("uLampColors", colors);
             program.Set("uLampBeams", beams);
         }
-        program.Set("uSource", occlusion.texture, kSourceUnit);
+        program.Set("uSource", layers->occlusion.texture, kSourceUnit);
         shadows.Apply(program, kShadowUnit);
         kit.Cover(region.tiles);
     }
@@ -454,10 +500,13 @@ float ScenePicture::OutlineWidth() const
 void ScenePicture::SmoothEdges(const Damage& damage)
 {
     surfacesSpent = !finished;
-    (finished ? finished->framebuffer : finishedOnAlbedo).Bind();
-    Use(Shader::SmoothEdges).Set("uSource", lit, kSourceUnit);
+    if (finished)
+        finished->framebuffer.Bind();
+    else
+        Bind(layers->onAlbedo, size);
+    Use(Shader::SmoothEdges).Set("uSource", layers->lit, kSourceUnit);
     kit.Cover(damage.shading.Within(damage.occupied));
-    kit.Use(Shader::Copy).Set("uSource", lit, kSourceUnit);
+    kit.Use(Shader::Copy).Set("uSource", layers->lit, kSourceUnit);
     kit.Cover(damage.shading.Without(damage.occupied));
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/render/Overlay.h"
 #include "engine/render/pipeline/Damage.h"
+#include "engine/render/pipeline/PictureLayers.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -23,7 +25,12 @@ public:
     /// its own, as nothing reads them after the light. Its next update draws it whole again.
     enum class Keeping { Everything, ShownOnly };
 
-    ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping = Keeping::Everything);
+    /// It draws on `shared` if they hold it, else on layers of its own. Shared layers must outlive it.
+    ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping = Keeping::Everything,
+                 PictureLayers* shared = nullptr);
+
+    /// The size of the layers that a picture shown at this size with this finish draws on.
+    static Int2 DrawnSize(Int2 shownSize, Finish finish);
 
     Int2 ShownSize() const { return shownSize; }
     /// The view's own size is ignored.
@@ -39,11 +46,11 @@ public:
     static void ShowBackdrop(DrawKit& kit, const gl::Framebuffer& target, Color background, const Overlay& overlay);
 
 private:
-    using Format = gl::Texture::Format;
-
     /// Puts the shader in use and gives it the camera and the daylight.
     const gl::Program& Use(Shader shader) const;
     const gl::Program& UseOnSurfaces(Shader shader) const;
+    /// Binds a framebuffer of the layers, to draw on the picture's part of it.
+    void Bind(const gl::Framebuffer& framebuffer, Int2 part) const;
 
     void DrawSurfaces(const TileMask& tiles);
     void DrawOcclusion(const TileMask& tiles);
@@ -59,9 +66,11 @@ private:
     void SmoothEdges(const Damage& damage);
 
     DrawKit::Pass Drawn() const { return drafting ? DrawKit::Pass::Draft : DrawKit::Pass::Finished; }
-    const gl::Texture& Finished() const { return finished ? finished->texture : albedo; }
+    const gl::Texture& Finished() const { return finished ? finished->texture : layers->albedo; }
 
     DrawKit& kit;
+    /// Tells this picture from the others that share its layers.
+    std::uint64_t identity;
     bool drafting;
     /// Whether the colours hold the finished picture rather than the surfaces.
     bool surfacesSpent = false;
@@ -72,21 +81,13 @@ private:
     TileMask changed{size};
 
     ShadowMap shadows;
-    gl::Texture albedo{size, Format::Rgba};
-    gl::Texture normals{size, Format::Rgba};
-    gl::Texture distances{size, Format::Float};
-    gl::Texture depth{size, Format::DepthStencil};
-    gl::Texture lit{size, Format::Rgba};
-    gl::Framebuffer surfacePass{&albedo, &normals, &distances, &depth};
-    gl::Framebuffer lightPass{&lit, &depth};
-    gl::Surface grainyOcclusion{size / 2, Format::Grey};
-    gl::Surface occlusion{size / 2, Format::Grey};
+    std::unique_ptr<PictureLayers> ownLayers;
+    PictureLayers* layers;
     std::optional<gl::Surface> silhouettes;
     /// Nothing is drawn on the silhouettes beyond this.
     PixelArea silhouettesDrawn;
     /// Only for a picture that keeps everything.
     std::optional<gl::Surface> finished;
-    gl::Framebuffer finishedOnAlbedo{&albedo};
 };
 
 } // namespace engine

@@ -56,6 +56,9 @@ out vec4 oColor;
 uniform sampler2D uAlbedo, uNormals, uDistances, uSource;
 uniform vec3 uEye, uRight, uUp, uForward;
 uniform vec2 uPixel;
+// Pictures that share layers each draw on a part of them from the lower left corner: of their own size, and of half of
+// it for the contact shade. On its own layers a picture fills them.
+uniform vec2 uSize, uShadeSize, uFill;
 vec2 Here() { return vClip * 0.5 + 0.5; }
 vec3 RayAt(vec2 clip) { return uForward + uRight * clip.x + uUp * clip.y; }
 )";
@@ -113,7 +116,7 @@ constexpr const char* kOcclusion = R"(
 uniform vec3 uReach; // in world units, in pixels at a distance of one, in pixels at most
 float Tap(vec2 offset, ivec2 pixel, vec3 point, vec3 normal, float reach)
 {
-    ivec2 at = clamp(pixel + ivec2(offset), ivec2(0), textureSize(uDistances, 0) - 1);
+    ivec2 at = clamp(pixel + ivec2(offset), ivec2(0), ivec2(uSize) - 1);
     vec3 way = RayAt((vec2(at) + 0.5) * uPixel * 2.0 - 1.0) * texelFetch(uDistances, at, 0).r - point;
     float squared = dot(way, way) / (reach * reach);
     float rise = dot(way, normal) / reach * inversesqrt(squared + 0.003);
@@ -142,8 +145,9 @@ constexpr const char* kBlur = R"(
 void main()
 {
     vec2 texel = 1.0 / vec2(textureSize(uSource, 0)), at = (gl_FragCoord.xy + 0.5) * texel;
-    oColor = 0.25 * (texture(uSource, at) + texture(uSource, at - vec2(2, 0) * texel)
-                   + texture(uSource, at - vec2(0, 2) * texel) + texture(uSource, at - 2.0 * texel));
+    vec2 last = (uShadeSize - 0.5) * texel;
+    oColor = 0.25 * (texture(uSource, min(at, last)) + texture(uSource, min(at - vec2(2, 0) * texel, last))
+                   + texture(uSource, min(at - vec2(0, 2) * texel, last)) + texture(uSource, min(at - 2.0 * texel, last)));
 }
 )";
 
@@ -204,7 +208,7 @@ void main()
                                 + max(-facing, 0.0) * thin * (0.6 + color));
 
     // Corners take on the colour of what they are made of, in place of going grey.
-    float open = texture(uSource, (gl_FragCoord.xy + 1.5) * 0.5 / vec2(textureSize(uSource, 0))).r;
+    float open = texture(uSource, min((gl_FragCoord.xy + 1.5) * 0.5, uShadeSize - 0.5) / vec2(textureSize(uSource, 0))).r;
     vec3 occlusion = mix(0.24 + color * 0.3, vec3(1.0), open);
 
     vec3 lamps = vec3(0.0);
@@ -347,7 +351,7 @@ void main()
 )";
 
 constexpr const char* kSmoothEdges = R"(
-vec4 At(vec2 pixels) { return texture(uSource, Here() + pixels * uPixel); }
+vec4 At(vec2 pixels) { return texture(uSource, clamp(Here() + pixels * uPixel, 0.5 * uPixel, 1.0 - 0.5 * uPixel) * uFill); }
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.3, 0.55, 0.15)); }
 void main()
 {
@@ -380,7 +384,7 @@ vec4 Shown(vec4 picture)
 )";
 
 constexpr const char* kCopy = "void main() { oColor = Shown(texelFetch(uSource, ivec2(gl_FragCoord.xy), 0)); }";
-constexpr const char* kStretch = "void main() { oColor = Shown(texture(uSource, Here())); }";
+constexpr const char* kStretch = "void main() { oColor = Shown(texture(uSource, Here() * uFill)); }";
 
 ShaderSource OverArea(const std::string& fragment)
 {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -32,21 +33,49 @@ bool Inside(Vec2 a, Vec2 b, Vec2 c, Vec2 point)
 
 } // namespace
 
+namespace {
+
+/// From the world to the screen, as the lens sees it.
+struct Lens {
+    explicit Lens(const View& view)
+        : toLens(glm::mat4_cast(glm::conjugate(view.rotation)) * glm::translate(Mat4(1), -view.position)),
+          focal(view.FocalLength()),
+          middle(Vec2(view.size) / 2.0F)
+    {
+    }
+
+    /// `matrix` takes the point into the world.
+    Projected operator()(const Mat4& matrix, Vec3 point) const
+    {
+        // In the lens's own space the picture is the plane z = 1 seen from the origin.
+        const Vec3 local = TransformPoint(toLens * matrix, point);
+        const bool seen = local.z > View::kNearPlane;
+        return {seen ? middle + Vec2(local) * focal / local.z : Vec2(0), seen};
+    }
+
+    Mat4 toLens;
+    float focal;
+    Vec2 middle;
+};
+
+/// Triangles, each three indices into the corners from `first` on.
+struct Drawn {
+    const std::vector<std::uint32_t>* indices;
+    std::size_t first;
+};
+
+} // namespace
+
+/// Marks the squares that the triangles cover.
+struct SilhouetteMaker {
+    static Silhouette Marked(std::span<const Projected> corners, std::span<const Drawn> drawn, Int2 viewSize);
+};
+
 Silhouette Silhouette::Of(const Entity& root, const View& view)
 {
-    // From the world to the lens's own space, in which the picture is the plane z = 1 seen from the origin.
-    const Mat4 toLens = glm::mat4_cast(glm::conjugate(view.rotation)) * glm::translate(Mat4(1), -view.position);
-    const float focal = view.FocalLength();
-    const Vec2 middle = Vec2(view.size) / 2.0F;
-
-    struct Drawn {
-        const Mesh* mesh;
-        std::size_t first;
-    };
+    const Lens lens(view);
     std::vector<Drawn> drawn;
     std::vector<Projected> corners;
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
     for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>()) {
         if (!(renderer->IsEnabled() || renderer->batched) || renderer->outlinedOnly)
             continue;
@@ -54,26 +83,43 @@ Silhouette Silhouette::Of(const Entity& root, const View& view)
         const Mesh* mesh = renderer->coarseMesh ? renderer->coarseMesh.get() : renderer->mesh.get();
         if (!mesh || mesh->indices.empty())
             continue;
-        drawn.push_back({mesh, corners.size()});
-        const Mat4 matrix = toLens * renderer->entity().Matrix();
-        for (const Vertex& vertex : mesh->vertices) {
-            const Vec3 local = TransformPoint(matrix, vertex.position);
-            const bool seen = local.z > View::kNearPlane;
-            const Vec2 pixel = seen ? middle + Vec2(local) * focal / local.z : Vec2(0);
-            corners.push_back({pixel, seen});
-            if (seen) {
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
-            }
-        }
+        drawn.push_back({&mesh->indices, corners.size()});
+        const Mat4 matrix = renderer->entity().Matrix();
+        for (const Vertex& vertex : mesh->vertices)
+            corners.push_back(lens(matrix, vertex.position));
     }
+    return SilhouetteMaker::Marked(corners, drawn, view.size);
+}
 
+Silhouette Silhouette::OfBox(const Bounds& box, const View& view)
+{
+    // Two triangles to each face.
+    static const std::vector<std::uint32_t> kFaces{0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                                                   2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5};
+    const Lens lens(view);
+    std::vector<Projected> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners.push_back(lens(Mat4(1), {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                         corner & 4 ? box.max.z : box.min.z}));
+    const Drawn faces{&kFaces, 0};
+    return SilhouetteMaker::Marked(corners, {&faces, 1}, view.size);
+}
+
+Silhouette SilhouetteMaker::Marked(std::span<const Projected> corners, std::span<const Drawn> drawn, Int2 viewSize)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Projected& corner : corners)
+        if (corner.seen) {
+            low = glm::min(low, corner.pixel);
+            high = glm::max(high, corner.pixel);
+        }
     Silhouette shape;
-    const Int2 screenCells = (view.size + kCell - 1) / kCell;
+    const Int2 screenCells = (viewSize + Silhouette::kCell - 1) / Silhouette::kCell;
     if (low.x > high.x)
         return shape;
-    const Int2 first = glm::clamp(Int2(glm::floor(low / float(kCell))), Int2(0), screenCells);
-    const Int2 last = glm::clamp(Int2(glm::floor(high / float(kCell))) + 1, Int2(0), screenCells);
+    const Int2 first = glm::clamp(Int2(glm::floor(low / float(Silhouette::kCell))), Int2(0), screenCells);
+    const Int2 last = glm::clamp(Int2(glm::floor(high / float(Silhouette::kCell))) + 1, Int2(0), screenCells);
     shape.origin = first;
     shape.size = glm::max(last - first, Int2(0));
     if (shape.size.x == 0 || shape.size.y == 0)
@@ -85,9 +131,9 @@ Silhouette Silhouette::Of(const Entity& root, const View& view)
         if (at.x >= 0 && at.y >= 0 && at.x < shape.size.x && at.y < shape.size.y)
             marked[std::size_t(at.y) * std::size_t(shape.size.x) + std::size_t(at.x)] = 1;
     };
-    const auto cellOf = [](Vec2 pixel) { return Int2(glm::floor(pixel / float(kCell))); };
+    const auto cellOf = [](Vec2 pixel) { return Int2(glm::floor(pixel / float(Silhouette::kCell))); };
     for (const Drawn& piece : drawn) {
-        const std::vector<std::uint32_t>& indices = piece.mesh->indices;
+        const std::vector<std::uint32_t>& indices = *piece.indices;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             const Projected& a = corners[piece.first + indices[i]];
             const Projected& b = corners[piece.first + indices[i + 1]];
@@ -102,7 +148,7 @@ Silhouette Silhouette::Of(const Entity& root, const View& view)
                 glm::min(cellOf(glm::max(a.pixel, glm::max(b.pixel, c.pixel))), shape.origin + shape.size - 1);
             for (int y = from.y; y <= to.y; ++y)
                 for (int x = from.x; x <= to.x; ++x)
-                    if (Inside(a.pixel, b.pixel, c.pixel, (Vec2(x, y) + 0.5F) * float(kCell)))
+                    if (Inside(a.pixel, b.pixel, c.pixel, (Vec2(x, y) + 0.5F) * float(Silhouette::kCell)))
                         mark({x, y});
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/render/View.h"
 #include "engine/ui/Placement.h"
 
@@ -21,12 +22,16 @@ public:
     Silhouette() = default;
     /// The meshes that are drawn, or merged into a static batch, as the view sees them; only what lies on the screen.
     static Silhouette Of(const Entity& root, const View& view);
+    /// What a box covers, as the view sees it.
+    static Silhouette OfBox(const Bounds& box, const View& view);
 
     /// Of `area`, how many pixels it covers, to the nearest square.
     float Covered(const Area& area) const;
     bool IsEmpty() const { return count == 0; }
 
 private:
+    friend struct SilhouetteMaker;
+
     /// The squares from `origin`, `size` of them, each marked or not; and the sums over them, from the corner, one
     /// row and column wider, so that any rectangle of them is counted at once.
     Int2 origin{0}, size{0};

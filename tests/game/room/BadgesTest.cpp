@@ -9,8 +9,6 @@
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
-#include "engine/render/ImageCodec.h" //TMP
-#include <fstream>
 #include <functional>
 
 namespace game {

@@ -12,6 +12,8 @@
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/decoration/StaticBatch.h"
+#include "game/room/decoration/WallDecoration.h"
+#include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -37,6 +39,8 @@ struct RealCase {
     float farthest = 170;
     /// A neighbour that the handles were seen on, which none of them may cover.
     const char* clearOf = nullptr;
+    /// The pictures on the walls, which are drawn with the walls, are not to be covered either.
+    bool clearOfWallPictures = false;
 };
 
 Entity& LampNamed(const RoomPlay& play, const std::string& model)
@@ -96,8 +100,12 @@ const RealCase kCases[] = {
     // Round a small thing the handles keep close, even where that means lying over what it stands on.
     {"TheRedCupCloseOnTheCafeTable", "Level_3_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("cup_red"))); }, 0.4F, 70},
-    {"TheDeskLampCloseRoundIt", "Level_3_New",
-     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 90},
+    {"TheDeskLampCloseRoundItAndOffTheMapOnTheWall", "Level_3_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 90, nullptr, true},
+    // Round a small thing among others, near it rather than in a free column further off.
+    {"TheHumidifierCloseOnTheCoffeeTable", "Level_3_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(play.host.Root().FindInChildren<Humidifyer>()->entity())); },
+     0.45F, 90},
     {"TheSlippersCloseInTheBathroom", "Level_3_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("Slippers"))); }, 0.35F, 90},
     {"TheSlippersBesideTheShoesClearOfThem", "Level_3_New",
@@ -201,6 +209,19 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
         for (const engine::Area& part : handles)
             under += Changed(room, without, part);
         EXPECT_LE(under, kSliver) << under << " pixels of the " << name << " lie under the handles";
+    }
+
+    if (GetParam().clearOfWallPictures) {
+        const engine::Bounds near = engine::Bounds::Around(carried.Position(), Vec3(30));
+        const std::vector<engine::Bounds> pictures = WallDecoration::Within(near);
+        ASSERT_FALSE(pictures.empty());
+        float under = 0;
+        for (const engine::Bounds& picture : pictures) {
+            const engine::Silhouette face = engine::Silhouette::OfBox(picture, view);
+            for (const engine::Area& part : handles)
+                under += face.Covered(part);
+        }
+        EXPECT_LE(under, kSliver) << under << " pixels of the pictures on the walls lie under the handles";
     }
 
     std::vector<Entity*> hidden;

@@ -45,6 +45,11 @@ constexpr float kDistanceWeight = 0.5F;
 /// How far a handle may lie beyond the nearest place for free, as a share of the thing's larger side on the screen:
 /// round a tall lamp the handles may stand back a little, round a cup they keep close.
 constexpr float kFreeReach = 0.5F;
+/// Units from the thing's edge within which every handle's disc begins where a way round the thing keeps them so near:
+/// players look for the handles round what they picked up, not across the room. Such a way is taken unless it covers
+/// this many discs' worth more of what stands round the thing than the best way of all.
+constexpr float kNearReach = 75;
+constexpr float kNearMargin = 0.25F;
 /// The handles stay where they are until another way covers this many discs' worth less.
 constexpr float kKeepMargin = 0.5F;
 /// Units from the thing's edge to the middle of a handle as near it as a handle may be.
@@ -171,8 +176,9 @@ std::optional<RingSides> RingOn(int sides, const Shown* move, const Shown* rotat
 }
 
 /// Round the thing, each handle as near it as it may stand, the columns clear of the handles below and above: this
-/// keeps them closest round a small thing.
-Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides)
+/// keeps them closest round a small thing. The columns are centred on the thing's middle, or hang from it, over what
+/// lies before the thing rather than behind it.
+Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides, bool hanging)
 {
     Way way{id, thing.Center(), {}, 0};
     const Vec2 half = thing.Size() / (2 * unit);
@@ -185,8 +191,9 @@ Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides)
     const float inner = std::max(half.x + kClearance, middle + kSpacing);
     for (const auto& [column, side] : {std::pair(&sides.right, 1.0F), {&sides.left, -1.0F}})
         for (std::size_t i = 0; i < column->size(); ++i)
-            way.spots.emplace_back(
-                (*column)[i], Vec2(side * (inner + WidestOf(*column)), ColumnTop(column->size()) - float(i) * kStep));
+            way.spots.emplace_back((*column)[i],
+                                   Vec2(side * (inner + WidestOf(*column)),
+                                        (hanging ? ColumnTop(1) : ColumnTop(column->size())) - float(i) * kStep));
     return way;
 }
 
@@ -319,8 +326,11 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     ways.push_back(Beside(21, -1, {thing.min.x, middleY}, 3, nearColumn, farColumn));
     // Rings on every choice of the thing's sides, so that a side where something stands can be left free.
     for (int sides = 1; sides < 16; ++sides)
-        if (const std::optional<RingSides> ring = RingOn(sides, onMove, onRotate, left, next, onPlace))
-            ways.push_back(Ring(30 + sides, thing, unit, *ring));
+        if (const std::optional<RingSides> ring = RingOn(sides, onMove, onRotate, left, next, onPlace)) {
+            ways.push_back(Ring(30 + sides, thing, unit, *ring, false));
+            if (std::max(ring->left.size(), ring->right.size()) > 1)
+                ways.push_back(Ring(50 + sides, thing, unit, *ring, true));
+        }
 
     // A way is open if it keeps every handle on the screen, below the score at the top, off the thing, and clear of
     // the interface drawn over the handles, under which they could be neither seen nor pressed; of those the one
@@ -359,26 +369,43 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     if (const auto kept = findKept(); offer.stays && kept != candidates.end()) {
         best = kept->way;
     } else if (!candidates.empty()) {
+        const auto reach = [&](const Open& candidate) {
+            float farthest = 0;
+            for (const auto& [handle, at] : candidate.way->spots) {
+                const Vec2 centre = candidate.way->origin + at * unit;
+                farthest = std::max(farthest,
+                                    glm::distance(centre, glm::clamp(centre, thing.min, thing.max)) - kRadius * unit);
+            }
+            return farthest;
+        };
         // The carried plant's own badge tells what it would get where it is: where any open way keeps off it, the
         // others are not taken, else they cover as little of it as they can. Where they can they keep a clearance
-        // from it, as from the thing, for it grows and shrinks a little as what it shows changes.
-        if (ownBadge)
-            for (const float clearance : {kClearance * unit, 0.0F}) {
-                const engine::Area badge = ownBadge->Grown(clearance);
-                const auto onBadge = [&](const Open& candidate) {
-                    return std::ranges::any_of(candidate.boxes,
-                                               [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
-                };
-                if (!std::ranges::all_of(candidates, onBadge)) {
-                    std::erase_if(candidates, onBadge);
-                    break;
+        // from it, as from the thing, for it grows and shrinks a little as what it shows changes. That is weighed
+        // among the ways near the thing on their own, so that a clearance kept far off never drives the handles away.
+        const auto offTheBadge = [&](std::vector<Open> ways) {
+            if (ownBadge)
+                for (const float clearance : {kClearance * unit, 0.0F}) {
+                    const engine::Area badge = ownBadge->Grown(clearance);
+                    const auto onBadge = [&](const Open& candidate) {
+                        return std::ranges::any_of(
+                            candidate.boxes, [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
+                    };
+                    if (!std::ranges::all_of(ways, onBadge)) {
+                        std::erase_if(ways, onBadge);
+                        break;
+                    }
                 }
-            }
-        const auto kept = findKept();
+            return ways;
+        };
+        std::vector<Open> near;
+        std::ranges::copy_if(candidates, std::back_inserter(near),
+                             [&](const Open& candidate) { return reach(candidate) <= kNearReach * unit; });
+        near = offTheBadge(std::move(near));
+        candidates = offTheBadge(std::move(candidates));
         const std::vector<Neighbour> others = around ? around() : std::vector<Neighbour>{};
         const float discArea = kDisc * kDisc * unit * unit;
         const float freeReach = kFreeReach * std::max(thing.Size().x, thing.Size().y);
-        for (Open& candidate : candidates) {
+        const auto weigh = [&](Open& candidate) {
             candidate.covered = candidate.way->rank * kRankWeight * discArea;
             for (const auto& [handle, at] : candidate.way->spots) {
                 const Vec2 centre = candidate.way->origin + at * unit;
@@ -391,10 +418,22 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                 if (ownBadge)
                     candidate.covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
             }
-        }
+        };
+        std::ranges::for_each(near, weigh);
+        std::ranges::for_each(candidates, weigh);
+        // Near the thing the handles may lie over a little of what stands round it rather than go far to keep clear;
+        // they go further only where near it they would cover much of it, as in a crowded corner.
+        const auto cheapestNear = std::ranges::min_element(near, {}, &Open::covered);
+        const auto cheapestAll = std::ranges::min_element(candidates, {}, &Open::covered);
+        if (cheapestAll == candidates.end() ||
+            (cheapestNear != near.end() && cheapestNear->covered <= cheapestAll->covered + kNearMargin * discArea))
+            candidates = std::move(near);
+        const auto kept = findKept();
         const auto cheapest = std::ranges::min_element(candidates, {}, &Open::covered);
-        best = kept != candidates.end() && kept->covered <= cheapest->covered + kKeepMargin * discArea ? kept->way
-                                                                                                       : cheapest->way;
+        if (cheapest != candidates.end())
+            best = kept != candidates.end() && kept->covered <= cheapest->covered + kKeepMargin * discArea
+                       ? kept->way
+                       : cheapest->way;
     }
 
     if (best) {

@@ -7,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Layers.h"
+#include "game/room/decoration/WallDecoration.h"
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/Plant.h"
@@ -89,6 +90,19 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     for (const auto& [thing, box] : boxes)
         if (near(box))
             others.push_back({box, &ShapeOf(*thing, view)});
+    // The pictures on the walls are drawn with the room's shell, which takes in the walls themselves: each counts by
+    // what its own box covers, which is its face on the wall.
+    std::vector<engine::Bounds> pictures = WallDecoration::Within(room);
+    std::erase_if(pictures, [&](const engine::Bounds& piece) {
+        return !near(BoxOnScreen(piece, view)) ||
+               (SwitchFloorButton::Instance && IsOnSecondFloor(piece.Center()) != IsOnSecondFloor(foot));
+    });
+    pictureShapes.clear();
+    // Made before any is pointed at, so that the vector does not move them.
+    for (const engine::Bounds& piece : pictures)
+        pictureShapes.push_back(engine::Silhouette::OfBox(piece, view));
+    for (std::size_t at = 0; at < pictures.size(); ++at)
+        others.push_back({BoxOnScreen(pictures[at], view), &pictureShapes[at]});
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
         if (const SinglePlantInfoUI* badge = placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get()))
             if (const engine::Area area = badge->OnScreen(view); near(area))

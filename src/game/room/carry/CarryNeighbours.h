@@ -44,6 +44,8 @@ private:
     const engine::Silhouette& ShapeOf(const Entity& thing, const engine::View& view);
 
     std::unordered_map<const Entity*, Known> known;
+    /// Of the pictures on the walls near the carried thing, at the last call.
+    std::vector<engine::Silhouette> pictureShapes;
 };
 
 } // namespace game

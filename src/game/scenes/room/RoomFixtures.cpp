@@ -1,8 +1,10 @@
 #include "game/scenes/room/RoomFixtures.h"
 
 #include "engine/model/Models.h"
+#include "engine/model/RecipeBook.h"
 #include "engine/render/Light.h"
 #include "game/room/decoration/StaticBatch.h"
+#include "game/room/decoration/WallDecoration.h"
 #include "game/room/zones/Walls.h"
 #include "game/scenes/room/RoomMotion.h"
 #include "game/scenes/room/RoomReading.h"
@@ -12,12 +14,43 @@ namespace game {
 
 using engine::Json;
 
+namespace {
+
+/// Above the floor, what hangs on a wall starts; no picture or clock is wider, and none stands out further from it.
+constexpr float kHangsFrom = 1.5F;
+constexpr float kWidest = 6.5F;
+constexpr float kDeepest = 0.7F;
+
+/// Where the pictures, maps and clocks among a floor's shapes hang: the shell merges them into itself.
+std::vector<engine::Bounds> WallDecorationOf(const Json& shapes, Vec3 origin)
+{
+    std::vector<engine::Bounds> pieces;
+    for (const Json& line : shapes.Items()) {
+        if (!line.IsString())
+            continue;
+        const auto text = line.As<std::string>();
+        const std::string kind = text.substr(0, text.find(' '));
+        // The shapes' own parts, such as a view behind a window, begin with a line.
+        if (kind.starts_with('_') || !engine::RecipeBook::Get().entries.contains(kind))
+            continue;
+        const engine::Bounds box = engine::Models::BoundsOf(engine::Models::Build(line));
+        const Vec3 size = box.Size();
+        if (!box.IsEmpty() && box.min.y >= kHangsFrom && std::max({size.x, size.y, size.z}) <= kWidest &&
+            std::min(size.x, size.z) <= kDeepest)
+            pieces.push_back({box.min + origin, box.max + origin});
+    }
+    return pieces;
+}
+
+} // namespace
+
 void AddArchitecture(Entity& parent, const Json& floor, Vec3 origin)
 {
     Entity& fixed = parent.AddChild("Architecture");
     fixed.Add<StaticBatch>();
     const engine::Model shapes = engine::Models::Build(floor["shapes"]);
     MarkWalls(AddShell(fixed, {"Shapes", shapes, origin}), origin.y);
+    fixed.Add<WallDecoration>().pieces = WallDecorationOf(floor["shapes"], origin);
     for (const Json& entry : floor.ItemsOf("furniture")) {
         const engine::Model& model = engine::Models::Get(entry["model"]);
         for (const Spot& spot : ReadSpots(entry, origin)) {

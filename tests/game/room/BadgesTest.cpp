@@ -57,6 +57,8 @@ const Meeting kMeetings[] = {
      .carried = PlantName::Coleus,
      .side = {1, 0},
      .fieldOfView = 30},
+    // Carried before a tall plant, which its badge would hide.
+    {"AnAglaonemaBeforeASnakePlant", "Level_2_New", PlantName::Snake_plant, {2, -5.5F}, PlantName::Aglaonema, {0, -1}},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
 };

@@ -57,6 +57,24 @@ TEST(CardsOverTheHand, FadeWhileTheCarriedThingIsUnderThemAndComeBackAfter)
     }
 }
 
+// With nothing in the hand, the pointer over the tips reaches for what stands under them in the room, as after a pan
+// that brought the kitchen under the corner: they fade while it is there.
+TEST(CardsOverTheHand, FadeWhileThePointerIsOverThemAndComeBackAfter)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+    play.host.Wait(1);
+    engine::Rect& card = ShownTips().Get<engine::Rect>();
+    const auto alpha = [&] { return card.entity().Get<engine::Opacity>().alpha; };
+    const float resting = alpha();
+    EXPECT_GT(resting, 0.8F);
+    play.player.pointer.MoveTo(card.ScreenCenter());
+    play.host.Wait(0.5F);
+    EXPECT_LT(alpha(), 0.2F);
+    play.player.pointer.MoveTo(card.ScreenArea().max + Vec2(40));
+    play.host.Wait(0.5F);
+    EXPECT_NEAR(alpha(), resting, 0.02F);
+}
+
 } // namespace
 
 } // namespace game

@@ -69,11 +69,13 @@ void BadgeCrowd::OnLateUpdate()
     };
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
+    std::vector<float> depths;
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection) {
         // The carried plant is in none of the lists of placed ones, and those of the floor not shown are hidden.
         if (!placed || !placed->entity().IsActive())
             continue;
         plants.push_back(BodyOnScreen(*placed, view));
+        depths.push_back(view.ToScreen(placed->entity().Position()).z);
         if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
             still.push_back({badge, plants.back(), view.ToScreen(placed->entity().Position()).z});
     }
@@ -145,8 +147,23 @@ void BadgeCrowd::OnLateUpdate()
     const engine::Area areas[] = {mine->OnScreen(view, kWays[0]), mine->OnScreen(view, kWays[1]),
                                   mine->OnScreen(view, kWays[2])};
     const auto area = [&](Form as) { return areas[std::ranges::find(kWays, as) - std::begin(kWays)]; };
-    const Form* way =
-        first([&](Form as) { return !meetsBadge(area(as)) && (as == Form::Ring || !meetsPlant(area(as))); });
+    // The ring may lie over a little of a neighbour, as over its leaves; over much of what shows of it, a way beside
+    // is better. Of a plant behind the carried one, only what rises over it shows.
+    const float carriedDepth = view.ToScreen(carried->entity().Position()).z;
+    std::vector<engine::Area> seenPlants = plants;
+    for (std::size_t at = 0; at < seenPlants.size(); ++at)
+        if (engine::Area& plant = seenPlants[at];
+            depths[at] > carriedDepth && inHand->min.x <= plant.min.x && inHand->max.x >= plant.max.x)
+            plant.min.y = std::max(plant.min.y, std::min(inHand->max.y, plant.max.y));
+    const auto coversPlant = [&](const engine::Area& area) {
+        return std::ranges::any_of(seenPlants,
+                                   [&](const engine::Area& plant) { return Covers(area, plant, kFoldOver); });
+    };
+    const Form* way = first([&](Form as) {
+        return !meetsBadge(area(as)) && (as == Form::Ring ? !coversPlant(area(as)) : !meetsPlant(area(as)));
+    });
+    if (way == std::end(kWays))
+        way = first([&](Form as) { return !meetsBadge(area(as)) && !coversPlant(area(as)); });
     if (way == std::end(kWays))
         way = first([&](Form as) { return !meetsBadge(area(as)); });
     if (way == std::end(kWays))

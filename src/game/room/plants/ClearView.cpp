@@ -1,6 +1,7 @@
 #include "game/room/plants/ClearView.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Devices.h"
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Rect.h"
 #include "game/room/carry/MovementSystem.h"
@@ -26,8 +27,15 @@ void ClearView::OnCreate()
 void ClearView::OnLateUpdate()
 {
     auto& opacity = entity().Get<engine::Opacity>();
-    const float wanted = CoversCarriedThing() ? kSeeThrough : resting;
+    const float wanted = CoversCarriedThing() || CoversPointer() ? kSeeThrough : resting;
     opacity.alpha += (wanted - opacity.alpha) * engine::Clamp01(engine::Time::Delta() * kRate);
+}
+
+bool ClearView::CoversPointer()
+{
+    // The card lets the pointer through to the room: one over it reaches for what lies under it.
+    return entity().IsActive() &&
+           entity().Get<engine::Rect>().ScreenArea().Contains(engine::Devices::Get().PointerPosition());
 }
 
 bool ClearView::CoversCarriedThing()

@@ -23,14 +23,24 @@ constexpr double kOverSceneDepth = 0.25;
 constexpr float kSmallPixels = 64;
 
 /// Narrower than this in a draft, a thing is drawn as a glance shows it, with vertices at most two pixels apart: the
-/// draft is seen only while the view turns, and is then shown at twice its size.
-constexpr float kGlancePixels = 48;
-constexpr int kGlanceCells = 24;
+/// draft is seen only while the view turns, and is then shown at twice its size. At each half of that width the glance
+/// has half as many cells across, down to the last of its levels.
+constexpr float kGlancePixels = 96;
+constexpr int kGlanceCells = 48;
 /// A glance that keeps more than this share of the triangles is not worth its memory.
 constexpr float kMostGlanceShare = 0.8F;
 
 /// Models are cached, so their meshes may outlive the room that showed them.
 constexpr int kMostIdlePictures = 60;
+
+/// The level of the glance at a thing so many pixels across, under `kGlancePixels`.
+int GlanceLevelOf(float widest)
+{
+    int level = 0;
+    while (level + 1 < kGlanceLevels && widest < kGlancePixels / float(2 << level))
+        ++level;
+    return level;
+}
 
 struct SpriteVertex {
     Vec3 position;
@@ -80,9 +90,10 @@ void DrawKit::Draw(const gl::Program& program, const DrawList::Item& item, const
     const auto& source = MeshAt(item, pass != Pass::Finished  ? Detail::Coarse
                                       : widest < kSmallPixels ? Detail::Far
                                                               : Detail::Fine);
-    const GpuMesh& mesh = pass == Pass::Draft && widest < kGlancePixels
-                              ? Glanced(source, item.material.twoSided ? Sides::Both : Sides::Front)
-                              : Uploaded(source);
+    const GpuMesh& mesh =
+        pass == Pass::Draft && widest < kGlancePixels
+            ? Glanced(source, item.material.twoSided ? Sides::Both : Sides::Front, GlanceLevelOf(widest))
+            : Uploaded(source);
     if (!tiles.Touches(PixelArea::Covering(mesh.GetBounds(), toClip, tiles.Size()).Grown(1)))
         return;
     const Material& material = item.material;
@@ -187,14 +198,14 @@ DrawKit::Upload& DrawKit::UploadOf(const std::shared_ptr<const Mesh>& mesh)
     return known->second;
 }
 
-const GpuMesh& DrawKit::Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides)
+const GpuMesh& DrawKit::Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides, int level)
 {
     Upload& upload = UploadOf(mesh);
-    auto& made = upload.glances[sides == Sides::Both ? 1 : 0];
+    auto& made = upload.glances[sides == Sides::Both ? 1 : 0][level];
     if (!made) {
         made.emplace();
         if (!mesh->vertices.empty())
-            if (Mesh glance = Glance(*mesh, kGlanceCells, sides);
+            if (Mesh glance = Glance(*mesh, kGlanceCells >> level, sides);
                 float(glance.indices.size()) <= float(mesh->indices.size()) * kMostGlanceShare)
                 made->emplace(glance);
     }

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+/// How many glances a mesh may have, each with half the cells of the one before, for things half as wide.
+constexpr int kGlanceLevels = 4;
+
 /// What all pictures share: the shaders and the uploaded meshes, each made when first needed.
 class DrawKit {
 public:
@@ -56,14 +59,14 @@ private:
         std::weak_ptr<const Mesh> source;
         GpuMesh mesh;
         int idlePictures = 0;
-        /// For fronts only and for both sides, each made when first drafted small: empty where it would save little, or
-        /// the vertices went to the driver.
-        std::array<std::optional<std::optional<GpuMesh>>, 2> glances;
+        /// For fronts only and for both sides, at each level, each made when first drafted that small: empty where it
+        /// would save little, or the vertices went to the driver.
+        std::array<std::array<std::optional<std::optional<GpuMesh>>, kGlanceLevels>, 2> glances;
     };
 
     Upload& UploadOf(const std::shared_ptr<const Mesh>& mesh);
     const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh) { return UploadOf(mesh).mesh; }
-    const GpuMesh& Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides);
+    const GpuMesh& Glanced(const std::shared_ptr<const Mesh>& mesh, Sides sides, int level);
 
     std::map<Shader, gl::Program> programs;
     std::optional<std::set<Shader>> drawnShaders;

@@ -147,17 +147,18 @@ void BadgeCrowd::OnLateUpdate()
     const engine::Area areas[] = {mine->OnScreen(view, kWays[0]), mine->OnScreen(view, kWays[1]),
                                   mine->OnScreen(view, kWays[2])};
     const auto area = [&](Form as) { return areas[std::ranges::find(kWays, as) - std::begin(kWays)]; };
-    // The ring may lie over a little of a neighbour, as over its leaves; over much of what shows of it, a way beside
-    // is better. Of a plant behind the carried one, only what rises over it shows.
+    // The ring may lie over a little of a neighbour, as over its leaves; over much of it, a way beside is better. Of
+    // a plant behind the carried one, about its middle, only what rises over it shows, just where the ring would be.
     const float carriedDepth = view.ToScreen(carried->entity().Position()).z;
-    std::vector<engine::Area> seenPlants = plants;
-    for (std::size_t at = 0; at < seenPlants.size(); ++at)
-        if (engine::Area& plant = seenPlants[at];
-            depths[at] > carriedDepth && inHand->min.x <= plant.min.x && inHand->max.x >= plant.max.x)
-            plant.min.y = std::max(plant.min.y, std::min(inHand->max.y, plant.max.y));
     const auto coversPlant = [&](const engine::Area& area) {
-        return std::ranges::any_of(seenPlants,
-                                   [&](const engine::Area& plant) { return Covers(area, plant, kFoldOver); });
+        for (std::size_t at = 0; at < plants.size(); ++at) {
+            const engine::Area& plant = plants[at];
+            const bool behind =
+                depths[at] > carriedDepth && inHand->min.x <= plant.Center().x && inHand->max.x >= plant.Center().x;
+            if (behind ? Meet(area, plant) : Covers(area, plant, kFoldOver))
+                return true;
+        }
+        return false;
     };
     const Form* way = first([&](Form as) {
         return !meetsBadge(area(as)) && (as == Form::Ring ? !coversPlant(area(as)) : !meetsPlant(area(as)));

@@ -697,6 +697,56 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
 }
 
+/// A place in a real room where a player saw a thing stand clear, or plainly not: with the first thing of that name,
+/// its foot there, on the top below the point.
+struct PlayedPlace {
+    const char* name;
+    const char* scene;
+    const char* thing;
+    Vec3 point;
+    bool clear;
+};
+
+const PlayedPlace kPlayedPlaces[] = {
+    // The raised bed's soil lies within its timber, whose top is level with it: a pot on the timber stands on the bed.
+    {"ASeedlingOverTheRaisedBedsFrontTimber", "Level_5_New", "Seedling", {5, -9, -13.04F}, true},
+    {"ASeedlingHangingOffTheRaisedBedsFront", "Level_5_New", "Seedling", {5, -9, -13.25F}, false},
+};
+
+struct PlayedPlaces : testing::TestWithParam<PlayedPlace>, RoomPlay {
+    PlayedPlaces() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, PlayedPlaces, testing::ValuesIn(kPlayedPlaces),
+                         [](const testing::TestParamInfo<PlayedPlace>& info) { return std::string(info.param.name); });
+
+// Accepted where it looks clear and supported; refused where it plainly is not, with the cause outlined.
+TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
+{
+    const PlayedPlace& played = GetParam();
+    host.Wait(1);
+    const Vec3 foot = Ground(played.point);
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        floors && floors->ShowsSecondFloor() != (foot.y > 0)) {
+        floors->SwitchFloor();
+        host.Wait(1.5F);
+    }
+    const Entity* thing = nullptr;
+    for (const MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
+        if (item->entity().name == played.thing && !thing && item->entity().IsActive())
+            thing = &item->entity();
+    ASSERT_TRUE(thing);
+    ASSERT_TRUE(player.PickUp(*thing));
+    Carriable& carried = dynamic_cast<Carriable&>(*Hand().Carried());
+    EXPECT_EQ(carried.CheckIfCanPlace(foot), played.clear) << "at " << foot.x << ", " << foot.y << ", " << foot.z;
+    if (!played.clear) {
+        ASSERT_TRUE(carried.ShownCause()) << "nothing is outlined";
+        EXPECT_LT(Refusals::Gap(Refusals::Drawn(*carried.ShownCause()),
+                                Refusals::FootprintBox(carried.entity().Get<Collider>(), foot)),
+                  Refusals::kTouching);
+    }
+}
+
 // Aimed near the back of the kitchen's wall shelf, where its pot would reach into the wall, a plant stands on the board
 // against the wall: the board is deep enough for it.
 TEST(WallShelf, APlantAimedAtItsBackStandsOnItAgainstTheWall)

@@ -607,6 +607,26 @@ TEST_F(InTheWay, ARefusedPlaceOutlinesTheThingOrFurnitureInTheWayUntilTheWayIsCl
     EXPECT_FALSE(vase.IsEnabled() || table.IsEnabled());
 }
 
+// A box shown in the way of a carried plant is outlined in the warning look; pointed at afterwards, with nothing
+// carried, it takes the look of anything that can be pressed.
+TEST_F(InTheWay, ABoxOnceInTheWayIsOutlinedAsPressableWhenPointedAt)
+{
+    const Entity& box = Named("Box");
+    const engine::Outline& line = *box.Get<BoxOnLevel>().outline;
+    const engine::Bounds body = box.Get<Collider>().WorldBounds();
+    TakePlant();
+    ASSERT_TRUE(player.CarryTo({body.max.x + 0.2F, 0, body.Center().z}));
+    host.Wait(0.1F);
+    ASSERT_TRUE(ShowsRed(line));
+    ASSERT_TRUE(player.CarryTo({4, 0, -4}));
+    ASSERT_TRUE(player.SetDown());
+    host.Wait(0.5F);
+    player.pointer.MoveTo(Vec2(engine::Camera::Main->WorldToScreen(body.Center())));
+    host.Wait(0.1F);
+    EXPECT_TRUE(line.IsEnabled());
+    EXPECT_TRUE(line.isGreen);
+}
+
 /// Places in the real rooms where the room's own walls, steps and floors refuse a big plant.
 struct ShellCase {
     std::string scene;

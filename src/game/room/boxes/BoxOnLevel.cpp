@@ -65,8 +65,11 @@ void BoxOnLevel::OnPointerExit(const engine::PointerEvent&)
 
 void BoxOnLevel::ToggleOutline(bool value)
 {
-    if (outline)
-        outline->SetEnabled(value);
+    if (!outline)
+        return;
+    // A box that was shown in the way of a carried thing keeps the warning colour until it is pointed at again.
+    outline->isGreen = true;
+    outline->SetEnabled(value);
 }
 
 void BoxOnLevel::OnPointerClick(const engine::PointerEvent& event)

@@ -53,14 +53,17 @@ bool BoxOnLevel::IsWithinReach() const
     return !covered && !MovementSystem::Instance->IsBusy() && !InputManager::Instance->gamePause;
 }
 
+// While something is carried the outline is not the pointer's: it shows the box in the carried thing's way.
 void BoxOnLevel::OnPointerEnter(const engine::PointerEvent&)
 {
-    ToggleOutline(IsWithinReach());
+    if (IsWithinReach())
+        ToggleOutline(true);
 }
 
 void BoxOnLevel::OnPointerExit(const engine::PointerEvent&)
 {
-    ToggleOutline(false);
+    if (!MovementSystem::Instance->IsBusy())
+        ToggleOutline(false);
 }
 
 void BoxOnLevel::ToggleOutline(bool value)

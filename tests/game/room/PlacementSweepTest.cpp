@@ -607,21 +607,30 @@ TEST_F(InTheWay, ARefusedPlaceOutlinesTheThingOrFurnitureInTheWayUntilTheWayIsCl
     EXPECT_FALSE(vase.IsEnabled() || table.IsEnabled());
 }
 
-// A box shown in the way of a carried plant is outlined in the warning look; pointed at afterwards, with nothing
-// carried, it takes the look of anything that can be pressed.
-TEST_F(InTheWay, ABoxOnceInTheWayIsOutlinedAsPressableWhenPointedAt)
+// A box in the way of a carried plant is outlined in the warning look, and stays so with the pointer on it; pointed at
+// afterwards, with nothing carried, it takes the look of anything that can be pressed.
+TEST_F(InTheWay, ABoxInTheWayStaysOutlinedUnderThePointerAndIsPressableAfterwards)
 {
     const Entity& box = Named("Box");
     const engine::Outline& line = *box.Get<BoxOnLevel>().outline;
     const engine::Bounds body = box.Get<Collider>().WorldBounds();
+    const auto onTheBox = [&] { return Vec2(engine::Camera::Main->WorldToScreen(body.Center())); };
     TakePlant();
     ASSERT_TRUE(player.CarryTo({body.max.x + 0.2F, 0, body.Center().z}));
     host.Wait(0.1F);
     ASSERT_TRUE(ShowsRed(line));
+    // The plant follows the pointer over the box, where it is held, refused.
+    player.pointer.MoveTo(onTheBox());
+    host.Wait(0.1F);
+    EXPECT_FALSE(Hand().Carried()->CheckIfCanPlace(Hand().Target()));
+    EXPECT_TRUE(ShowsRed(line)) << "the pointer on the box put its outline out";
+
     ASSERT_TRUE(player.CarryTo({4, 0, -4}));
     ASSERT_TRUE(player.SetDown());
     host.Wait(0.5F);
-    player.pointer.MoveTo(Vec2(engine::Camera::Main->WorldToScreen(body.Center())));
+    player.pointer.MoveTo(onTheBox() + Vec2(40, 0));
+    host.Wait(0.1F);
+    player.pointer.MoveTo(onTheBox());
     host.Wait(0.1F);
     EXPECT_TRUE(line.IsEnabled());
     EXPECT_TRUE(line.isGreen);
@@ -731,6 +740,8 @@ const PlayedPlace kPlayedPlaces[] = {
     // The raised bed's soil lies within its timber, whose top is level with it: a pot on the timber stands on the bed.
     {"ASeedlingOverTheRaisedBedsFrontTimber", "Level_5_New", "Seedling", {5, -9, -13.04F}, true},
     {"ASeedlingHangingOffTheRaisedBedsFront", "Level_5_New", "Seedling", {5, -9, -13.25F}, false},
+    // A teddy sits back in the armchair by its base, not by the arms and ears that stand out of it.
+    {"ATeddySatBackInTheArmchair", "Level_1_New", "bear", {7.07F, 3, 3.08F}, true},
 };
 
 struct PlayedPlaces : testing::TestWithParam<PlayedPlace>, RoomPlay {

@@ -1,5 +1,6 @@
 #include "engine/ui/Picture.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/PaintList.h"
 
 #include <algorithm>
@@ -23,6 +24,18 @@ std::vector<Vec2> Wedge(const Area& area, float share)
     return points;
 }
 
+/// A picture made on demand that is not there yet: a soft shade in its place, breathing, so that it reads as on its
+/// way.
+void PaintWaiting(PaintList& list, Vec2 size, Color tint)
+{
+    constexpr float kShare = 0.6F;
+    constexpr float kBreathsPerSecond = 0.8F;
+    const float breath = 0.5F + 0.5F * std::sin(float(Time::Now()) * kBreathsPerSecond * 2 * kPi);
+    const Vec2 side(std::min(size.x, size.y) * kShare);
+    const Area shade{(size - side) / 2.0F, (size + side) / 2.0F};
+    list.Fill({shade, side.x / 2, tint.Shaded(0.55F).WithAlpha(tint.a * (0.1F + 0.12F * breath))});
+}
+
 } // namespace
 
 void Picture::Paint(PaintList& list, Vec2 size)
@@ -30,8 +43,11 @@ void Picture::Paint(PaintList& list, Vec2 size)
     if (color.a <= 0 || fill <= 0 || size.x <= 0 || size.y <= 0)
         return;
     const Vec2 natural = sprite.NaturalSize();
-    if (natural.x <= 0 || natural.y <= 0)
+    if (natural.x <= 0 || natural.y <= 0) {
+        if (sprite.IsLazy())
+            PaintWaiting(list, size, color);
         return;
+    }
     const Vec2 ratio = size / natural;
     Vec2 drawn = size;
     if (fit != Fit::Stretch)
@@ -40,6 +56,11 @@ void Picture::Paint(PaintList& list, Vec2 size)
     const float scale = rasterScale.Follow(list.brush.toScreen.Scale(), sharpenAtRest);
     const Vec2 pixelSize = glm::max(glm::round(drawn * scale), Vec2(1));
     pixels = sprite.Pixels(Int2(pixelSize));
+    // Known from before but let go meanwhile, and not made again yet.
+    if (!pixels) {
+        PaintWaiting(list, size, color);
+        return;
+    }
     drawn = pixelSize / scale;
     Vec2 corner = (size - drawn) / 2.0F;
     if (rasterScale.Matches(list.brush.toScreen.Scale()))

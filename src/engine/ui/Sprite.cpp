@@ -95,6 +95,11 @@ Sprite Sprite::Lazy(Supplier supplier)
     return sprite;
 }
 
+bool Sprite::IsLazy() const
+{
+    return bitmap && bitmap->supplier;
+}
+
 Vec2 Sprite::NaturalSize() const
 {
     if (!file.empty())

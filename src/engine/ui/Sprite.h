@@ -26,6 +26,8 @@ public:
     static Sprite Lazy(Supplier supplier);
 
     explicit operator bool() const { return !file.empty() || bitmap; }
+    /// Whether it is made on demand, so that it may have nothing to draw yet.
+    bool IsLazy() const;
     /// The SVG file's name; empty for other sprites.
     const std::string& File() const { return file; }
     /// Its own proportions; zero while there is nothing to draw.

@@ -286,6 +286,48 @@ TEST_F(InterfaceTest, ALazySpriteIsAskedForOnceAndOnlyWhenInSight)
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(InterfaceTest, APictureNotMadeYetShowsASoftShadeInItsPlaceAndNeverABlankBlock)
+{
+    bool ready = false;
+    const Sprite sprite = Sprite::Lazy([&]() -> std::shared_ptr<const Image> {
+        return ready ? std::make_shared<Image>(8, 8, std::vector<std::uint8_t>(4 * 8 * 8, 200)) : nullptr;
+    });
+    const Widget picture = canvas.AddPicture(sprite, 100, 100);
+    host.Step();
+    // The strongest colour drawn without a texture, and whether the picture itself is drawn.
+    const auto drawn = [] {
+        PaintList list;
+        Interface::Get().Record(list);
+        float plainest = 0;
+        bool textured = false;
+        for (const PaintList::Batch& batch : list.Batches()) {
+            textured |= batch.image != nullptr;
+            for (int index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index)
+                if (!batch.image)
+                    plainest = std::max(plainest, list.Vertices().at(list.Indices().at(index)).color.a);
+        }
+        return std::pair(plainest, textured);
+    };
+    const auto waits = [&](const char* when) {
+        const auto [plainest, textured] = drawn();
+        EXPECT_GT(plainest, 0) << when;
+        EXPECT_LT(plainest, 0.3F) << when;
+        EXPECT_FALSE(textured) << when;
+    };
+    waits("before it is first made");
+    ready = true;
+    EXPECT_TRUE(drawn().second);
+
+    // Let go once out of sight, it comes back while it cannot be made again at once.
+    picture.entity().SetActive(false);
+    host.Step();
+    sprite.Forget();
+    ready = false;
+    picture.entity().SetActive(true);
+    host.Step();
+    waits("once let go");
+}
+
 TEST_F(InterfaceTest, ALazySpriteIsKeptAtTheSizeItIsDrawnFromAndMadeAgainWhenDrawnLargerOrLetGo)
 {
     int asked = 0;

@@ -93,7 +93,10 @@ std::vector<PixelArea> Renderer::DrawScene(const gl::Framebuffer& target, const 
     // The interface is recorded first, so the stills of this frame have been made.
     if (&picture == screen.get() && lastStillFrame != Time::Frame())
         lastCompleteFrame = Time::Frame();
-    picture.Update(std::move(list), view);
+    // Stills come in runs, one frame after another, and those drawn on the screen's layers would have it draw again
+    // what they covered in each of those frames: a live one shows the room as it stood until they are done.
+    if (!live || &picture != screen.get() || lastStillOnLayersFrame != Time::Frame())
+        picture.Update(std::move(list), view);
     kit->ForgetUnusedMeshes();
 
     const bool patched = target.KeepsPicture() && target.Identity() == lastTarget && &picture == lastShown &&
@@ -167,6 +170,8 @@ Image Renderer::DrawStill(DrawList list, const View& view)
             std::make_unique<ScenePicture>(*kit, size, FinestFor(size), ScenePicture::Keeping::ShownOnly, layers.get());
     }
     const gl::Surface result(size);
+    if (still->SharesLayers())
+        lastStillOnLayersFrame = Time::Frame();
     still->Update(std::move(list), view);
     still->Show(result.framebuffer);
     kit->ForgetUnusedMeshes();

@@ -72,6 +72,7 @@ private:
     const ScenePicture* lastShown = nullptr;
     std::uint64_t lastTarget = 0;
     std::uint64_t lastStillFrame = 0;
+    std::optional<std::uint64_t> lastStillOnLayersFrame;
     std::uint64_t lastCompleteFrame = 0;
     int draftFramesLeft = 0;
     /// Frames since the draft was last shown.

@@ -117,6 +117,11 @@ float PixelShift(const View& from, const View& to)
     return shift;
 }
 
+ScenePicture::~ScenePicture()
+{
+    layers->drawnOver.erase(identity);
+}
+
 Int2 ScenePicture::DrawnSize(Int2 shownSize, Finish finish)
 {
     return glm::max(Int2(Vec2(shownSize) * ScaleOf(finish)), Int2(2));
@@ -161,26 +166,29 @@ void ScenePicture::Update(DrawList newList, View newView)
     }
     if (newlySeen || newlyLit || shadowsShifted)
         damage.shading.Fill();
-    // Another picture has drawn on the layers since this one last did: what lies round a change is gone from them, but
-    // what this one shows is not, so it is drawn again only once something has changed.
-    const bool drawnOver = layers->drawnBy != identity;
-    if (drawnOver && !damage.shading.IsEmpty()) {
-        damage.surfaces.Fill();
-        damage.contact.Fill();
-        damage.shading.Fill();
+    // Where others have drawn on the layers since, what lies round a change is gone, though what this picture shows is
+    // not: so it is drawn again there once something has changed. All of it, the first time it draws on them.
+    const auto over = layers->drawnOver.find(identity);
+    const PixelArea drawnOver = over == layers->drawnOver.end() ? PixelArea{Vec2(0), Vec2(size)} : over->second;
+    if (!damage.shading.IsEmpty() && !drawnOver.IsEmpty()) {
+        damage.surfaces.Add(drawnOver);
+        damage.contact.Add(drawnOver);
+        damage.shading.Add(drawnOver.Grown(kFilterReach));
     }
     changed = damage.shading;
     if (changed.IsEmpty())
         return;
-    if (drawnOver) {
+    if (!drawnOver.IsEmpty()) {
         // The shade is worked out only where something stands, and its blur reads a little beyond: there it must find
         // what a new layer holds, not another picture's shade.
+        kit.Scissor({glm::floor(drawnOver.min / 2.0F), glm::ceil(drawnOver.max / 2.0F)});
         for (const gl::Surface* shade : {&layers->grainyOcclusion, &layers->occlusion}) {
             shade->framebuffer.Bind();
             glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
         }
-        layers->drawnBy = identity;
+        glDisable(GL_SCISSOR_TEST);
     }
+    layers->DrawnOn(identity, {Vec2(0), Vec2(size)});
 
     // First, so that the driver draws them while it takes the rest.
     const TileMask outlined = DrawSilhouettes(damage);
@@ -300,6 +308,8 @@ void ScenePicture::DrawSurfaces(const TileMask& tiles)
         return;
     // Triangles that stray beyond the cleared tiles meet their own depth there, and change nothing.
     Bind(layers->surfacePass, size);
+    // A clear of all the tiles clears the layers, and keeps to the picture's part of them only within the scissor.
+    kit.Scissor({Vec2(0), Vec2(size)});
     kit.ClearDepth(tiles);
     kit.Scissor(tiles.Extent());
     const gl::Program& program = kit.Use(Shader::Surface);

@@ -28,11 +28,16 @@ public:
     /// It draws on `shared` if they hold it, else on layers of its own. Shared layers must outlive it.
     ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping keeping = Keeping::Everything,
                  PictureLayers* shared = nullptr);
+    ~ScenePicture();
+    ScenePicture(const ScenePicture&) = delete;
+    ScenePicture& operator=(const ScenePicture&) = delete;
 
     /// The size of the layers that a picture shown at this size with this finish draws on.
     static Int2 DrawnSize(Int2 shownSize, Finish finish);
 
     Int2 ShownSize() const { return shownSize; }
+    /// Whether it draws on layers that it was lent.
+    bool SharesLayers() const { return !ownLayers; }
     /// The view's own size is ignored.
     void Update(DrawList newList, View newView);
     /// The tiles that the last update drew again.

@@ -11,8 +11,15 @@ class SceneHits : public Subsystem<SceneHits>, public IHitSource {
 public:
     /// The pointer passes through all other layers.
     LayerMask mask = LayerMask::All();
+    /// Where the pointer is over nothing of `mask`, what lies on these layers is found up to `reach` pixels away, the
+    /// nearest first: so a small thing is taken by a hand that misses it by a hair.
+    LayerMask reachable;
+    float reach = 0;
 
     Entity* HitAt(Vec2 screenPoint) const override;
+
+private:
+    Entity* ExactlyAt(Vec2 screenPoint, LayerMask layers) const;
 };
 
 } // namespace engine

@@ -130,5 +130,38 @@ TEST_F(PointerRouterTest, TheInterfaceAndTheMaskKeepThePointerFromTheScene)
     EXPECT_EQ(pot.Heard(), "");
 }
 
+TEST_F(PointerRouterTest, WhatIsWithinReachIsFoundAFewPixelsOffItTheNearestFirst)
+{
+    // A flat board beside the pot, in line with its front, so that the camera sees no side of it.
+    Entity& other = host.Root().AddChild("other");
+    other.Add<Collider>(Solid::Box(Vec3(0), {1, 1, 0.01F}));
+    const auto standOff = [&](float pixels) {
+        // The screen is flat at that depth: a unit across is so many pixels wherever it lies.
+        const float perUnit = Camera::Main->WorldToScreen({2, 0, -1}).x - Camera::Main->WorldToScreen({1, 0, -1}).x;
+        other.SetPosition({2 + pixels / perUnit, 0, -0.99F});
+    };
+    SceneHits& scene = SceneHits::Get();
+    scene.reachable = LayerMask::All();
+    scene.reach = 9;
+    const float potEdge = Camera::Main->WorldToScreen({1, 0, -1}).x;
+    const auto found = [&](float pixelsOff) {
+        const Entity* hit = scene.HitAt({potEdge + pixelsOff, middle.y});
+        return hit ? hit->name : "";
+    };
+    standOff(60);
+    EXPECT_EQ(found(4), "body");
+    EXPECT_EQ(found(8), "body");
+    EXPECT_EQ(found(20), "");
+    EXPECT_EQ(found(55), "other");
+    // Where both are within reach, the nearer.
+    standOff(12);
+    EXPECT_EQ(found(4), "body");
+    EXPECT_EQ(found(8), "other");
+    // What is not on a layer within reach is found only under the pointer.
+    scene.reachable = Layer{5};
+    EXPECT_EQ(found(4), "");
+    EXPECT_EQ(found(-4), "body");
+}
+
 } // namespace
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/model/Models.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -129,19 +130,53 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     EXPECT_FALSE(look.has_value());
 }
 
-TEST_P(EveryDevice, AThingCanBeDraggedStraightAwayWithoutPanningTheCamera)
+TEST_P(EveryDevice, AThingCanBeDraggedStraightAwayFromOnOrJustBesideItWithoutPanningTheCamera)
 {
-    const Vec3 rig = CameraMovement::Instance->entity().Position();
-    const Vec2 grip = SimulatedPointer::VisiblePoint(Named("Vase")).value();
-    const Vec2 end = grip + OnScreen({3, 0, 0}) - OnScreen(Named("Vase").Position());
-    player.pointer.Down(grip);
-    for (int frame = 1; frame <= 15; ++frame)
-        player.pointer.MoveTo(glm::mix(grip, end, float(frame) / 15));
-    player.pointer.Up();
-    ASSERT_EQ(Hand().isMoving, player.pointer.IsFinger()) << "a finger sets down with a tap";
-    player.SetDown();
-    EXPECT_TRUE(IsAt(Named("Vase"), {3, 0, 0}));
-    EXPECT_EQ(CameraMovement::Instance->entity().Position(), rig);
+    Entity& vase = Named("Vase");
+    const Vec3 stands = vase.Position();
+    const auto onAnything = [](Vec2 point) {
+        const engine::Ray ray = engine::Camera::Main->ScreenPointToRay(point);
+        return !engine::Physics::Get().RaycastAll(ray, engine::View::kFarPlane, Layers::kPointable).empty();
+    };
+    // The first pixel to the right of the vase where the pointer is over nothing at all.
+    Vec2 beside = SimulatedPointer::VisiblePoint(vase).value();
+    while (onAnything(beside))
+        beside.x += 1;
+    struct Case {
+        const char* name;
+        Vec2 from;
+        bool takes;
+    };
+    const Case cases[]{
+        {"on it", SimulatedPointer::VisiblePoint(vase).value(), true},
+        {"a hair off it", beside + Vec2(3, 0), true},
+        {"a few pixels off it", beside + Vec2(7, 0), true},
+        {"well off it, on open floor", beside + Vec2(40, 0), false},
+    };
+    for (const auto& [name, from, takes] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(onAnything(from), from == cases[0].from);
+        const Vec3 rig = CameraMovement::Instance->entity().Position();
+        const Vec2 end = from + OnScreen({3, 0, 0}) - OnScreen(stands);
+        player.pointer.Down(from);
+        host.Wait(0.3F);
+        for (int frame = 1; frame <= 15; ++frame)
+            player.pointer.MoveTo(glm::mix(from, end, float(frame) / 15));
+        player.pointer.Up();
+        EXPECT_EQ(Hand().isMoving, takes && player.pointer.IsFinger()) << "a finger sets down with a tap";
+        if (Hand().isMoving)
+            player.SetDown();
+        EXPECT_EQ(IsAt(vase, {3, 0, 0}), takes);
+        // A gamepad's button does not pan the view.
+        const bool pans = !takes && GetParam() != PointerDevice::Gamepad;
+        EXPECT_EQ(CameraMovement::Instance->entity().Position() != rig, pans) << "the view pans";
+        CameraMovement::Instance->entity().SetPosition(rig);
+        host.Wait(0.5F);
+        if (takes) {
+            ASSERT_TRUE(player.Move(vase, stands));
+        }
+        host.Wait(0.5F);
+    }
 }
 
 TEST_P(EveryDevice, APressOnACansArrowThrowsTheTrashInAsADropOntoTheCanWould)

@@ -29,6 +29,8 @@ constexpr float kDragRotateFactor = 0.2F;
 constexpr float kRayLength = 100;
 /// Pixels. A hand that wobbles less than this is clicking; more, and it drags.
 constexpr float kClickWobble = 12;
+/// Pixels. A press that misses a thing by no more than this takes it, if nothing else is nearer.
+constexpr float kReach = 9;
 
 bool IsZero(Vec2 vector)
 {
@@ -53,7 +55,11 @@ void PlayClick()
 void InputManager::OnCreate()
 {
     Instance = this;
-    engine::SceneHits::Get().mask = Layers::kPointable;
+    engine::SceneHits& scene = engine::SceneHits::Get();
+    scene.mask = Layers::kPointable;
+    // A press just beside a small thing, a pot on the lawn, takes it rather than the view.
+    scene.reachable = {Layers::kItem, Layers::kPlant, Layers::kFoliage};
+    scene.reach = kReach;
     playerInputActions.Camera.Enable();
     playerInputActions.Player.Enable();
     playerInputActions.UI.Enable();

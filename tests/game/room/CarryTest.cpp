@@ -7,6 +7,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
@@ -25,6 +26,7 @@
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
+#include "game/room/plants/ShowPlantInfoUI.h"
 #include "game/scenes/things/Bodies.h"
 #include "game/scenes/things/Fixtures.h"
 #include "game/scenes/things/Items.h"
@@ -706,17 +708,24 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              drag(free, OnScreen(open), 15);
              return Outcome{&vase, open};
          }},
-        {"pressed on a plant in the panel while it follows, and dragged into the room: it stays where it was",
+        {"pressed on a plant in the panel while it follows, clicked or dragged into the room: it stays where it was, "
+         "and the hand tells that it is full",
          [&] {
              follow();
              const Vec2 from = panelPlant();
              player.pointer.MoveTo(from);
              const Vec3 shown = Hand().Target();
+             int refusals = 0;
+             Hand().OnCannotPlacedObject.Subscribe(&vase, [&] { ++refusals; });
+             player.pointer.ClickAt(from);
+             EXPECT_EQ(refusals, 1);
              player.pointer.Down(from);
              for (int frame = 1; frame <= 15; ++frame)
                  player.pointer.MoveTo(glm::mix(from, OnScreen(open), float(frame) / 15.0F));
              EXPECT_LT(glm::distance(Hand().Target(), shown), 0.01F);
              player.pointer.Up();
+             EXPECT_EQ(refusals, 2) << "once for each press";
+             Hand().OnCannotPlacedObject.Unsubscribe(&vase);
              EXPECT_TRUE(Plants().empty());
              return Outcome{&vase, std::nullopt};
          }},
@@ -780,6 +789,15 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
             ASSERT_TRUE(player.PickUp(*thing) && player.PutAway());
         }
         host.Wait(0.5F);
+    }
+}
+
+TEST_F(Carry, TheInfoButtonShowsAsUnavailableWhileSomethingIsCarried)
+{
+    const engine::Button& info = *engine::Scene::Get().Root().FindInChildren<ShowPlantInfoUI>()->button;
+    for (const bool carrying : {true, false}) {
+        ASSERT_TRUE(carrying ? player.PickUp(Named("Vase")) : player.SetDown());
+        EXPECT_EQ(info.interactable, !carrying);
     }
 }
 
@@ -1058,8 +1076,12 @@ TEST_F(Carry, EverySwitchHandleDoesWhatItsNameSays)
     ASSERT_TRUE(player.PickUp(lamp.entity()));
     ASSERT_FALSE(lamp.isWorking);
     EXPECT_EQ(press(handles.toggleOn), Step(true, false));
+    const Vec2 nextLight = handles.toggleNext->Get<engine::Rect>().ScreenCenter();
     EXPECT_EQ(press(handles.toggleNext), Step(true, true));
     EXPECT_FALSE(handles.toggleNext->IsActive());
+    // Its place stays empty: the second half of a double click there leaves the lamp in the hand.
+    player.pointer.ClickAt(nextLight);
+    EXPECT_TRUE(Hand().isMoving);
     EXPECT_EQ(press(handles.toggleOff), Step(false, false));
     EXPECT_EQ(press(handles.toggleOn), Step(true, false));
     EXPECT_EQ(press(handles.toggleOff), Step(false, false)) << "off at once, from the first light too";

@@ -12,6 +12,8 @@ namespace game {
 void JournalButtonUI::OnStart()
 {
     entity().Get<engine::Button>().OnClick.Subscribe(this, &JournalButtonUI::OnClick);
+    if (MovementSystem::Instance)
+        MovementSystem::Instance->UnavailableWhileCarrying(entity().Get<engine::Button>());
     if (CurrentProgress().IsShowJournal)
         AnimationStart();
 }

@@ -7,10 +7,12 @@
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/score/Bounces.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 namespace {
@@ -46,6 +48,17 @@ void PlantButtonUI::OnClick() const
     PlantCreatingSystem::Instance->CreatePlant(*objectSO, GUID);
 }
 
+bool PlantButtonUI::RefusedForAFullHand()
+{
+    // The plant stays on the panel, and what is in the hand tells why.
+    MovementSystem& hand = *MovementSystem::Instance;
+    if (!hand.IsBusy())
+        return false;
+    if (!std::exchange(refused, true))
+        hand.Refuse();
+    return true;
+}
+
 void PlantButtonUI::Select()
 {
     Rescale(*this, image->entity(), 1.15F, 0.35F);
@@ -68,7 +81,7 @@ void PlantButtonUI::OnPointerDrag(const engine::PointerEvent& event)
     }
     dragged = true;
     // Out of the panel, it goes into the room with the pointer; until then, letting go leaves it where it was.
-    if (!IsOverPanel(event.position))
+    if (!IsOverPanel(event.position) && !RefusedForAFullHand())
         PlantCreatingSystem::Instance->CreatePlant(*objectSO, GUID, /*drawnOut=*/true);
 }
 
@@ -81,7 +94,7 @@ bool PlantButtonUI::IsOverPanel(Vec2 screenPoint) const
 void PlantButtonUI::OnCreate()
 {
     button->OnClick.Subscribe(this, [this] {
-        if (!dragged)
+        if (!dragged && !RefusedForAFullHand())
             OnClick();
     });
 }

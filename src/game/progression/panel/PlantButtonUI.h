@@ -32,17 +32,21 @@ public:
 
     void OnPointerEnter(const engine::PointerEvent&) override { Select(); }
     void OnPointerExit(const engine::PointerEvent&) override { Deselect(); }
-    void OnPointerDown(const engine::PointerEvent&) override { dragged = false; }
+    void OnPointerDown(const engine::PointerEvent&) override { dragged = refused = false; }
     void OnPointerDrag(const engine::PointerEvent& event) override;
 
 private:
     void OnCreate() override;
     bool IsOverPanel(Vec2 screenPoint) const;
+    /// Whether something is carried, so that the plant cannot be taken; the first time in a press, the hand says so.
+    bool RefusedForAFullHand();
 
     const ObjectSO* objectSO = nullptr;
     std::string GUID;
     /// The press became a drag of this plant, which no longer counts as a click.
     bool dragged = false;
+    /// The press asked for this plant while the hand was full, and has been told so.
+    bool refused = false;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/InputGates.h"
@@ -45,6 +46,8 @@ constexpr float kDragDistance = 12;
 /// the room in a fifth of a second.
 constexpr double kShortestDrag = 0.15;
 constexpr float kDegreesPerNotch = 15;
+/// Seconds. The second press of a double click comes sooner than this after the first.
+constexpr double kDoubleClick = 0.5;
 
 Vec2 Pointer()
 {
@@ -102,6 +105,7 @@ void MovementSystem::Take(Entity& selected, IMovable& movable, Arrival arrival)
     plant = selected.Find<Plant>();
     state = MoveState::None;
     press = {};
+    lastSwitch.reset();
     targetFoot = selected.Position();
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
@@ -190,6 +194,12 @@ void MovementSystem::RememberPress()
     press = {Pointer(), Camera::Main->WorldToScreen(targetFoot), targetRotation, engine::Time::Now()};
 }
 
+void MovementSystem::UnavailableWhileCarrying(engine::Control& button)
+{
+    OnStartGrabbing.Subscribe(&button, [&button] { button.interactable = false; });
+    OnStopGrabbing.Subscribe(&button, [&button] { button.interactable = true; });
+}
+
 bool MovementSystem::TakesPress() const
 {
     return item && IsRoomInReach() && !Devices::Get().IsPressUsedUp();
@@ -237,13 +247,18 @@ void MovementSystem::Interact()
         Hold();
         press.onItself = !onHandle;
     }
+    // A switch that goes leaves its place empty: the second half of a double click on it must not set the thing down.
+    const bool secondOfDoubleClick = lastSwitch && glm::distance(lastSwitch->pointer, press.pointer) < kDragDistance &&
+                                     press.time - lastSwitch->time < kDoubleClick;
+    if (state == MoveState::Toggle)
+        lastSwitch = press;
     if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
         item->RightClickAction();
     else if (state == MoveState::Toggle)
         item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
         RemoveCarried();
-    else if (state == MoveState::None && !ThrowAtCan())
+    else if (state == MoveState::None && !secondOfDoubleClick && !ThrowAtCan())
         TryStopMoving();
 }
 
@@ -486,13 +501,20 @@ bool MovementSystem::TryStopMoving()
 {
     item->entity().SetRotation(targetRotation);
     if (!item->CheckIfCanPlace(targetFoot)) {
-        item->StartMoving();
-        OnCannotPlacedObject.Raise();
+        Refuse();
         return false;
     }
     OnFirstObjectPlaced.Raise();
     StopMovingTransform();
     return true;
+}
+
+void MovementSystem::Refuse()
+{
+    if (!item)
+        return;
+    item->StartMoving();
+    OnCannotPlacedObject.Raise();
 }
 
 void MovementSystem::StopMovingTransform()

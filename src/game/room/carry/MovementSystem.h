@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Control;
+}
+
 namespace game {
 
 class CarryGizmo;
@@ -89,6 +93,8 @@ public:
     void Await(Ref<IMovable> movable) { awaited = movable; }
     /// Sets the carried thing down, if it may stand where it is.
     bool TryStopMoving();
+    /// Answers a press that the full hand cannot follow: the carried thing bounces as at a refused drop, which sounds.
+    void Refuse();
     /// Sends the carried plant back to the panel.
     void CancelMoving();
     /// Puts away whatever is carried: a plant goes back to the panel, and anything else is deleted.
@@ -114,6 +120,8 @@ public:
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }
     void HidePlantInfo() { OnStopMovingPlant.Raise(); }
     void SwitchItemsMoveOnFirstFloorPossibility(bool turnOn);
+    /// For a button that does nothing while something is carried: it shows as unavailable for as long.
+    void UnavailableWhileCarrying(engine::Control& button);
 
     void LoadProgress(const PlayerProgress& progress) override;
     void UpdateProgress(PlayerProgress& progress) override;
@@ -182,6 +190,8 @@ private:
     bool lookedRound = false;
     MoveState state = MoveState::None;
     Press press;
+    /// The last press on a switch, during this carry.
+    std::optional<Press> lastSwitch;
     /// A press that began on one of the interface's controls, such as a plant in the panel, is about the interface:
     /// what follows the pointer waits where it is until the button is let go.
     bool pressOnInterface = false;

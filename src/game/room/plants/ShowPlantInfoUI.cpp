@@ -11,6 +11,7 @@ void ShowPlantInfoUI::OnStart()
     button->OnClick.Subscribe(this, &ShowPlantInfoUI::ShowPlantInfo);
     InputManager::Instance->OnInfoPlant.Subscribe(this, &ShowPlantInfoUI::ShowPlantInfo);
     MovementSystem& movement = *MovementSystem::Instance;
+    movement.UnavailableWhileCarrying(*button);
     movement.OnStartMovingPlant.Subscribe(this, [this] { plantInfoShowing = true; });
     // The end of a device's carry hides the widgets too.
     for (Event<>* stop : {&movement.OnStopMovingPlant, &movement.OnStopMovingLamp_Humidifier})

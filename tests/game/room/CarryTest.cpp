@@ -119,8 +119,7 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     ASSERT_TRUE(player.PickUp(vase));
     const engine::Bounds can = Named("Can").Get<engine::Collider>().WorldBounds();
     const Vec3 overTheCan{can.Center().x, can.max.y, can.Center().z};
-    for (const Vec3& taken :
-         {Named("Lamp").Position(), overTheCan, Named("Humidifier").Position() + engine::kRight * 0.4F}) {
+    for (const Vec3& taken : {JustBefore(Named("Lamp")), overTheCan, JustBefore(Named("Humidifier"))}) {
         ASSERT_TRUE(player.CarryTo(taken));
         EXPECT_FALSE(player.SetDown());
         EXPECT_TRUE(look.has_value());
@@ -258,7 +257,7 @@ TEST_P(FromThePanel, ADragTakesThePlantIntoTheRoomUnderThePointerAndLettingGoSet
     EXPECT_TRUE(IsAt(Plants()[0]->entity(), {3, 0, 0}));
 
     // Let go where it may not stand, it stays in the hand: a mouse or a gamepad goes on carrying it with the pointer.
-    Drag({OnScreen(Named("Lamp").Position())});
+    Drag({OnScreen(JustBefore(Named("Vase")))});
     ASSERT_TRUE(Hand().isMoving);
     EXPECT_EQ(refusals, player.pointer.IsFinger() ? 0 : 1);
     if (!player.pointer.IsFinger()) {

@@ -592,7 +592,7 @@ TEST_F(InTheWay, ARefusedPlaceOutlinesTheThingOrFurnitureInTheWayUntilTheWayIsCl
     TakePlant();
     const engine::Outline& vase = OutlineOf("Vase");
     const engine::Outline& table = OutlineOf("Table");
-    ASSERT_TRUE(player.CarryTo(Named("Vase").Position() + engine::kRight * 0.3F));
+    ASSERT_TRUE(player.CarryTo(JustBefore(Named("Vase"))));
     EXPECT_FALSE(Hand().Carried()->CheckIfCanPlace(Hand().Target()));
     EXPECT_TRUE(ShowsRed(vase));
     EXPECT_FALSE(table.IsEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Image.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
@@ -78,6 +79,14 @@ inline Vec3 Ground(Vec3 point)
 {
     const auto hit = engine::Physics::Get().Raycast({point + engine::kUp * 8.0F, -engine::kUp}, 20, Layers::kSurface);
     return hit ? hit->point : point;
+}
+
+/// On the floor of the small room just before the thing, as its camera looks along +z: a thing held there is seen
+/// reaching into it, refused. Aimed at the thing itself, a carried thing would be held clear of it instead.
+inline Vec3 JustBefore(const Entity& thing)
+{
+    const engine::Bounds box = thing.Get<engine::Collider>().WorldBounds();
+    return {box.Center().x, thing.Position().y, box.min.z};
 }
 
 /// Whether two pictures differ at a pixel, counted from the top left as pictures are.

@@ -14,6 +14,7 @@
 #include "game/room/plants/Plant.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -29,9 +30,23 @@ constexpr float kHoverDistance = 5;
 /// What is held over a can or a box dips into it by this much.
 constexpr float kDip = 0.1F;
 
+/// The piece that a collider belongs to: a carriable thing is its own, the volumes of furniture are their parent's.
+const Entity* PieceOf(const engine::Collider& collider)
+{
+    const Entity& volume = collider.entity();
+    return volume.layer == Layers::kItem ? &volume : volume.Parent();
+}
+
 bool OfOnePiece(const engine::Collider& a, const engine::Collider& b)
 {
-    return a.entity().Parent() == b.entity().Parent();
+    return PieceOf(a) == PieceOf(b);
+}
+
+/// A piece of furniture or a thing in the room, which is outlined when it is in the way, unlike the room's own walls.
+bool IsPiece(const engine::Collider& collider)
+{
+    const Entity* piece = PieceOf(collider);
+    return collider.entity().layer == Layers::kItem || (piece && piece->Find<engine::Outline>());
 }
 
 /// A board's edge stands for its top.
@@ -67,15 +82,25 @@ Vec3 Before(const engine::Hit& side, const Entity& carried)
 /// The side of a body stands for the surface below, before it: a thing aimed at a wall, a cabinet's front or the back
 /// of a bookcase stands on the floor, the sill or the board in front of it, where it is seen, rather than in the air or
 /// inside the body.
+/// Where something else stands before the side, such as a bath before a wall, the thing is held on top of it, in
+/// view, rather than inside it on the floor below.
 std::optional<engine::Hit> SurfaceBefore(const engine::Hit& side, const Entity& carried)
 {
+    constexpr float kLevel = 0.05F;
     if (std::abs(side.normal.y) > 0.5F)
         return std::nullopt;
     const Vec3 before = Before(side, carried);
-    for (const engine::Hit& below : Physics::Get().RaycastAll({before, -engine::kUp}, kRayLength, Layers::kSurface))
-        if (!below.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*below.collider))
-            return below;
-    return std::nullopt;
+    std::optional<engine::Hit> body;
+    for (const engine::Hit& below : Physics::Get().RaycastAll({before, -engine::kUp}, kRayLength,
+                                                              {Layers::kSurface, Layers::kBlock, Layers::kItem})) {
+        if (below.collider->entity().IsWithin(carried) || !SwitchFloorButton::Shows(*below.collider))
+            continue;
+        if (below.collider->entity().layer == Layers::kSurface)
+            return body && body->distance < below.distance - kLevel ? body : below;
+        if (!body)
+            body = below;
+    }
+    return body;
 }
 
 /// From its foot to its top.
@@ -107,27 +132,37 @@ bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Ent
            body.WorldBounds().max.y < surface.point.y + HeightOf(carried) / 2;
 }
 
-/// Where a thing aimed at the side of a piece of furniture just under its top, or under the lip of a top that juts out
-/// over it, stands: on that top, as a person pointing at a table or a mantel means. Under the table, or on the floor
-/// before it, the thing and its badge would hide the table. Not for the room's own walls and steps (only furniture is
-/// outlined), nor lower down a cupboard's front.
+/// Where a thing aimed at the side of a piece of furniture in the upper half of its body, or just under a board of it,
+/// or under the lip of a top that juts out over it, stands: on that top, as a person pointing at a cupboard, a table
+/// or a mantel means, and as the top is nearer the pointer on the screen than the floor before it. Under the table,
+/// or on the floor before it, the thing and its badge would hide the table. Not for the room's own walls and steps
+/// (only furniture is outlined), nor lower down a cupboard's front, where the floor before it is nearer.
 struct Top {
     Vec3 foot;
     const engine::Collider* board;
 };
 std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
 {
-    const Entity* piece = side.collider->entity().Parent();
-    if (side.normal.y < -0.5F || !piece || !piece->Find<engine::Outline>())
+    if (side.normal.y < -0.5F || !IsPiece(*side.collider))
         return std::nullopt;
     constexpr float kGap = 0.05F;
+    /// As far as a top may jut up over the body under it.
+    constexpr float kLip = 1;
     const float reach = HeightOf(carried) / 2;
+    const engine::Bounds body = side.collider->WorldBounds();
     // Seen under the lip of a board that juts out over the body, as a mantel does, the body's own top is met first.
     const bool underTheLip = side.normal.y > 0.5F;
     const Vec3 inside = underTheLip ? side.point : side.point - side.normal * (HalfDepth(side, carried) + kGap);
-    for (const engine::Hit& top : Physics::Get().RaycastAll({inside, engine::kUp}, reach, Layers::kSurface))
-        if (OfOnePiece(*top.collider, *side.collider) && SwitchFloorButton::Shows(*top.collider))
+    const bool upperHalf = inside.y >= body.Center().y;
+    for (const engine::Hit& top : Physics::Get().RaycastAll(
+             {inside, engine::kUp}, std::max(reach, body.max.y - inside.y + kLip), Layers::kSurface)) {
+        if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
+            continue;
+        const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
+        if (top.distance <= reach || (itsTop && upperHalf))
             return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
+        break;
+    }
     return std::nullopt;
 }
 
@@ -265,6 +300,153 @@ Vec3 WithinTheFarEdge(Vec3 foot, const Ray& ray, const engine::Collider& surface
     return {held.x, foot.y, held.z};
 }
 
+/// The body that the middle of the thing's pot or base is inside; not one of the piece whose top or board holds it,
+/// such as the side of a bookcase or the window over a sill.
+const engine::Collider* BodyAround(Vec3 foot, const Entity& carried)
+{
+    constexpr float kBoard = 0.1F;
+    const engine::Collider& own = carried.Get<engine::Collider>();
+    const Vec3 middle = own.WorldBounds().Center() - carried.Position() + foot;
+    // Most of it inside, beyond what is seen out from under a table's edge (ShowsThrough).
+    constexpr float kInside = 0.05F;
+    const Vec3 depth(Reach(carried) / 2, kInside, Reach(carried) / 2);
+    const auto inside = [&](const engine::Collider* body) {
+        const engine::Solid box = body->WorldShape();
+        const Vec3 local = glm::abs(glm::inverse(box.rotation) * (middle - box.center));
+        return glm::all(glm::lessThan(local, box.halfExtents - depth));
+    };
+    for (const engine::Collider* body :
+         Physics::Get().Overlap(engine::Solid::Sphere(middle, kInside), {Layers::kBlock, Layers::kItem})) {
+        if (body->entity().IsWithin(carried) || !SwitchFloorButton::Shows(*body) || !inside(body))
+            continue;
+        const auto holds = [&](const engine::Collider* board) {
+            return board->entity().layer == Layers::kSurface &&
+                   std::abs(board->WorldBounds().max.y - foot.y) < kBoard &&
+                   Footprint::OfBox(board->WorldShape()).DistanceTo({foot.x, foot.z}) < 0;
+        };
+        if (const Entity* piece = PieceOf(*body);
+            IsPiece(*body) && std::ranges::any_of(piece->FindAllInChildren<engine::Collider>(), holds))
+            continue;
+        return body;
+    }
+    return nullptr;
+}
+
+/// A thing held with its pot or base inside a body, such as a cupboard, a bath or the television on its stand, would
+/// be hidden there. It is brought out towards the player until it is clear of that body, onto the top it was on if
+/// that still holds it, or else onto what is below there, so that it is seen, refused if it must be.
+Vec3 InSight(Vec3 foot, const Ray& ray, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    constexpr int kMostBodies = 4;
+    const Vec2 flat{ray.direction.x, ray.direction.z};
+    if (glm::length(flat) == 0)
+        return foot;
+    const Vec3 towardsEye = -Vec3(flat.x, 0, flat.y) / glm::length(flat);
+    const float reach = Reach(carried) + kGap;
+    for (int bodies = 0; bodies < kMostBodies; ++bodies) {
+        const engine::Collider* body = BodyAround(foot, carried);
+        if (!body)
+            break;
+        // Out through the first side of the body, grown by the thing's reach, that the way towards the eye crosses.
+        const engine::Solid box = body->WorldShape();
+        const Vec3 from = glm::inverse(box.rotation) * (foot - box.center);
+        const Vec3 way = glm::inverse(box.rotation) * towardsEye;
+        float out = INFINITY;
+        for (const int axis : {0, 2})
+            if (std::abs(way[axis]) > 1e-4F) {
+                const float side = (way[axis] > 0 ? 1.0F : -1.0F) * (box.halfExtents[axis] + reach);
+                out = std::min(out, (side - from[axis]) / way[axis]);
+            }
+        if (!std::isfinite(out))
+            break;
+        const Vec3 ahead = foot + towardsEye * out;
+        const auto below = Physics::Get().RaycastAll({ahead + engine::kUp * kGap, -engine::kUp}, kRayLength,
+                                                     {Layers::kSurface, Layers::kBlock, Layers::kItem});
+        const auto ground = std::ranges::find_if(below, [&](const engine::Hit& hit) {
+            return !hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider);
+        });
+        foot = ground == below.end() ? ahead : ground->point;
+    }
+    return foot;
+}
+
+/// The side or the top of a body that the pointer's ray went in by, and where a thing aimed there stands.
+struct Side {
+    engine::Hit hit;
+    std::optional<CarryTarget> there;
+};
+
+/// Where a thing aimed at a top stands: as aimed where it may, and else moved only as far as a refusal it could not be
+/// seen to deserve asks.
+Vec3 OnTheTop(Vec3 aimed, const Ray& ray, const engine::Collider& surface, const Entity& carried)
+{
+    const auto* movable = carried.Find<IMovable>();
+    const Vec3 held = !movable || movable->CouldStandAt(aimed)
+                          ? aimed
+                          : WithinTheFarEdge(ClearOfWallsBehind(aimed, ray, surface, carried), ray, surface, carried);
+    return ClearOfBoardsAbove(held, surface, carried);
+}
+
+/// Whether something stands between the eye and the middle of the thing's pot or base, were its foot there.
+bool HiddenAt(Vec3 foot, const Ray& ray, const Entity& carried)
+{
+    constexpr float kNear = 0.1F;
+    const Vec3 middle = carried.Get<engine::Collider>().WorldBounds().Center() - carried.Position() + foot;
+    const Vec3 sight = middle - ray.origin;
+    const float distance = glm::length(sight);
+    const auto hits = Physics::Get().RaycastAll({ray.origin, sight / distance}, distance - kNear,
+                                                {Layers::kSurface, Layers::kBlock, Layers::kItem});
+    return std::ranges::any_of(hits, [&](const engine::Hit& hit) {
+        return !hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider);
+    });
+}
+
+/// Aimed at a wall just above a top that stands out from it, as a mantel does before a chimney breast, a thing would
+/// go down behind the top, out of sight: it stands on that top instead, the first that the line of sight passed over
+/// on its way to the wall.
+std::optional<engine::Hit> TopInFront(const engine::Hit& wall, const engine::Hit& ground, const Ray& ray,
+                                      const Entity& carried)
+{
+    constexpr float kStep = 0.1F;
+    /// As far as a top may stand out from the wall.
+    constexpr float kFurthest = 3;
+    /// Lower tops than this above the ground behind hide nothing.
+    constexpr float kLowest = 0.5F;
+    const float across = glm::length(Vec2(ray.direction.x, ray.direction.z));
+    if (across == 0)
+        return std::nullopt;
+    for (float step = kStep; step <= kFurthest; step += kStep) {
+        const Vec3 over = wall.point - ray.direction * (step / across);
+        const auto below = Physics::Get().RaycastAll({over, -engine::kUp}, kRayLength,
+                                                     {Layers::kSurface, Layers::kBlock, Layers::kItem});
+        const auto first = std::ranges::find_if(below, [&](const engine::Hit& hit) {
+            return !hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider);
+        });
+        if (first == below.end() || first->point.y < ground.point.y + kLowest)
+            continue;
+        if (first->collider->entity().layer == Layers::kSurface)
+            return *first;
+        break;
+    }
+    return std::nullopt;
+}
+
+Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
+{
+    Side side{hit, std::nullopt};
+    if (hit.normal.y > 0.5F) {
+        side.there = CarryTarget{hit.point};
+    } else if (const auto before = SurfaceBefore(hit, carried)) {
+        const Vec3 foot = ClearOfBoardsAbove(before->point, *before->collider, carried);
+        const auto top = IsPiece(*hit.collider) || !HiddenAt(foot, ray, carried)
+                             ? std::nullopt
+                             : TopInFront(hit, *before, ray, carried);
+        side.there = CarryTarget{top ? OnTheTop(top->point, ray, *top->collider, carried) : foot};
+    }
+    return side;
+}
+
 std::optional<CarryTarget> InTheAir(const Ray& ray)
 {
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
@@ -293,32 +475,35 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                });
     };
     // The side or the top of a wall or of a fixed piece of furniture that the ray went in by, and where a thing aimed
-    // there stands: before the side, or on the top.
-    std::optional<engine::Hit> side;
-    std::optional<CarryTarget> there;
+    // there stands: before the side, or on the top. The side of a carriable thing, such as an armchair, counts only
+    // where the surface that the ray meets next lies under it, so that the thing would be inside it; beyond it, the
+    // thing is seen there.
+    std::optional<Side> side;
+    std::optional<Side> piece;
     std::optional<Vec3> restingOn;
     for (const engine::Hit& hit : hits) {
         const Entity& other = hit.collider->entity();
         if (other.IsWithin(carried) || !SwitchFloorButton::Shows(*hit.collider))
             continue;
         if (other.layer == Layers::kSurface) {
-            if (side && !ShowsThrough(*side, hit, carried)) {
-                if (there)
-                    break;
+            const Side* by = side ? &*side : piece && IsUnder(piece->hit, hit) ? &*piece : nullptr;
+            if (by && !ShowsThrough(by->hit, hit, carried)) {
+                // A carriable thing's box is no face that is seen: what the ray meets in it, such as a board, is, and
+                // only where that is the floor under it does the thing go on its top, or before it.
+                if (const auto top = by == &*piece ? TopAbove(by->hit, carried) : std::nullopt)
+                    return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};
+                if (by->there)
+                    return CarryTarget{InSight(by->there->foot, ray, carried)};
                 // With no room before it, it is held against the side rather than go in.
-                if (IsUnder(*side, hit))
-                    return CarryTarget{Before(*side, carried)};
+                if (IsUnder(by->hit, hit))
+                    return CarryTarget{Before(by->hit, carried)};
             }
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{*over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
-            const Vec3 aimed = OnTop(hit);
-            const auto* movable = carried.Find<IMovable>();
-            const Vec3 held = !movable || movable->CouldStandAt(aimed)
-                                  ? aimed
-                                  : WithinTheFarEdge(ClearOfWallsBehind(aimed, ray, *hit.collider, carried), ray,
-                                                     *hit.collider, carried);
-            return CarryTarget{ClearOfBoardsAbove(held, *hit.collider, carried)};
+            const Vec3 foot = OnTheTop(OnTop(hit), ray, *hit.collider, carried);
+            // Where the pointer is on the surface itself, the thing's foot is in view.
+            return CarryTarget{by ? InSight(foot, ray, carried) : foot};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
@@ -328,20 +513,21 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
-        if (other.layer == Layers::kBlock && !side && !hangsThere(hit)) {
-            if (const auto top = TopAbove(hit, carried))
-                return CarryTarget{ClearOfBoardsAbove(top->foot, *top->board, carried)};
-            side = hit;
-            if (hit.normal.y > 0.5F)
-                there = CarryTarget{hit.point};
-            else if (const auto before = SurfaceBefore(hit, carried))
-                there = CarryTarget{ClearOfBoardsAbove(before->point, *before->collider, carried)};
+        // A wall or a piece of furniture met beyond a thing's side is seen through it: the ray has left the thing.
+        const bool block = other.layer == Layers::kBlock && !hangsThere(hit) && !side;
+        const bool thing = other.layer == Layers::kItem && !side && !piece;
+        if (block || thing) {
+            if (const auto top = block ? TopAbove(hit, carried) : std::nullopt)
+                return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};
+            (block ? side : piece) = AtSide(hit, ray, carried);
+            if (block)
+                piece.reset();
         }
         if ((other.layer == Layers::kBlock || other.layer == Layers::kItem) && !restingOn)
             restingOn = hit.normal.y > 0.5F ? hit.point : Before(hit, carried);
     }
-    if (there)
-        return there;
+    if (side && side->there)
+        return CarryTarget{InSight(side->there->foot, ray, carried)};
     // A body is no window: a thing aimed at a wall with nothing behind it rests on its top or against its side,
     // refused.
     if (restingOn)

@@ -9,6 +9,7 @@
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/panel/PlantButtonUI.h"
+#include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/decoration/PlantsPopUp.h"
@@ -196,7 +197,7 @@ const Heard kEvents[] = {
      {},
      [](SoundInPlay& play) {
          play.PickUp("Vase");
-         ASSERT_TRUE(play.player.CarryTo(Named("Lamp").Position()));
+         ASSERT_TRUE(play.player.CarryTo(JustBefore(Named("Lamp"))));
          ASSERT_FALSE(play.player.SetDown());
          EXPECT_EQ(play.host.sounds.Count("objectPlaced"), 0);
      }},

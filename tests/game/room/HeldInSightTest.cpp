@@ -1,16 +1,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/Tags.h"
 #include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
+#include "game/room/carry/MovableItem.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "support/GameHost.h"
 
-#include <map>
 #include <sstream>
 
 namespace game {
@@ -39,18 +42,23 @@ std::string NameOf(const Collider& collider)
     return volume.name == "Block" && volume.Parent() ? volume.Parent()->name : collider.Owner().name;
 }
 
-/// Whether the thing stands on a board of the shelf or the trolley whose one box the collider is.
+/// Whether the thing stands on a board of the piece that the body is of: a shelf, a trolley or a bookcase, whose
+/// boards are seen from the front. The room's own walls and floors are no such piece.
 bool OnItsBoard(const Collider& body, Vec3 foot)
 {
-    if (body.entity().layer != Layers::kItem)
+    const Entity* piece = body.entity().layer == Layers::kItem ? &body.entity() : body.entity().Parent();
+    if (!piece || (body.entity().layer != Layers::kItem && !piece->Find<engine::Outline>()))
         return false;
-    return std::ranges::any_of(body.entity().FindAllInChildren<Collider>(), [&](const Collider* board) {
+    return std::ranges::any_of(piece->FindAllInChildren<Collider>(), [&](const Collider* board) {
         const engine::Bounds top = board->WorldBounds();
         return board->entity().layer == Layers::kSurface && std::abs(top.max.y - foot.y) < 0.1F &&
                Footprint::OfBox(board->WorldShape()).DistanceTo({foot.x, foot.z}) < 0;
     });
 }
 
+/// Every point of the window where the pointer is on a body, a wall or a piece of furniture or a thing, in every room
+/// and preset: the thing carried there is held where it is seen, on the piece's top or before it, and never with the
+/// middle of its pot or base inside a body, where the player could not see it.
 struct HeldInSight : testing::TestWithParam<std::string>, RoomPlay {
     HeldInSight() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
 
@@ -63,7 +71,7 @@ struct HeldInSight : testing::TestWithParam<std::string>, RoomPlay {
         return nullptr;
     }
 
-    /// The body that hides the middle of the thing's pot, or base, from the camera, if any.
+    /// The body that the middle of the thing's pot or base is well inside, and so hidden by, if any.
     static const Collider* HiddenBy(const Carriable& thing, Vec3 foot)
     {
         const Collider& body = thing.entity().Get<Collider>();
@@ -127,27 +135,135 @@ TEST_P(HeldInSight, AThingAimedAtFurnitureIsHeldWhereItIsSeen)
             Hand().RemoveCarried();
             host.Wait(0.1F);
         }
+        // And the smallest thing of the room that is not trash, which may go into a can.
+        std::vector<MovableItem*> items;
+        for (MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
+            if (IsShown(item->entity().Get<Collider>()) && item->entity().tag != Tags::kTrash)
+                items.push_back(item);
+        if (!items.empty()) {
+            MovableItem& smallest = **std::ranges::min_element(items, {}, [](const MovableItem* item) {
+                const Vec3 size = item->entity().Get<Collider>().WorldBounds().Size();
+                return size.x * size.z;
+            });
+            ASSERT_TRUE(player.PickUp(smallest.entity()));
+            TryAll(smallest, faults, tried);
+            ASSERT_TRUE(player.SetDown() || (Hand().RemoveCarried(), true));
+            host.Wait(0.5F);
+        }
         if (floors) {
             floors->SwitchFloor();
             host.Wait(1.5F);
         }
     }
-    EXPECT_GT(tried, 0);
-    std::map<std::string, int> kinds;
-    for (const auto& fault : faults) {
-        std::string kind =
-            fault.substr(0, fault.find(" (pixel")) + " |" +
-            fault.substr(fault.rfind(" red") != std::string::npos && fault.rfind(" red") > fault.find("held")
-                             ? fault.rfind(" red")
-                             : fault.rfind(" green"));
-        ++kinds[kind];
+    EXPECT_GT(tried, 1000);
+    std::string some;
+    for (std::size_t shown = 0; shown < std::min<std::size_t>(faults.size(), 12); ++shown)
+        some += faults[shown * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places aimed at are hidden, among them:\n"
+                                << some;
+}
+
+/// A piece that a player aimed at, the thing carried and where the pointer was: the piece's face towards the camera,
+/// this share of the way up its body, or else the wall just above its top. What is carried is the named thing of the
+/// room, or else a new plant.
+struct Aimed {
+    const char* name;
+    const char* scene;
+    const char* piece;
+    float up;
+    const char* item;
+    PlantName plant;
+    /// Where it is held: on the piece's top, or on the floor before it.
+    bool onTop;
+    bool accepted;
+};
+
+const Aimed kAimed[] = {
+    {"AVioletAtTheSinkPedestalIsHeldBeforeIt", "Level_3_New", "washbasin", 0.3F, nullptr, PlantName::African_Violet,
+     false, true},
+    {"TheTeddyAtTheArmchairSitsOnItsSeat", "Level_1_New", "armchair_teal", 0.7F, "bear", {}, true, true},
+    {"AVioletAtTheWallOverTheSinkIsHeldOnItInView", "Level_3_New", "washbasin", 1.1F, nullptr,
+     PlantName::African_Violet, true, false},
+    {"AMoneyTreeAtTheSideboardsDoorsStandsOnItsTop", "Level_5_New", "sideboard", 0.6F, nullptr, PlantName::Pachira,
+     true, true},
+    {"AChoronAtTheChimneyBreastStandsOnTheMantel", "Level_5_New", "fireplace", 0.7F, "Choron", {}, true, true},
+    {"AChoronAtTheWallJustAboveTheMantelStandsOnIt", "Level_5_New", "fireplace", 1.1F, "Choron", {}, true, true},
+    {"AChoronLowOnTheChimneyBreastStandsOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, true},
+};
+
+struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
+    AimedAt() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+
+    /// The body of the piece, and the middle of its front.
+    static std::pair<const Collider*, Vec3> FrontOf(const Entity& piece)
+    {
+        const Collider* body = piece.Find<Collider>();
+        for (const Collider* each : piece.FindAllInChildren<Collider>())
+            if (!body && each->entity().layer == Layers::kBlock)
+                body = each;
+        const engine::Solid box = body->WorldShape();
+        return {body, box.center - box.rotation * engine::kForward * box.halfExtents.z};
     }
-    std::string all;
-    for (const auto& [kind, count] : kinds)
-        all += std::to_string(count) + " x " + kind + "\n";
-    for (std::size_t i = 0; i < faults.size(); i += std::max<std::size_t>(1, faults.size() / 15))
-        all += faults[i] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << ":\n" << all;
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, AimedAt, testing::ValuesIn(kAimed),
+                         [](const testing::TestParamInfo<Aimed>& info) { return std::string(info.param.name); });
+
+// Aimed at a piece of furniture, the thing is held on its top or before it, in view, and what the check says there is
+// what the drop does.
+TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
+{
+    const Aimed& aimed = GetParam();
+    engine::Screen::Get().Resize({1366, 768});
+    host.Wait(1);
+    const Entity& piece = Named(aimed.piece);
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        floors && floors->ShowsSecondFloor() != (piece.Position().y > 0)) {
+        floors->SwitchFloor();
+        host.Wait(1.5F);
+    }
+    if (aimed.item) {
+        ASSERT_TRUE(player.PickUp(Named(aimed.item)));
+    } else {
+        TakePlant(Assets::PlantOf(aimed.plant));
+        host.Wait(1);
+    }
+    auto& thing = dynamic_cast<Carriable&>(*Hand().Carried());
+    const auto [body, face] = FrontOf(piece);
+    const engine::Bounds box = body->WorldBounds();
+    Vec3 point = face;
+    point.y = box.min.y + aimed.up * box.Size().y;
+    if (aimed.up > 1) {
+        // On the wall behind, seen over the top's back edge.
+        const auto wall = engine::Physics::Get().Raycast({point, glm::normalize(box.Center() - face) * Vec3(1, 0, 1)},
+                                                         20, Layers::kBlock);
+        ASSERT_TRUE(wall);
+        point = wall->point;
+    }
+    const Vec2 pixel(engine::Camera::Main->WorldToScreen(point));
+    const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing.entity());
+    ASSERT_TRUE(target);
+    const Vec3 foot = target->foot;
+    SCOPED_TRACE(testing::Message() << "held at " << foot.x << ", " << foot.y << ", " << foot.z << ", pixel " << pixel.x
+                                    << ", " << 768 - pixel.y);
+    EXPECT_FALSE(HeldInSight::HiddenBy(thing, foot));
+    float top = box.max.y;
+    for (const Collider* board : piece.FindAllInChildren<Collider>())
+        if (board->entity().layer == Layers::kSurface)
+            top = std::max(top, board->WorldBounds().max.y);
+    if (aimed.onTop) {
+        EXPECT_NEAR(foot.y, top, 0.02F) << "on the top of " << aimed.piece;
+    } else {
+        EXPECT_NEAR(foot.y, box.min.y, 0.02F) << "on the floor before " << aimed.piece;
+    }
+    EXPECT_EQ(thing.CheckIfCanPlace(foot), aimed.accepted);
+    // Taken by its Move handle, it follows the pointer there.
+    player.pointer.Down(Hand().control->move->Get<engine::Rect>().ScreenCenter());
+    player.pointer.Up();
+    player.pointer.MoveTo(pixel + Hand().Grip());
+    host.Wait(0.3F);
+    EXPECT_LT(glm::distance(Hand().Target(), foot), 0.05F) << "held where the check was made";
+    EXPECT_EQ(player.SetDown(), aimed.accepted);
 }
 
 } // namespace

@@ -496,14 +496,14 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                     return CarryTarget{InSight(by->there->foot, ray, carried)};
                 // With no room before it, it is held against the side rather than go in.
                 if (IsUnder(by->hit, hit))
-                    return CarryTarget{Before(by->hit, carried)};
+                    return CarryTarget{InSight(Before(by->hit, carried), ray, carried)};
             }
             if (const auto over = OverTheFarEdge(ray, hit, carried))
-                return CarryTarget{*over};
+                return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
             const Vec3 foot = OnTheTop(OnTop(hit), ray, *hit.collider, carried);
             // Where the pointer is on the surface itself, the thing's foot is in view.
-            return CarryTarget{by ? InSight(foot, ray, carried) : foot};
+            return CarryTarget{by || piece ? InSight(foot, ray, carried) : foot};
         }
         if (const auto* wall = other.Find<WallForPlants>(); wall && canHang && wall->Faces(ray))
             return CarryTarget{wall->HangingPoint(hit.point), wall};
@@ -513,9 +513,10 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
-        // A wall or a piece of furniture met beyond a thing's side is seen through it: the ray has left the thing.
+        // A wall, a piece of furniture or another thing met beyond a thing's side is seen through it: the ray has left
+        // the thing.
         const bool block = other.layer == Layers::kBlock && !hangsThere(hit) && !side;
-        const bool thing = other.layer == Layers::kItem && !side && !piece;
+        const bool thing = other.layer == Layers::kItem && !side;
         if (block || thing) {
             if (const auto top = block ? TopAbove(hit, carried) : std::nullopt)
                 return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};

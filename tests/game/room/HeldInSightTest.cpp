@@ -6,7 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/room/RoomFixture.h"
-#include "game/room/Tags.h"
+#include "game/room/RoomSweep.h"
 #include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
@@ -21,12 +21,6 @@ namespace game {
 namespace {
 
 using engine::Collider;
-
-bool IsShown(const Collider& collider)
-{
-    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-    return !floors || floors->ShowsSecondFloor() == (collider.WorldBounds().Center().y > 0);
-}
 
 /// Whether the point lies inside the box by more than `depth` across and a hair up and down.
 bool Inside(const engine::Solid& box, Vec3 point, float depth)
@@ -128,39 +122,25 @@ TEST_P(HeldInSight, AThingAimedAtFurnitureIsHeldWhereItIsSeen)
     host.Wait(1);
     std::vector<std::string> faults;
     int tried = 0;
-    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
+    OnEveryFloor(host, [&] {
         for (const PlantName name : {PlantName::African_Violet, PlantName::Snake_plant, PlantName::Pachira}) {
             TryAll(TakePlant(Assets::PlantOf(name)), faults, tried);
             Hand().RemoveCarried();
             host.Wait(0.1F);
         }
-        // And the smallest thing of the room that is not trash, which may go into a can.
-        std::vector<MovableItem*> items;
-        for (MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
-            if (IsShown(item->entity().Get<Collider>()) && item->entity().tag != Tags::kTrash)
-                items.push_back(item);
+        // And the smallest thing of the room, which may go into a can.
+        const std::vector<MovableItem*> items = ShownItemsBySize(host);
         if (!items.empty()) {
-            MovableItem& smallest = **std::ranges::min_element(items, {}, [](const MovableItem* item) {
-                const Vec3 size = item->entity().Get<Collider>().WorldBounds().Size();
-                return size.x * size.z;
-            });
+            MovableItem& smallest = *items.front();
             ASSERT_TRUE(player.PickUp(smallest.entity()));
             TryAll(smallest, faults, tried);
             ASSERT_TRUE(player.SetDown() || (Hand().RemoveCarried(), true));
             host.Wait(0.5F);
         }
-        if (floors) {
-            floors->SwitchFloor();
-            host.Wait(1.5F);
-        }
-    }
+    });
     EXPECT_GT(tried, 1000);
-    std::string some;
-    for (std::size_t shown = 0; shown < std::min<std::size_t>(faults.size(), 12); ++shown)
-        some += faults[shown * faults.size() / std::min<std::size_t>(faults.size(), 12)] + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places aimed at are hidden, among them:\n"
-                                << some;
+                                << SomeOf(faults);
 }
 
 /// A piece that a player aimed at, the thing carried and where the pointer was: the piece's face towards the camera,

@@ -7,7 +7,7 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
-#include "game/room/Tags.h"
+#include "game/room/RoomSweep.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
@@ -49,29 +49,6 @@ constexpr float kSoleShare = PlacementCheck::kSoleShare;
 Vec2 Flat(Vec3 point)
 {
     return {point.x, point.z};
-}
-
-/// Does `each` on the floor shown and then, in a house of two floors, on the other one.
-void OnEveryFloor(support::GameHost& host, const std::function<void()>& each)
-{
-    const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-    for (int floor = 0; floor < (floors ? 2 : 1); ++floor) {
-        each();
-        if (floors) {
-            floors->SwitchFloor();
-            host.Wait(1.5F);
-        }
-    }
-}
-
-/// A dozen of the faults at most, spread over the whole list, a line each.
-std::string SomeOf(const std::vector<std::string>& faults)
-{
-    const std::size_t shown = std::min<std::size_t>(faults.size(), 12);
-    std::string some;
-    for (std::size_t i = 0; i < shown; ++i)
-        some += faults[i * faults.size() / shown] + "\n";
-    return some;
 }
 
 /// A shape seen from above: a box turned about the up axis, or a circle.
@@ -166,12 +143,6 @@ struct Room {
 
 struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
     Sweep() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
-
-    static bool IsShown(const Collider& collider)
-    {
-        const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        return !floors || floors->ShowsSecondFloor() == (collider.WorldBounds().Center().y > 0);
-    }
 
     static Room Gather(const support::GameHost& host)
     {
@@ -331,16 +302,7 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
             Hand().RemoveCarried();
             host.Wait(0.1F);
         }
-        std::vector<MovableItem*> items;
-        for (MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
-            // Trash over a can goes into it, which another test follows.
-            if (IsShown(item->entity().Get<Collider>()) && item->entity().tag != Tags::kTrash)
-                items.push_back(item);
-        const auto area = [](const MovableItem* item) {
-            const Vec3 size = item->entity().Get<Collider>().WorldBounds().Size();
-            return size.x * size.z;
-        };
-        std::ranges::sort(items, {}, area);
+        const std::vector<MovableItem*> items = ShownItemsBySize(host);
         if (!items.empty()) {
             SweepWith(*items.front(), PlacementCheck::kItem, faults, tried);
             SweepWith(*items[items.size() / 2], PlacementCheck::kItem, faults, tried);
@@ -420,7 +382,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         float nearest = INFINITY;
         for (const Collider* surface : room.surfaces) {
             const float along = (surface->WorldBounds().max.y - ray.origin.y) / ray.direction.y;
-            if (!Sweep::IsShown(*surface) || surface->entity().IsWithin(body.entity()) || !(along > 0))
+            if (!IsShown(*surface) || surface->entity().IsWithin(body.entity()) || !(along > 0))
                 continue;
             const Vec3 seen = ray.origin + ray.direction * along;
             nearest = std::min(nearest, Footprint::OfBox(surface->WorldShape()).DistanceTo(Flat(seen)) -
@@ -434,7 +396,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     {
         const Vec2 middle = Footprint::Of(body, foot).Centre();
         return std::ranges::any_of(room.surfaces, [&](const Collider* surface) {
-            return Sweep::IsShown(*surface) && !surface->entity().IsWithin(body.entity()) &&
+            return IsShown(*surface) && !surface->entity().IsWithin(body.entity()) &&
                    std::abs(surface->WorldBounds().max.y - foot.y) < 0.02F &&
                    Footprint::OfBox(surface->WorldShape()).DistanceTo(middle) <= 0;
         });
@@ -445,7 +407,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     {
         for (const engine::Hit& hit :
              engine::Physics::Get().RaycastAll(ray, 300, {Layers::kSurface, Layers::kBlock, Layers::kItem}))
-            if (!hit.collider->entity().IsWithin(carried) && Sweep::IsShown(*hit.collider))
+            if (!hit.collider->entity().IsWithin(carried) && IsShown(*hit.collider))
                 return hit.collider;
         return nullptr;
     }
@@ -497,7 +459,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         if (!line || !line->IsEnabled() || line->isGreen)
             return shown->name + " is not outlined";
         const engine::Bounds drawn = Drawn(*shown);
-        if (!shown->IsActive() || drawn.IsEmpty() || !Sweep::IsShown(ColliderOf(*shown)))
+        if (!shown->IsActive() || drawn.IsEmpty() || !IsShown(ColliderOf(*shown)))
             return shown->name + " is outlined out of sight";
         if (on)
             return "";

@@ -490,7 +490,7 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             if (by && !ShowsThrough(by->hit, hit, carried)) {
                 // A carriable thing's box is no face that is seen: what the ray meets in it, such as a board, is, and
                 // only where that is the floor under it does the thing go on its top, or before it.
-                if (const auto top = by == &*piece ? TopAbove(by->hit, carried) : std::nullopt)
+                if (const auto top = piece && by == &*piece ? TopAbove(by->hit, carried) : std::nullopt)
                     return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};
                 if (by->there)
                     return CarryTarget{InSight(by->there->foot, ray, carried)};

@@ -329,6 +329,9 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     static constexpr float kTouching = 0.2F;
     /// A part of a surface or a wall that is outlined reaches no further beyond the thing's footprint.
     static constexpr float kPartBeyond = 0.7F;
+    /// Beyond that, it reaches further only behind the thing on the screen, or this share of the screen's height round
+    /// it.
+    static constexpr float kShownBeyond = 0.06F;
 
     static engine::Bounds FootprintBox(const Collider& body, Vec3 foot)
     {
@@ -434,6 +437,74 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         return partOfParent ? *shown.Parent() : shown;
     }
 
+    /// A part of a cause that the thing would hide: on the screen it reaches hardly beyond the thing, though the cause
+    /// goes on further.
+    /// How far, in pixels, the box is seen beyond what the thing covers on the screen standing at `foot`, on the side
+    /// where it reaches furthest.
+    static float PixelsBeyond(const engine::Bounds& box, const Carriable& thing, Vec3 foot)
+    {
+        const engine::View view = engine::Camera::Main->GetView();
+        const engine::Area covered =
+            BodyOnScreen(thing.entity(), view, foot + engine::kUp * PlacementCheck::kLift - thing.entity().Position());
+        const engine::Area seen = BoxOnScreen(box, view);
+        const Vec2 beyond = glm::max(covered.min - seen.min, seen.max - covered.max);
+        return std::max(beyond.x, beyond.y);
+    }
+
+    /// The box that a mark goes round, in its cause's own frame, which may be turned.
+    static engine::Bounds InCauseFrame(const Entity& shown)
+    {
+        const engine::Bounds drawn = Drawn(shown);
+        const engine::Solid cause = ColliderOf(shown).WorldShape();
+        engine::Bounds mark;
+        for (int corner = 0; corner < 8; ++corner)
+            mark.Enclose(glm::inverse(cause.rotation) *
+                         (Vec3(corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
+                               corner & 4 ? drawn.max.z : drawn.min.z) -
+                          cause.center));
+        return mark;
+    }
+
+    /// How long the mark is, across and along its cause, leaving out what lies behind the thing on the screen.
+    static Vec2 SeenLength(const Entity& shown, const Carriable& thing, Vec3 foot)
+    {
+        constexpr int kSteps = 60;
+        const engine::View view = engine::Camera::Main->GetView();
+        const engine::Area behind =
+            BodyOnScreen(thing.entity(), view, foot + engine::kUp * PlacementCheck::kLift - thing.entity().Position())
+                .Grown(kShownBeyond * float(view.size.y));
+        const engine::Solid cause = ColliderOf(shown).WorldShape();
+        const engine::Bounds mark = InCauseFrame(shown);
+        Vec2 seen(0);
+        for (const int along : {0, 2}) {
+            const float step = mark.Size()[along] / kSteps;
+            for (int i = 0; i < kSteps; ++i) {
+                Vec3 point = mark.Center();
+                point[along] = mark.min[along] + (float(i) + 0.5F) * step;
+                if (!behind.Contains(Vec2(view.ToScreen(cause.center + cause.rotation * point))))
+                    seen[along / 2] += step;
+            }
+        }
+        return seen;
+    }
+
+    static std::string HiddenByTheThing(const Entity& shown, const Carriable& thing, Vec3 foot)
+    {
+        constexpr float kSeenBeyond = 0.02F;
+        if (shown.name != "CauseMark")
+            return "";
+        const engine::Bounds drawn = Drawn(shown);
+        if (PixelsBeyond(drawn, thing, foot) >= kSeenBeyond * float(engine::Screen::Height()))
+            return "";
+        // Unless it already takes in the whole length of its cause, which is no longer than the thing.
+        const engine::Solid cause = ColliderOf(shown).WorldShape();
+        const engine::Bounds mark = InCauseFrame(shown);
+        for (const int along : {0, 2})
+            if (mark.Size()[along] > 2 * kHair && mark.Size()[along] >= 2 * cause.halfExtents[along] - kHair)
+                return "";
+        return "the outline round " + ColliderOf(shown).Owner().name + " is hidden by the thing";
+    }
+
     /// Why what is shown for a refusal there is not what the player should see; empty if it is.
     static std::string Misleads(const Room& room, Carriable& thing, const CarryTarget& target, const engine::Ray& ray)
     {
@@ -461,6 +532,8 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         const engine::Bounds drawn = Drawn(*shown);
         if (!shown->IsActive() || drawn.IsEmpty() || !IsShown(ColliderOf(*shown)))
             return shown->name + " is outlined out of sight";
+        if (std::string hidden = HiddenByTheThing(*shown, thing, foot); !hidden.empty())
+            return hidden;
         if (on)
             return "";
         std::string inTheWay;
@@ -481,8 +554,10 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
                    : Gap(drawn, print) > kBesideTheRoom && ApartOnScreen(drawn, print) > kBesideTheRoom &&
                          PixelsApart(drawn, print) > kBesideOnScreen * float(engine::Screen::Height()))
             return what + " is away from the thing";
+        // Beyond that, a part may reach along its cause only behind the thing, where it must come out to be seen.
         const Vec2 most = 2.0F * (Flat(print.Extents()) + kPartBeyond);
-        if (const Vec2 size = Flat(drawn.Size()); size.x > most.x || size.y > most.y)
+        const Vec2 size = shown->name == "CauseMark" ? SeenLength(*shown, thing, foot) : Flat(drawn.Size());
+        if (size.x > most.x || size.y > most.y)
             return what + " takes in more than the edge by the thing (" + std::to_string(size.x) + " by " +
                    std::to_string(size.y) + ")";
         return "";
@@ -648,6 +723,10 @@ const PlayedRefusal kPlayedRefusals[] = {
     {"APlantHeldInTheAirPastTheUpstairsFrontEdge", "Level_5_New", PlantName::Philodendron, true, {620, 546}},
     {"AnItemFromTheOfficeBoxHeldPastTheRightEdgeOfTheRoom", "Level_4_New", {}, false, {1020, 500}, Vec2(-3.4F, -11.8F)},
     {"APotHeldFarPastTheKitchenFrontEdge", "Level_2_New", PlantName::Snake_plant, false, {770, 700}},
+    // The edge or the rail that refuses it is seen along the balcony beyond the plant, not only behind its pot.
+    {"APlantHeldPastTheBalconyRailsCorner", "Level_3_New", PlantName::Aglaonema, false, {700, 620}},
+    {"APlantAgainstTheBalconysSideRail", "Level_3_New", PlantName::Aglaonema, false, {700, 600}},
+    {"ASnakePlantOverTheFrontOfTheSill", "Level_3_New", PlantName::Snake_plant, false, {545, 288}},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {

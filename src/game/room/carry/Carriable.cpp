@@ -3,12 +3,14 @@
 #include "engine/input/Devices.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/input/CursorObject.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/IPersistentProgressService.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/MoveId.h"
 #include "game/room/carry/MovementSystem.h"
 
@@ -63,7 +65,11 @@ bool Carriable::CheckIfCanPlace(Vec3 foot)
 {
     const PlacementCheck::Judgement judgement = placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging());
     ShowVerdict(judgement.verdict);
-    cause.Show(judgement);
+    // Its cause is shown beside the thing as it would stand there, not where it trails behind.
+    cause.Show(judgement, judgement.cause && engine::Camera::Main
+                              ? BodyOnScreen(entity(), engine::Camera::Main->GetView(),
+                                             foot + engine::kUp * PlacementCheck::kLift - entity().Position())
+                              : CauseOutline::Seen{});
     trashInCan = verdict == Verdict::IntoCan;
     return verdict != Verdict::Refused;
 }

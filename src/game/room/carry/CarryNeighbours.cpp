@@ -61,6 +61,18 @@ engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Ve
     return seen;
 }
 
+engine::Area BodyOnScreen(const Entity& thing, const engine::View& view, Vec3 lag)
+{
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::Collider* body : thing.FindAllInChildren<engine::Collider>()) {
+        if (!Layers::kPointable.Contains(body->entity().layer))
+            continue;
+        const engine::Area part = BoxOnScreen(body->WorldBounds(), view, lag);
+        seen = {glm::min(seen.min, part.min), glm::max(seen.max, part.max)};
+    }
+    return seen;
+}
+
 std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& seen, const Entity& carried, Vec3 foot)
 {
     const engine::View view = engine::Camera::Main->GetView();

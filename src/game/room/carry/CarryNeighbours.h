@@ -19,6 +19,9 @@ class Plant;
 
 /// What a box in the scene covers on the screen.
 engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag = Vec3(0));
+/// What the thing's body and leaves cover on the screen, moved by `lag`; not a lamp's zones of light, which reach far
+/// beyond it. Empty when it has neither.
+engine::Area BodyOnScreen(const Entity& thing, const engine::View& view, Vec3 lag);
 
 /// What the carry handles keep off: the things that stand round the carried one, by what their meshes cover on the
 /// screen rather than by their boxes, which take in the empty floor round a lamp's pole; and the plants' badges. A

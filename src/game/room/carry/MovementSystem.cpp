@@ -451,14 +451,7 @@ engine::Area MovementSystem::SeenArea() const
     // Where it is headed: the ghost lags behind only for a moment.
     const Vec3 lag = targetFoot + engine::kUp * PlacementCheck::kLift - ghost->Position();
     const engine::View view = Camera::Main->GetView();
-    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const engine::Collider* body : item->entity().FindAllInChildren<engine::Collider>()) {
-        // The body and the leaves; not a lamp's zones of light, which reach far beyond it.
-        if (!Layers::kPointable.Contains(body->entity().layer))
-            continue;
-        const engine::Area part = BoxOnScreen(body->WorldBounds(), view, lag);
-        seen = {glm::min(seen.min, part.min), glm::max(seen.max, part.max)};
-    }
+    const engine::Area seen = BodyOnScreen(item->entity(), view, lag);
     if (seen.IsEmpty()) {
         const Vec2 foot(view.ToScreen(targetFoot));
         return {foot, foot};

@@ -256,12 +256,13 @@ TEST_P(FromThePanel, ADragTakesThePlantIntoTheRoomUnderThePointerAndLettingGoSet
     ASSERT_EQ(Plants().size(), 1U);
     EXPECT_TRUE(IsAt(Plants()[0]->entity(), {3, 0, 0}));
 
-    // Let go where it may not stand, it stays in the hand: a mouse or a gamepad goes on carrying it with the pointer.
+    // Let go where it may not stand, it stays in the hand: refused where a mouse or a gamepad let it go, it follows
+    // the pointer no more.
     Drag({OnScreen(JustBefore(Named("Vase")))});
     ASSERT_TRUE(Hand().isMoving);
     EXPECT_EQ(refusals, player.pointer.IsFinger() ? 0 : 1);
     if (!player.pointer.IsFinger()) {
-        EXPECT_EQ(Hand().State(), MoveState::Move);
+        EXPECT_EQ(Hand().State(), MoveState::None);
     }
     EXPECT_TRUE(Panel().Buttons().empty());
     ASSERT_TRUE(player.CarryTo({-3, 0, 2}));
@@ -835,14 +836,62 @@ TEST_F(Carry, ARightDragTurnsTheViewAndLeavesThePlantInTheHandWhereARightClickSe
     EXPECT_FALSE(Hand().isMoving) << "a right click held still did not send the plant back";
 }
 
-TEST_F(Carry, OutsideTheRoomAThingFloatsAndCannotBeSetDown)
+// Whatever the pointer does, a thing in the hand stays in the room where it is seen: following, it waits at its last
+// place in the room while the pointer is past the room's edge or on the interface; refused, it stays where it was
+// refused and follows no more.
+TEST_F(Carry, AThingInTheHandStaysInTheRoomWhereverThePointerGoes)
 {
-    ASSERT_TRUE(player.PickUp(Named("Vase")));
-    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
-    for (const Vec3& aim : {Vec3(17, 0, 0), Vec3(-17, 0, 0)}) {
-        host.input.MoveMouse(OnScreen(aim) + Hand().Grip());
-        EXPECT_LT(glm::distance(OnScreen(Hand().Target()), OnScreen(aim)), 2);
-        EXPECT_FALSE(player.SetDown());
+    Entity& vase = Named("Vase");
+    const Vec3 open{3, 0, 0};
+    const Vec2 info = engine::Scene::Get()
+                          .Root()
+                          .FindInChildren<ShowPlantInfoUI>()
+                          ->button->entity()
+                          .Get<engine::Rect>()
+                          .ScreenCenter();
+    const auto wanderOff = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const Vec3 shown = Hand().Target();
+        for (const Vec2& point : {OnScreen({17, 0, 0}), OnScreen({-17, 0, 0}), OnScreen({0, 0, -30}), info}) {
+            host.input.MoveMouse(point);
+            host.Step();
+            EXPECT_LT(glm::distance(Hand().Target(), shown), 0.01F)
+                << "with the pointer at " << point.x << ", " << point.y;
+        }
+    };
+    const auto dragTo = [&](Vec3 place) {
+        const Vec2 from = SimulatedPointer::VisiblePoint(vase).value();
+        const Vec2 to = from + OnScreen(place) - OnScreen(Hand().Target());
+        player.pointer.Down(from);
+        for (int frame = 1; frame <= 15; ++frame)
+            player.pointer.MoveTo(glm::mix(from, to, float(frame) / 15.0F));
+        player.pointer.Up();
+    };
+
+    ASSERT_TRUE(player.PickUp(vase));
+    ASSERT_TRUE(player.CarryTo(open));
+    ASSERT_EQ(Hand().State(), MoveState::Move);
+    wanderOff("following");
+    player.pointer.ClickAt(info + Vec2(0, 200));
+    EXPECT_TRUE(IsAt(vase, open)) << "a click off the room sets it down where it waited";
+
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "clicked while it follows" : "dragged");
+        host.Wait(0.5F);
+        ASSERT_TRUE(player.PickUp(vase));
+        const Vec3 refused = JustBefore(Named("Lamp"));
+        if (byClick) {
+            ASSERT_TRUE(player.CarryTo(refused));
+            EXPECT_FALSE(player.SetDown());
+        } else {
+            dragTo(refused);
+        }
+        host.Step();
+        ASSERT_TRUE(Hand().isMoving);
+        EXPECT_EQ(Hand().State(), MoveState::None);
+        EXPECT_LT(glm::distance(Hand().Target(), refused), 0.3F);
+        wanderOff("refused");
+        ASSERT_TRUE(player.CarryTo(open) && player.SetDown());
     }
 }
 

@@ -23,12 +23,14 @@
 #include "game/room/carry/WaitingPlace.h"
 #include "game/room/devices/Humidifyer.h"
 #include "game/room/devices/Lamp.h"
+#include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/zones/EnvironmentManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -221,7 +223,7 @@ void MovementSystem::Interact()
     SoundManager::Instance->Vibro();
 
     // A mouse or a gamepad cannot let go of what turns or follows with it: the next press sets it down, a following
-    // thing when the press ends, where a drag from it is let go. Refused, a thing that followed goes on following.
+    // thing when the press ends, where a drag from it is let go. Refused, it stays where it was shown, in the hand.
     if (!UsesFinger() && state == MoveState::Rotate) {
         state = MoveState::None;
         if (!ThrowAtCan())
@@ -230,7 +232,7 @@ void MovementSystem::Interact()
     }
     if (!UsesFinger() && state == MoveState::Move) {
         if (!ThrowAtCan()) {
-            Move(Pointer() - Grip());
+            Follow(Pointer() - Grip());
             Hold();
             press.setsDown = true;
         }
@@ -338,7 +340,7 @@ void MovementSystem::OnUpdate()
     // Pressed on itself, it stays where it was shown until the press has become a drag.
     const bool clicking = press.grabbing && press.onItself && !press.dragged;
     if (state == MoveState::Move && !pressOnInterface && !overInterface && !clicking)
-        Move(Pointer() - Grip());
+        Follow(Pointer() - Grip());
     else if (state == MoveState::Rotate)
         Rotate();
 
@@ -400,10 +402,9 @@ void MovementSystem::FollowGrab()
     }
     if (UsesFinger() || !IsRoomInReach())
         return;
-    // A click on a thing that stands still in the hand sets it down; refused, it stays where it was shown.
+    // A click on a thing that stands still in the hand sets it down where it stands.
     if (press.onItself && !press.dragged) {
-        if (!TryStopMoving())
-            state = MoveState::None;
+        TryStopMoving();
         return;
     }
     // Out of the panel, the drag began on it: it is never a click.
@@ -461,14 +462,38 @@ engine::Area MovementSystem::SeenArea() const
 
 void MovementSystem::Move(Vec2 screenPoint)
 {
-    const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity());
-    if (!target)
+    if (const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity()))
+        Aim(*target);
+}
+
+void MovementSystem::Follow(Vec2 screenPoint)
+{
+    // Past the room's edge the pointer meets nothing of the room: what follows it waits at its last place in the room
+    // rather than float away out of it.
+    const engine::Ray ray = Camera::Main->ScreenPointToRay(screenPoint);
+    if (!MeetsTheRoom(ray))
         return;
-    targetFoot = target->foot;
+    if (const auto target = CarryTarget::Find(ray, item->entity()))
+        Aim(*target);
+}
+
+bool MovementSystem::MeetsTheRoom(const engine::Ray& ray) const
+{
+    constexpr float kFarthest = 300;
+    const auto hits = engine::Physics::Get().RaycastAll(
+        ray, kFarthest, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock});
+    return std::ranges::any_of(hits, [&](const engine::Hit& hit) {
+        return !hit.collider->entity().IsWithin(item->entity()) && SwitchFloorButton::Shows(*hit.collider);
+    });
+}
+
+void MovementSystem::Aim(const CarryTarget& target)
+{
+    targetFoot = target.foot;
     if (plant)
-        plant->ChangePot(target->wall != nullptr);
-    if (target->wall)
-        targetRotation = target->wall->PotRotation();
+        plant->ChangePot(target.wall != nullptr);
+    if (target.wall)
+        targetRotation = target.wall->PotRotation();
 }
 
 void MovementSystem::Rotate()
@@ -494,6 +519,8 @@ bool MovementSystem::TryStopMoving()
 {
     item->entity().SetRotation(targetRotation);
     if (!item->CheckIfCanPlace(targetFoot)) {
+        // It stays in the hand where it was refused, with the cause shown, and no longer follows the pointer.
+        state = MoveState::None;
         Refuse();
         return false;
     }

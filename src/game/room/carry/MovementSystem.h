@@ -19,6 +19,7 @@ class Control;
 namespace game {
 
 class CarryGizmo;
+struct CarryTarget;
 class IMovable;
 class Plant;
 struct ObjectSO;
@@ -172,6 +173,11 @@ private:
     void WatchPressOnInterface();
     void FollowGrab();
     void Move(Vec2 screenPoint);
+    /// Moves a following thing, but only where the pointer is on the room.
+    void Follow(Vec2 screenPoint);
+    /// Whether the ray meets something of the room that shows, other than the carried thing.
+    bool MeetsTheRoom(const engine::Ray& ray) const;
+    void Aim(const CarryTarget& target);
     void Rotate();
     void TurnByWheel();
     void StopMovingTransform();

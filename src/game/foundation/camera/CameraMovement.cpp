@@ -57,7 +57,9 @@ void CameraMovement::OnCreate()
 void CameraMovement::OnStart()
 {
     InputManager& input = *InputManager::Instance;
-    input.OnCameraMove.Subscribe(this, [this](InputManager::OnCameraMoveEventArgs args) { Move(args.inputVector); });
+    input.OnCameraMove.Subscribe(this, [this](InputManager::OnCameraMoveEventArgs args) {
+        Move(args.isDistance ? args.inputVector : args.inputVector * Time::Delta() * kMoveSpeed);
+    });
     input.OnCameraRotation.Subscribe(
         this, [this](InputManager::OnCameraRotationEventArgs args) { Turn(-args.rotationVector.x); });
     input.OnMouseScroll.Subscribe(this, [this](InputManager::OnMouseScrollEventArgs args) {
@@ -83,10 +85,10 @@ void CameraMovement::OnUpdate()
         Zoom(engine::NormalizedOrZero(inputActions.Camera.Zoom.Value()).y);
 }
 
-void CameraMovement::Move(Vec2 direction)
+void CameraMovement::Move(Vec2 distance)
 {
     if (!IsOverInterface())
-        ShiftWithinLimits(Vec3(direction.x, 0, direction.y) * Time::Delta() * kMoveSpeed);
+        ShiftWithinLimits(Vec3(distance.x, 0, distance.y));
 }
 
 void CameraMovement::Turn(float degrees)

@@ -27,7 +27,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void Move(Vec2 direction);
+    /// Along the world's x and z.
+    void Move(Vec2 distance);
     void Turn(float degrees);
     void Zoom(float amount);
     void EdgeScroll();

@@ -1,6 +1,8 @@
 #include "game/foundation/camera/FollowCamera.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,13 @@ void FollowCamera::OnCreate()
 void FollowCamera::OnLateUpdate()
 {
     Approach(damping > 0 ? 1 - std::exp(-engine::Time::Delta() / damping) : 1);
+}
+
+engine::View FollowCamera::SettledView() const
+{
+    const Vec3 offset = engine::AngleAxis(target->Euler().y, engine::kUp) * followOffset;
+    return {target->Position() + lead + offset, engine::LookRotation(-offset),
+            entity().Get<engine::Camera>().fieldOfView, engine::Screen::Size()};
 }
 
 void FollowCamera::Approach(float share)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/View.h"
 #include "game/foundation/EngineNames.h"
 
 namespace game {
@@ -15,6 +16,9 @@ public:
     /// In world axes, from the target to the point looked at, beyond the limits of the target's moves: room made on
     /// the screen for a panel.
     Vec3 lead{0};
+
+    /// What the camera shows once it has caught up with its target.
+    engine::View SettledView() const;
 
 private:
     void OnCreate() override;

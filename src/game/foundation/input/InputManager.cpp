@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputGates.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/room/grid/PlacedObject.h"
@@ -24,7 +25,6 @@ using engine::Devices;
 
 /// Seconds that a mouse button is held before it moves the camera.
 constexpr float kHoldThreshold = 0.2F;
-constexpr float kDragMoveFactor = 0.15F;
 constexpr float kDragRotateFactor = 0.2F;
 constexpr float kRayLength = 100;
 /// Pixels. A hand that wobbles less than this is clicking; more, and it drags.
@@ -156,8 +156,12 @@ void InputManager::PollMouseDrags()
     if (camera.HoldDrag.WasPressedThisFrame() || camera.HoldRotate.WasPressedThisFrame())
         dragFromInterface = IsPointerOver(engine::LayerMask::All());
     const Vec2 drag = dragFromInterface ? Vec2(0) : camera.Drag.Value();
-    if (CountHold(camera.HoldDrag, dragHoldTime) && !IsZero(drag))
-        OnCameraMove.Raise({drag * -kDragMoveFactor});
+    // Held long enough, the left button drags the room along with the pointer.
+    const bool pans = CountHold(camera.HoldDrag, dragHoldTime) && !dragFromInterface && CameraMovement::Instance;
+    if (!pans)
+        mouseGrab.LetGo();
+    else if (const auto pan = mouseGrab.Follow(GetPointerPosition()); pan && !IsZero(*pan))
+        OnCameraMove.Raise({*pan, true});
     if (CountHold(camera.HoldRotate, rotateHoldTime) && !IsZero(drag))
         OnCameraRotation.Raise({Vec2(-drag.x, drag.y) * kDragRotateFactor});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ray.h"
 #include "game/foundation/EngineNames.h"
+#include "game/foundation/input/FloorGrab.h"
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/input/TouchGestures.h"
 
@@ -21,6 +22,9 @@ class InputManager final : public engine::Component {
 public:
     struct OnCameraMoveEventArgs {
         Vec2 inputVector;
+        /// A mouse that drags the view gives how far the rig is to go, in world units along x and z, rather than a
+        /// speed.
+        bool isDistance = false;
     };
     struct OnCameraRotationEventArgs {
         Vec2 rotationVector;
@@ -94,6 +98,7 @@ private:
 
     PlayerInputActions playerInputActions;
     TouchGestures gestures;
+    FloorGrab mouseGrab;
     Vec3 lastPosition{0};
     Ref<PlacedObject> lastSelectedObject;
     float dragHoldTime = 0;

@@ -100,21 +100,39 @@ TEST_F(CameraMovementTest, ADragThatStartsOnTheInterfaceLeavesTheCameraWhereItIs
     EXPECT_NE(rig.Position(), Vec3(0));
 }
 
-TEST_F(CameraMovementTest, AMouseDragCountsOnlyAfterAHoldAndAFlickStopsAtTheNearLimit)
+// Wherever the view faces, the ground that a dragging mouse holds stays under it, on the axis dragged, and a drag back
+// to where it began brings the view back.
+TEST_F(CameraMovementTest, AMouseDragPansOnlyAfterAHoldAndTakesTheGroundAlongWithThePointer)
 {
     host.input.Drag({900, 500}, {1000, 500}, 4);
     EXPECT_EQ(rig.Position(), Vec3(0));
 
-    host.input.Hold(Key::MouseLeft);
-    host.Wait(0.3F);
-    host.input.MoveMouse({1010, 500});
-    host.input.Release(Key::MouseLeft);
-    EXPECT_NEAR(rig.Position().x, -1, 1e-3);
+    for (const int turnFrames : {0, 35}) {
+        SCOPED_TRACE(turnFrames);
+        if (turnFrames > 0)
+            HoldFor(Key::Q, turnFrames);
+        const Vec3 start = rig.Position();
+        Vec2 pointer{900, 500};
+        host.input.MoveMouse(pointer);
+        host.input.Hold(Key::MouseLeft);
+        host.Wait(0.3F);
+        const Vec3 ground = lens.ScreenPointToRay(pointer).AtHeight(0);
+        for (const Vec2& to : {Vec2(1200, 500), Vec2(1200, 300), Vec2(700, 650), pointer}) {
+            const Vec2 from = pointer;
+            for (int frame = 1; frame <= 8; ++frame)
+                host.input.MoveMouse(pointer = glm::mix(from, to, float(frame) / 8.0F));
+            // The camera trails the rig by a moment.
+            host.Wait(0.5F);
+            EXPECT_LT(glm::distance(Vec2(lens.WorldToScreen(ground)), to), 1) << to.x << ", " << to.y;
+        }
+        host.input.Release(Key::MouseLeft);
+        EXPECT_LT(glm::distance(rig.Position(), start), 1e-3F);
+    }
 
     host.input.Hold(Key::MouseRight);
     host.Wait(0.3F);
     host.input.MoveMouse({10, 500});
-    EXPECT_NEAR(rig.Euler().y, 140, 1e-2);
+    EXPECT_NEAR(rig.Euler().y, 140, 1e-2) << "a flick turns the view only as far as the near limit";
 }
 
 TEST_F(CameraMovementTest, TheGroundStaysUnderAPanningFinger)

@@ -21,7 +21,7 @@ void ItemCategoryButtonUI::ToggleButtons() const
     if (MovementSystem::Instance->isMoving)
         return;
     const bool wasOpen = buttons->IsActiveSelf();
-    creativeModeButtons->HideAllButtons();
+    CreativeModeButtonsUI::HideEveryPalette();
     buttons->SetActive(!wasOpen);
 }
 

@@ -287,19 +287,20 @@ TEST_F(Creative, HidingTheInterfaceGivesItBackAsItWasAndAPickClosesThePanels)
         return camera.entity().Position();
     };
     const Vec3 looking = settled();
-    ASSERT_TRUE(Click("Seating") && Click("Pothos"));
+    ASSERT_TRUE(Click("Seating"));
     const Entity& seats = *host.Root().FindDescendant("SeatingPanel");
     const Entity& skins = *host.Root().FindDescendant("Pothos")->Get<PlantCategoryItem>().buttons;
     const Vec3 framed = settled();
     ASSERT_GT(glm::distance(framed, looking), 1);
 
     host.input.Press(engine::Key::H);
-    EXPECT_FALSE(seats.IsActive() || skins.IsActive());
+    EXPECT_FALSE(seats.IsActive());
     EXPECT_LT(glm::distance(settled(), looking), 0.05F) << "the view comes back while the interface is hidden";
     host.input.Press(engine::Key::H);
-    EXPECT_TRUE(seats.IsActive() && skins.IsActive());
+    EXPECT_TRUE(seats.IsActive());
     EXPECT_LT(glm::distance(settled(), framed), 0.05F);
 
+    ASSERT_TRUE(Click("Pothos"));
     ASSERT_TRUE(Click(Offered<CreatePlantButtonUI>().front()->entity()));
     ASSERT_TRUE(Hand().isMoving);
     ASSERT_TRUE(SetDownElsewhere());
@@ -308,6 +309,37 @@ TEST_F(Creative, HidingTheInterfaceGivesItBackAsItWasAndAPickClosesThePanels)
     host.Wait(1);
     EXPECT_FALSE(seats.IsActiveSelf() || skins.IsActiveSelf()) << "a pick closes the panels for good";
     EXPECT_LT(glm::distance(settled(), looking), 0.05F);
+}
+
+// Nothing is left open over the room: a press anywhere but on the open panel or its palette closes it, and a panel of
+// either palette opens alone.
+TEST_F(Creative, APressBesideAnOpenPanelClosesItAndOnePanelOpensAtATime)
+{
+    const Entity& skins = *host.Root().FindDescendant("Pothos")->Get<PlantCategoryItem>().buttons;
+    const Entity& garden = *host.Root().FindDescendant("GardenPanel");
+    const Entity& palette = *host.Root().FindDescendant("PlantPalette");
+    const auto open = [&] { return std::pair(skins.IsActive(), garden.IsActive()); };
+
+    ASSERT_TRUE(Click("Pothos"));
+    ASSERT_TRUE(Click(Offered<CreatePlantButtonUI>().back()->entity()));
+    EXPECT_EQ(open(), std::pair(true, false)) << "a press in the panel, on a skin not owned";
+    const engine::Area bar = palette.Get<engine::Rect>().ScreenArea();
+    const Vec2 edge{bar.min.x + 4, (bar.min.y + bar.max.y) / 2};
+    const Entity* onBar = engine::Interface::Get().HitAt(edge);
+    ASSERT_TRUE(onBar && onBar->IsWithin(palette) && !onBar->FindInParents<PlantCategoryItem>());
+    player.pointer.ClickAt(edge);
+    EXPECT_EQ(open(), std::pair(true, false)) << "a press on its palette, beside the list";
+    const Vec2 screen(engine::Screen::Size());
+    const Vec2 beside{screen.x * 0.92F, screen.y * 0.45F};
+    ASSERT_FALSE(engine::Interface::Get().HitAt(beside));
+    player.pointer.ClickAt(beside);
+    EXPECT_EQ(open(), std::pair(false, false)) << "a press beside the room";
+
+    ASSERT_TRUE(Click("Pothos") && Click("Garden"));
+    EXPECT_EQ(open(), std::pair(false, true));
+    ASSERT_TRUE(Click("Pothos"));
+    EXPECT_EQ(open(), std::pair(true, false));
+    EXPECT_FALSE(Hand().isMoving);
 }
 
 TEST_F(Creative, AThingDraggedStaysInTheHandWhenTheMenuOpensBeforeTheRelease)

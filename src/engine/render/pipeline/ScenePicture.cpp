@@ -135,7 +135,7 @@ ScenePicture::ScenePicture(DrawKit& kit, Int2 shownSize, Finish finish, Keeping 
       size(DrawnSize(shownSize, finish)),
       shadows(finish == Finish::Supersampled ? std::clamp(size.x, kFewestShadowTexels, kMostShadowTexels)
                                              : int(kShadowTexels * ScaleOf(finish)),
-              finish == Finish::Supersampled),
+              finish == Finish::Supersampled, finish == Finish::Draft),
       ownLayers(shared && shared->Holds(size) ? nullptr : std::make_unique<PictureLayers>(size)),
       layers(ownLayers ? ownLayers.get() : shared)
 {

@@ -9,6 +9,8 @@ namespace engine {
 enum class Shader {
     Clear,
     Caster,
+    /// Writes the depth of a map onto another, as it is.
+    CopyDepth,
     Surface,
     Occlusion,
     Blur,

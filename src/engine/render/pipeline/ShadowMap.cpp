@@ -17,8 +17,8 @@ constexpr float kWidestFilterTexels = 8;
 
 } // namespace
 
-ShadowMap::ShadowMap(int texels, bool supersampled)
-    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled)
+ShadowMap::ShadowMap(int texels, bool supersampled, bool keepsStillApart)
+    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled), keepsStillApart(keepsStillApart)
 {
 }
 
@@ -36,19 +36,86 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
     if (stale.IsEmpty())
         return false;
 
+    TileMask unsettled = keepsStillApart ? Unsettled(kit, list, changes) : TileMask(size);
+    if (fitted)
+        unsettled.Fill();
+    if (restless.empty()) {
+        // Nothing has moved, or all that did is gone: one map is enough, and the other is made again when needed.
+        still.reset();
+        surface.framebuffer.Bind();
+        kit.ClearDepth(stale);
+        DrawCasters(kit, list, stale);
+        return fitted;
+    }
+    if (!still) {
+        // The map still shows the last list: all that stands still, and what has just begun to move where it was,
+        // which is unsettled.
+        still.emplace(size, gl::Texture::Format::Shadow);
+        plainReading.emplace(
+            [] {
+                GLuint number = 0;
+                glGenSamplers(1, &number);
+                glSamplerParameteri(number, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+                glSamplerParameteri(number, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glSamplerParameteri(number, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                return number;
+            }(),
+            [](unsigned old) { glDeleteSamplers(1, &old); });
+        TileMask everywhere(size);
+        everywhere.Fill();
+        still->framebuffer.Bind();
+        kit.ClearDepth(everywhere);
+        if (!fitted)
+            CopyDepth(kit, surface, *still, everywhere);
+    }
+    if (!unsettled.IsEmpty()) {
+        still->framebuffer.Bind();
+        kit.ClearDepth(unsettled);
+        DrawCasters(kit, list, unsettled, Casters::Still);
+    }
     surface.framebuffer.Bind();
     kit.ClearDepth(stale);
-    DrawCasters(kit, list, stale);
+    CopyDepth(kit, *still, surface, stale);
+    DrawCasters(kit, list, stale, Casters::Restless);
     return fitted;
 }
 
-void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles) const
+TileMask ShadowMap::Unsettled(DrawKit& kit, const DrawList& list, const Changes& changes)
+{
+    const Int2 size = surface.texture.Size();
+    TileMask unsettled(size);
+    std::vector<ObjectId> started;
+    for (const DrawList::Item& item : changes.differing.items) {
+        if (!item.CastsShadow() || IsRestless(item.id))
+            continue;
+        // Something that begins to move leaves the map of what stands still, where it was and where it is.
+        if (std::ranges::binary_search(changes.moving, item.id))
+            started.push_back(item.id);
+        for (const Bounds& part : kit.PartsOf(item))
+            unsettled.Add(PixelArea::Covering(part, toClip, size).Grown(1));
+    }
+    restless.insert(restless.end(), started.begin(), started.end());
+    std::ranges::sort(restless);
+    const auto [repeated, end] = std::ranges::unique(restless);
+    restless.erase(repeated, end);
+    // What is gone was never in the map of what stands still.
+    std::erase_if(restless,
+                  [&](ObjectId id) { return !std::ranges::binary_search(list.items, id, {}, &DrawList::Item::id); });
+    return unsettled;
+}
+
+PixelArea ShadowMap::DrawnOn(const TileMask& tiles) const
 {
     // Only the stale part is drawn, never the edge: lookups beyond the map read it, and nothing may cast a shadow
     // there.
     const Int2 size = tiles.Size();
     const PixelArea stained = tiles.Extent();
-    kit.Scissor({glm::max(stained.min, Vec2(1)), glm::min(stained.max, Vec2(size - 1))});
+    return {glm::max(stained.min, Vec2(1)), glm::min(stained.max, Vec2(size - 1))};
+}
+
+void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& tiles, Casters casters) const
+{
+    kit.Scissor(DrawnOn(tiles));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
@@ -57,9 +124,26 @@ void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& 
     const gl::Program& program = kit.Use(Shader::Caster);
     for (const bool twoSided : {false, true})
         for (const DrawList::Item& item : list.items)
-            if (item.CastsShadow() && item.material.twoSided == twoSided)
+            if (item.CastsShadow() && item.material.twoSided == twoSided &&
+                (casters == Casters::All || IsRestless(item.id) == (casters == Casters::Restless)))
                 kit.Draw(program, item, toClip, tiles, DrawKit::Pass::Shadows);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::CopyDepth(DrawKit& kit, const gl::Surface& from, const gl::Surface& to, const TileMask& tiles) const
+{
+    constexpr int kUnit = 0;
+    to.framebuffer.Bind();
+    kit.Scissor(DrawnOn(tiles));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    kit.Use(Shader::CopyDepth).Set("uSource", from.texture, kUnit);
+    glBindSampler(kUnit, *plainReading);
+    kit.Cover(tiles);
+    glBindSampler(kUnit, 0);
+    glDepthFunc(GL_LESS);
     glDisable(GL_SCISSOR_TEST);
 }
 

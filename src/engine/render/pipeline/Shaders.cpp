@@ -406,8 +406,6 @@ ShaderSource SourceOf(Shader shader)
         return {kAreaVertex, kSurfaceOutputs + ("void main() { oAlbedo = oNormal = vec4(0); oDistance = float(" +
                                                 std::to_string(int(kNothingThere)) + "); }")};
     case Shader::Caster: return {kPositionVertex, "void main() {}"};
-    case Shader::CopyDepth:
-        return OverArea("void main() { gl_FragDepth = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).r; }");
     case Shader::Surface: return {"#define COLOR vec3\n" + string(kMeshVertex), string(kSurfaceOutputs) + kSurface};
     case Shader::Occlusion: return OverArea(kOcclusion);
     case Shader::Blur: return OverArea(kBlur);

@@ -9,8 +9,6 @@ namespace engine {
 enum class Shader {
     Clear,
     Caster,
-    /// Writes the depth of a map onto another, as it is.
-    CopyDepth,
     Surface,
     Occlusion,
     Blur,

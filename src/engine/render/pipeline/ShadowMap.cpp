@@ -51,31 +51,19 @@ bool ShadowMap::Update(DrawKit& kit, const DrawList& list, const Changes& change
         // The map still shows the last list: all that stands still, and what has just begun to move where it was,
         // which is unsettled.
         still.emplace(size, gl::Texture::Format::Shadow);
-        plainReading.emplace(
-            [] {
-                GLuint number = 0;
-                glGenSamplers(1, &number);
-                glSamplerParameteri(number, GL_TEXTURE_COMPARE_MODE, GL_NONE);
-                glSamplerParameteri(number, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-                glSamplerParameteri(number, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-                return number;
-            }(),
-            [](unsigned old) { glDeleteSamplers(1, &old); });
-        TileMask everywhere(size);
-        everywhere.Fill();
-        still->framebuffer.Bind();
-        kit.ClearDepth(everywhere);
-        if (!fitted)
-            CopyDepth(kit, surface, *still, everywhere);
+        if (!fitted) {
+            TileMask everywhere(size);
+            everywhere.Fill();
+            CopyDepth(surface, *still, everywhere);
+        }
     }
     if (!unsettled.IsEmpty()) {
         still->framebuffer.Bind();
         kit.ClearDepth(unsettled);
         DrawCasters(kit, list, unsettled, Casters::Still);
     }
+    CopyDepth(*still, surface, stale);
     surface.framebuffer.Bind();
-    kit.ClearDepth(stale);
-    CopyDepth(kit, *still, surface, stale);
     DrawCasters(kit, list, stale, Casters::Restless);
     return fitted;
 }
@@ -131,20 +119,17 @@ void ShadowMap::DrawCasters(DrawKit& kit, const DrawList& list, const TileMask& 
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowMap::CopyDepth(DrawKit& kit, const gl::Surface& from, const gl::Surface& to, const TileMask& tiles) const
+void ShadowMap::CopyDepth(const gl::Surface& from, const gl::Surface& to, const TileMask& tiles)
 {
-    constexpr int kUnit = 0;
-    to.framebuffer.Bind();
-    kit.Scissor(DrawnOn(tiles));
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_ALWAYS);
-    kit.Use(Shader::CopyDepth).Set("uSource", from.texture, kUnit);
-    glBindSampler(kUnit, *plainReading);
-    kit.Cover(tiles);
-    glBindSampler(kUnit, 0);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_SCISSOR_TEST);
+    // Texels as they are, the edge too: neither map is ever drawn on there, so it stays as clear as it was made.
+    const Int2 size = tiles.Size();
+    for (const PixelArea& area : tiles.Areas()) {
+        const Int2 min = glm::clamp(Int2(glm::floor(area.min)), Int2(0), size);
+        const Int2 extent = glm::clamp(Int2(glm::ceil(area.max)), Int2(0), size) - min;
+        if (extent.x > 0 && extent.y > 0)
+            glCopyImageSubData(from.texture.Number(), GL_TEXTURE_2D, 0, min.x, min.y, 0, to.texture.Number(),
+                               GL_TEXTURE_2D, 0, min.x, min.y, 0, extent.x, extent.y, 1);
+    }
 }
 
 void ShadowMap::Apply(const gl::Program& program, int unit) const

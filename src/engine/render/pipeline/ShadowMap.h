@@ -39,8 +39,8 @@ private:
     bool IsRestless(ObjectId id) const { return std::ranges::binary_search(restless, id); }
     /// Takes note of what has moved, and returns the tiles where the map of what stands still has changed.
     TileMask Unsettled(DrawKit& kit, const DrawList& list, const Changes& changes);
-    /// Makes the depth of one map that of the other on the tiles, within the part that casters are drawn on.
-    void CopyDepth(DrawKit& kit, const gl::Surface& from, const gl::Surface& to, const TileMask& tiles) const;
+    /// Makes the depth of one map that of the other on the tiles.
+    static void CopyDepth(const gl::Surface& from, const gl::Surface& to, const TileMask& tiles);
     PixelArea DrawnOn(const TileMask& tiles) const;
 
     gl::Surface surface;
@@ -49,8 +49,6 @@ private:
     /// The casters left out of `still`, sorted: those that have moved while it was kept.
     std::vector<ObjectId> restless;
     std::optional<gl::Surface> still;
-    /// Reads a map's depth as it is, rather than compared.
-    std::optional<gl::Name> plainReading;
     Vec3 sunDirection;
     Bounds covered; ///< In the sun's space.
     Mat4 toClip{1};

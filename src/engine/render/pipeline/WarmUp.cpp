@@ -50,8 +50,7 @@ constexpr std::array kNeeded{
     Compiling{Shader::Stretch, 100},     Compiling{Shader::FewLamps, 160},    Compiling{Shader::Patch, 150},
     Compiling{Shader::SeeThrough, 50},   Compiling{Shader::Silhouette, 30},   Compiling{Shader::Outline, 200},
     Compiling{Shader::SixLamps, 310},    Compiling{Shader::NineLamps, 600},   Compiling{Shader::ManyLamps, 1100},
-    Compiling{Shader::MostLamps, 330},   Compiling{Shader::OverlaidCopy, 70}, Compiling{Shader::OverlaidStretch, 60},
-    Compiling{Shader::CopyDepth, 30}};
+    Compiling{Shader::MostLamps, 330},   Compiling{Shader::OverlaidCopy, 70}, Compiling{Shader::OverlaidStretch, 60}};
 static_assert(kNeeded.size() == std::size_t(Shader::OverlaidStretch) + 1);
 /// The four programs of the interface together, which the loading screen needs before any other.
 constexpr int kInterfaceMilliseconds = 120;

@@ -58,7 +58,11 @@ void CameraMovement::OnStart()
 {
     InputManager& input = *InputManager::Instance;
     input.OnCameraMove.Subscribe(this, [this](InputManager::OnCameraMoveEventArgs args) {
-        Move(args.isDistance ? args.inputVector : args.inputVector * Time::Delta() * kMoveSpeed);
+        // A drag that began on the room goes on over the interface, as it keeps hold of the floor.
+        if (args.isDistance)
+            ShiftWithinLimits(Vec3(args.inputVector.x, 0, args.inputVector.y));
+        else
+            Move(args.inputVector * Time::Delta() * kMoveSpeed);
     });
     input.OnCameraRotation.Subscribe(
         this, [this](InputManager::OnCameraRotationEventArgs args) { Turn(-args.rotationVector.x); });

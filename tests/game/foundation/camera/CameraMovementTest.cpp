@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/FollowCamera.h"
@@ -100,12 +101,19 @@ TEST_F(CameraMovementTest, ADragThatStartsOnTheInterfaceLeavesTheCameraWhereItIs
     EXPECT_NE(rig.Position(), Vec3(0));
 }
 
-// Wherever the view faces, the ground that a dragging mouse holds stays under it, on the axis dragged, and a drag back
-// to where it began brings the view back.
+// Wherever the view faces, the ground that a dragging mouse holds stays under it, on the axis dragged and over the
+// interface too, and a drag back to where it began brings the view back.
 TEST_F(CameraMovementTest, AMouseDragPansOnlyAfterAHoldAndTakesTheGroundAlongWithThePointer)
 {
     host.input.Drag({900, 500}, {1000, 500}, 4);
     EXPECT_EQ(rig.Position(), Vec3(0));
+    engine::Widget::ScreenCanvas(host.Root(), "hud")
+        .OnLayer(Layers::kUI)
+        .AddCard()
+        .Size(200, 200)
+        .At(engine::Anchor::BottomLeft, 1100, 200);
+    host.Step();
+    ASSERT_TRUE(engine::Interface::Get().HitAt({1200, 300})) << "one stretch of the drag ends on a card";
 
     for (const int turnFrames : {0, 35}) {
         SCOPED_TRACE(turnFrames);

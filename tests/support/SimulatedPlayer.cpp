@@ -107,7 +107,7 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
     // The Move handle hands the thing to a mouse or a gamepad, and a finger drags it from where it is.
     const auto grip = [&] {
         if (following)
-            return Hand().Grip();
+            return DragPoint(place) - OnScreen(place);
         return pointer.IsFinger() ? hold() - OnScreen(Hand().Target()) : Vec2(0);
     };
     const auto seen = [&] { return Aim(place) && SimulatedPointer::IsClear(OnScreen(place) + grip()); };
@@ -129,11 +129,26 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
         if (!pointer.IsFinger())
             pointer.Up();
     }
-    pointer.MoveTo(OnScreen(place) + Hand().Grip());
+    pointer.MoveTo(DragPoint(place));
     if (pointer.IsFinger())
         pointer.Up();
     const auto aim = Hand().Carried() ? Aim(place) : std::nullopt;
     return aim && glm::distance(Hand().Target(), aim->foot) < kTolerance;
+}
+
+Vec2 SimulatedPlayer::DragPoint(Vec3 place)
+{
+    constexpr int kSteps = 12;
+    const Vec2 at = OnScreen(place);
+    // The grip fades with the pointer's way from the press, which settles within a few steps.
+    Vec2 point = at + Hand().Grip(at);
+    for (int step = 0; step < kSteps; ++step)
+        point = at + Hand().Grip(point);
+    // Where the pointer's own surface takes the thing, its foot goes to the pointer.
+    const auto held = Hand().HeldFor(point);
+    const bool there =
+        held && glm::distance(held->foot, place) < kTolerance + (held->wall ? WallForPlants::kPotDepth : 0);
+    return there ? point : at;
 }
 
 bool SimulatedPlayer::Fits(Vec3 place) const

@@ -27,6 +27,9 @@ public:
     bool Move(const engine::Entity& thing, engine::Vec3 place);
     /// Whether CarryTo would get there from the present view, and the thing could be set down there.
     bool Fits(engine::Vec3 place) const;
+    /// Where the pointer goes for the thing that it holds to be held with its foot at the place, by the grip that it
+    /// holds it by there.
+    static engine::Vec2 DragPoint(engine::Vec3 place);
 
     // With the handles, which a mouse or gamepad sees only while the thing does not follow it.
     /// Clockwise seen from above.

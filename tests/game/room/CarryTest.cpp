@@ -158,9 +158,10 @@ TEST_P(EveryDevice, AThingCanBeDraggedStraightAwayFromOnOrJustBesideItWithoutPan
         SCOPED_TRACE(name);
         ASSERT_EQ(onAnything(from), from == cases[0].from);
         const Vec3 rig = CameraMovement::Instance->entity().Position();
-        const Vec2 end = from + OnScreen({3, 0, 0}) - OnScreen(stands);
         player.pointer.Down(from);
         host.Wait(0.3F);
+        const Vec2 end = Hand().isMoving ? support::SimulatedPlayer::DragPoint({3, 0, 0})
+                                         : from + OnScreen({3, 0, 0}) - OnScreen(stands);
         for (int frame = 1; frame <= 15; ++frame)
             player.pointer.MoveTo(glm::mix(from, end, float(frame) / 15));
         player.pointer.Up();
@@ -629,6 +630,14 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
             player.pointer.MoveTo(glm::mix(from, to, float(frame) / float(frames)));
         player.pointer.Up();
     };
+    /// Takes the thing by the grip of the press, and drags it to the place.
+    const auto dragTo = [&](Vec2 from, Vec3 place, int frames) {
+        player.pointer.Down(from);
+        const Vec2 to = support::SimulatedPlayer::DragPoint(place);
+        for (int frame = 1; frame <= frames; ++frame)
+            player.pointer.MoveTo(glm::mix(from, to, float(frame) / float(frames)));
+        player.pointer.Up();
+    };
     /// Picks the vase up and lets it follow the pointer, as a click on its Move handle does.
     const auto follow = [&] {
         EXPECT_TRUE(player.PickUp(vase));
@@ -675,8 +684,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
         {"dragged by itself once it is carried",
          [&] {
              EXPECT_TRUE(player.PickUp(vase));
-             const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
-             drag(grip, grip + OnScreen(open) - OnScreen(Hand().Target()), 15);
+             dragTo(SimulatedPointer::VisiblePoint(vase).value(), open, 15);
              return Outcome{&vase, open};
          }},
         {"dragged by its Move handle",
@@ -687,8 +695,7 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
          }},
         {"dragged straight away by a quick hand, in a fifth of a second",
          [&] {
-             const Vec2 grip = SimulatedPointer::VisiblePoint(vase).value();
-             drag(grip, grip + OnScreen(open) - OnScreen(vase.Position()), 6);
+             dragTo(SimulatedPointer::VisiblePoint(vase).value(), open, 6);
              return Outcome{&vase, open};
          }},
         {"refused while it follows, and dragged on from there",
@@ -861,8 +868,8 @@ TEST_F(Carry, AThingInTheHandStaysInTheRoomWhereverThePointerGoes)
     };
     const auto dragTo = [&](Vec3 place) {
         const Vec2 from = SimulatedPointer::VisiblePoint(vase).value();
-        const Vec2 to = from + OnScreen(place) - OnScreen(Hand().Target());
         player.pointer.Down(from);
+        const Vec2 to = support::SimulatedPlayer::DragPoint(place);
         for (int frame = 1; frame <= 15; ++frame)
             player.pointer.MoveTo(glm::mix(from, to, float(frame) / 15.0F));
         player.pointer.Up();

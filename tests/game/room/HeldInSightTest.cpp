@@ -145,7 +145,7 @@ TEST_P(HeldInSight, AThingAimedAtFurnitureIsHeldWhereItIsSeen)
 
 /// A piece that a player aimed at, the thing carried and where the pointer was: the piece's face towards the camera,
 /// this share of the way up its body, or else the wall just above its top. What is carried is the named thing of the
-/// room, or else a new plant.
+/// room (the one lying lowest), or else a new plant.
 struct Aimed {
     const char* name;
     const char* scene;
@@ -156,6 +156,10 @@ struct Aimed {
     /// Where it is held: on the piece's top, or on the floor before it.
     bool onTop;
     bool accepted;
+    /// With no piece: where the pointer was, from the top left, at 1366 by 768 in the room's first view.
+    Vec2 pointer{};
+    /// Taken by itself where it shows highest, as a plant by its leaves, and dragged there, rather than by Move.
+    bool byItself = false;
 };
 
 const Aimed kAimed[] = {
@@ -169,6 +173,48 @@ const Aimed kAimed[] = {
     {"AChoronAtTheChimneyBreastStandsOnTheMantel", "Level_5_New", "fireplace", 0.7F, "Choron", {}, true, true},
     {"AChoronAtTheWallJustAboveTheMantelStandsOnIt", "Level_5_New", "fireplace", 1.1F, "Choron", {}, true, true},
     {"AChoronLowOnTheChimneyBreastStandsOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, true},
+    // Pressed by the leaves, a plant is held by its pot well below the pointer: dragged to a sill, it goes on the sill
+    // under the pointer, not on the floor before it with its leaves through the slab.
+    {"VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt",
+     "Level_1_New",
+     nullptr,
+     0,
+     nullptr,
+     PlantName::Vegetables,
+     true,
+     true,
+     {929, 325},
+     true},
+    {"AFernPressedByItsFrondsAndDraggedToTheKitchenCounterStandsOnIt",
+     "Level_2_New",
+     nullptr,
+     0,
+     nullptr,
+     PlantName::Fern,
+     true,
+     true,
+     {592, 255},
+     true},
+    {"ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt",
+     "Level_3_New",
+     nullptr,
+     0,
+     nullptr,
+     PlantName::Snake_plant,
+     true,
+     true,
+     {545, 255},
+     true},
+    {"ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt",
+     "Level_1_New",
+     nullptr,
+     0,
+     "Book",
+     {},
+     true,
+     true,
+     {250, 440},
+     true},
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
@@ -184,6 +230,45 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
         const engine::Solid box = body->WorldShape();
         return {body, box.center - box.rotation * engine::kForward * box.halfExtents.z};
     }
+
+    /// Takes the thing by itself where it shows highest and drags it to the pointer: it stands on what is under the
+    /// pointer, in view, and goes down there.
+    void DraggedThere(const Aimed& aimed)
+    {
+        const Entity* lowest = nullptr;
+        if (aimed.item)
+            for (const MovableItem* each : host.Root().FindAllInChildren<MovableItem>())
+                if (each->entity().name == aimed.item && each->entity().IsActive() &&
+                    (!lowest || each->entity().Position().y < lowest->Position().y))
+                    lowest = &each->entity();
+        const Entity& thing = lowest ? *lowest : TakePlant(Assets::PlantOf(aimed.plant)).entity();
+        host.Wait(1);
+        const Vec3 stood = lowest ? thing.Position() : Hand().Target();
+        const Vec2 pixel(aimed.pointer.x, 768 - aimed.pointer.y);
+        const auto under = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing);
+        ASSERT_TRUE(under);
+        const engine::Bounds body = thing.Get<Collider>().WorldBounds();
+        const Vec2 from(engine::Camera::Main->WorldToScreen(
+            {body.Center().x, body.max.y - 0.15F * body.Size().y, body.Center().z}));
+        SCOPED_TRACE(testing::Message() << "under the pointer " << under->foot.x << ", " << under->foot.y << ", "
+                                        << under->foot.z << "; pressed at " << from.x << ", " << 768 - from.y);
+        player.pointer.Down(from);
+        constexpr int kFrames = 20;
+        for (int frame = 1; frame <= kFrames; ++frame)
+            player.pointer.MoveTo(glm::mix(from, pixel, float(frame) / kFrames));
+        host.Step();
+        ASSERT_TRUE(Hand().Carried()) << "not taken";
+        const Vec3 held = Hand().Target();
+        EXPECT_NEAR(held.y, under->foot.y, 0.02F) << "held at " << held.x << ", " << held.y << ", " << held.z;
+        EXPECT_EQ(held.y > stood.y + 0.3F, aimed.onTop) << "held at " << held.x << ", " << held.y << ", " << held.z;
+        EXPECT_FALSE(HeldInSight::HiddenBy(dynamic_cast<const Carriable&>(*Hand().Carried()), held));
+        player.pointer.Up();
+        host.Wait(0.5F);
+        EXPECT_EQ(!Hand().isMoving, aimed.accepted) << "set down";
+        if (aimed.accepted) {
+            EXPECT_LT(glm::distance(thing.Position(), held), 0.01F) << "where it was held";
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Placement, AimedAt, testing::ValuesIn(kAimed),
@@ -196,6 +281,10 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     const Aimed& aimed = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
+    if (!aimed.piece) {
+        DraggedThere(aimed);
+        return;
+    }
     const Entity& piece = Named(aimed.piece);
     if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
         floors && floors->ShowsSecondFloor() != (piece.Position().y > 0)) {

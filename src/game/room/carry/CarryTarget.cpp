@@ -452,11 +452,11 @@ std::optional<CarryTarget> InTheAir(const Ray& ray)
     const Vec3 ground = ray.AtHeight(CameraMovement::Instance->entity().Position().y);
     const auto leaves = Physics::Get().Raycast({ground, -ray.direction}, kRayLength, Layers::kBoundary);
     if (!leaves)
-        return CarryTarget{ground - ray.direction * kHoverDistance};
+        return CarryTarget{.foot = ground - ray.direction * kHoverDistance, .aloft = true};
     const auto enters = Physics::Get().Raycast(ray, kRayLength, Layers::kBoundary);
     if (!enters)
         return std::nullopt;
-    return CarryTarget{(enters->point + leaves->point) / 2.0F};
+    return CarryTarget{.foot = (enters->point + leaves->point) / 2.0F, .aloft = true};
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct CarryTarget {
 
     Vec3 foot;
     const WallForPlants* wall = nullptr;
+    /// Off the room, in the air, where the pointer meets no surface.
+    bool aloft = false;
 };
 
 } // namespace game

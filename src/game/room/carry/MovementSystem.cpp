@@ -31,6 +31,7 @@
 #include "game/story_ui/menu/GameMenuUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -50,6 +51,18 @@ constexpr double kShortestDrag = 0.15;
 constexpr float kDegreesPerNotch = 15;
 /// Seconds. The second press of a double click comes sooner than this after the first.
 constexpr double kDoubleClick = 0.5;
+/// Pixels of a drag by the thing itself over which it keeps the grip it was taken by, and over which that grip then
+/// fades, until its foot is at the pointer.
+constexpr float kGripKept = 24;
+constexpr float kGripFade = 96;
+/// Two feet closer in height than this stand on one level.
+constexpr float kLevel = 0.05F;
+
+/// On one plant wall, or on tops of one height.
+bool OnOneLevel(const CarryTarget& a, const CarryTarget& b)
+{
+    return a.wall == b.wall && (a.wall || std::abs(a.foot.y - b.foot.y) < kLevel);
+}
 
 Vec2 Pointer()
 {
@@ -163,6 +176,7 @@ void MovementSystem::Grab(IMovable& movable, bool isCreated)
     Take(movable.entity(), movable, isCreated ? Arrival::UnderPointer : Arrival::InPlace);
     RememberPress();
     press.grabbing = true;
+    press.byTheThing = true;
     if (!isCreated)
         return;
     // It is already on the move: its foot is where the pointer points, and it follows from the first frame.
@@ -170,6 +184,37 @@ void MovementSystem::Grab(IMovable& movable, bool isCreated)
     press.dragged = true;
     press.foot = press.pointer;
     state = MoveState::Move;
+}
+
+Vec2 MovementSystem::Grip(Vec2 pointer) const
+{
+    const Vec2 grip = press.pointer - press.foot;
+    if (!press.byTheThing)
+        return grip;
+    const float beyond = glm::distance(pointer, press.pointer) - kGripKept;
+    return grip * (1 - std::clamp(beyond / kGripFade, 0.0F, 1.0F));
+}
+
+Vec2 MovementSystem::Grip() const
+{
+    return Grip(Pointer());
+}
+
+std::optional<CarryTarget> MovementSystem::HeldFor(Vec2 pointer) const
+{
+    return HoldAt(pointer).target;
+}
+
+MovementSystem::Held MovementSystem::HoldAt(Vec2 pointer) const
+{
+    const Vec2 grip = Grip(pointer);
+    const Held held{TargetAt(pointer - grip), grip};
+    if (!press.byTheThing || grip == Vec2(0) || press.seen.Contains(pointer))
+        return held;
+    const auto aimed = TargetAt(pointer);
+    if (!aimed || aimed->aloft || (held.target && OnOneLevel(*held.target, *aimed)))
+        return held;
+    return {aimed, Vec2(0)};
 }
 
 void MovementSystem::FollowPointer()
@@ -194,6 +239,7 @@ Plant* MovementSystem::GetMovingPlant() const
 void MovementSystem::RememberPress()
 {
     press = {Pointer(), Camera::Main->WorldToScreen(targetFoot), targetRotation, engine::Time::Now()};
+    press.seen = SeenArea();
 }
 
 void MovementSystem::UnavailableWhileCarrying(engine::Control& button)
@@ -232,8 +278,8 @@ void MovementSystem::Interact()
     }
     if (!UsesFinger() && state == MoveState::Move) {
         if (!ThrowAtCan()) {
-            Follow(Pointer() - Grip());
-            Hold();
+            Follow();
+            Hold(heldGrip);
             press.setsDown = true;
         }
         return;
@@ -246,8 +292,9 @@ void MovementSystem::Interact()
     if (state == MoveState::Move && !UsesFinger() && onHandle)
         press.foot = press.pointer;
     if (state == MoveState::Move) {
-        Hold();
+        Hold(Grip());
         press.onItself = !onHandle;
+        press.byTheThing = !onHandle;
     }
     // A switch that goes leaves its place empty: the second half of a double click on it must not set the thing down.
     const bool secondOfDoubleClick = lastSwitch && glm::distance(lastSwitch->pointer, press.pointer) < kDragDistance &&
@@ -340,7 +387,7 @@ void MovementSystem::OnUpdate()
     // Pressed on itself, it stays where it was shown until the press has become a drag.
     const bool clicking = press.grabbing && press.onItself && !press.dragged;
     if (state == MoveState::Move && !pressOnInterface && !overInterface && !clicking)
-        Follow(Pointer() - Grip());
+        Follow();
     else if (state == MoveState::Rotate)
         Rotate();
 
@@ -369,13 +416,13 @@ void MovementSystem::WatchPressOnInterface()
         pressOnInterface = InputManager::Instance->IsOverInterfaceControl();
 }
 
-void MovementSystem::Hold()
+void MovementSystem::Hold(Vec2 grip)
 {
     if (UsesFinger())
         return;
-    const Vec2 grip = Grip();
     press.pointer = Pointer();
     press.foot = press.pointer - grip;
+    press.seen = SeenArea();
     press.time = engine::Time::Now();
     press.grabbing = true;
     press.dragged = false;
@@ -460,21 +507,26 @@ engine::Area MovementSystem::SeenArea() const
     return seen;
 }
 
+std::optional<CarryTarget> MovementSystem::TargetAt(Vec2 screenPoint) const
+{
+    return CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity());
+}
+
 void MovementSystem::Move(Vec2 screenPoint)
 {
-    if (const auto target = CarryTarget::Find(Camera::Main->ScreenPointToRay(screenPoint), item->entity()))
+    if (const auto target = TargetAt(screenPoint))
         Aim(*target);
 }
 
-void MovementSystem::Follow(Vec2 screenPoint)
+void MovementSystem::Follow()
 {
+    const Held held = HoldAt(Pointer());
     // Past the room's edge the pointer meets nothing of the room: what follows it waits at its last place in the room
     // rather than float away out of it.
-    const engine::Ray ray = Camera::Main->ScreenPointToRay(screenPoint);
-    if (!MeetsTheRoom(ray))
+    if (!held.target || !MeetsTheRoom(Camera::Main->ScreenPointToRay(Pointer() - held.grip)))
         return;
-    if (const auto target = CarryTarget::Find(ray, item->entity()))
-        Aim(*target);
+    heldGrip = held.grip;
+    Aim(*held.target);
 }
 
 bool MovementSystem::MeetsTheRoom(const engine::Ray& ray) const

@@ -6,6 +6,7 @@
 #include "game/foundation/input/PlayerInputActions.h"
 #include "game/foundation/services/ISavedProgress.h"
 #include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MoveState.h"
 
 #include <optional>
@@ -112,8 +113,18 @@ public:
     /// Where its foot would be if it were set down now.
     Vec3 Target() const { return targetFoot; }
 
-    /// While it follows: from its foot on the screen to the pointer.
-    Vec2 Grip() const { return press.pointer - press.foot; }
+    /// While it follows: from its foot on the screen to the pointer, were the pointer there. A thing taken by itself,
+    /// such as a plant pressed by its leaves, is held by that grip at first, so that a small drag moves it as far as
+    /// the pointer; further on the grip fades, until the foot is at the pointer.
+    Vec2 Grip(Vec2 pointer) const;
+    /// The grip with the pointer where it is.
+    Vec2 Grip() const;
+    /// Where a drag holds the thing with the pointer there: the surface under the pointer is the one it goes on. Taken
+    /// by itself, while the pointer is still over where it stood when pressed, the grip alone places it, as what lay
+    /// behind its leaves was not aimed at; past that, the grip only shifts it across the surface that the pointer is
+    /// on, and where it would take the thing onto another, such as the floor before a sill, its foot goes to the
+    /// pointer.
+    std::optional<CarryTarget> HeldFor(Vec2 pointer) const;
     /// What the carried thing covers on the screen, in pixels, where it is headed.
     engine::Area SeenArea() const;
     bool IsThrownAway(const IMovable& movable) const;
@@ -144,6 +155,10 @@ private:
         /// thing down where it stands, as a click beside it would.
         bool onItself = false;
         bool drawnOut = false; ///< What it picked up is new, and came out of the panel under it.
+        /// It was on the thing itself, not on a handle: the grip fades as the drag goes on.
+        bool byTheThing = false;
+        /// What the thing covered on the screen.
+        engine::Area seen;
     };
 
     /// Where a thing comes into the hand: where it stands, or, new, at the start point or under the pointer.
@@ -168,13 +183,23 @@ private:
     /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
     void WaitAtStartPoint();
     void AnnounceStart(bool isCreated);
-    /// A mouse or a gamepad takes hold of the thing with this press: dragged, it is set down where it is let go.
-    void Hold();
+    /// A mouse or a gamepad takes hold of the thing with this press, by this grip: dragged, it is set down where it is
+    /// let go.
+    void Hold(Vec2 grip);
     void WatchPressOnInterface();
     void FollowGrab();
+    /// Where the thing would stand for a pointer at that point of the screen.
+    std::optional<CarryTarget> TargetAt(Vec2 screenPoint) const;
+    /// What a drag holds the thing by, with the pointer there, and where.
+    struct Held {
+        std::optional<CarryTarget> target;
+        Vec2 grip{0};
+    };
+    Held HoldAt(Vec2 pointer) const;
     void Move(Vec2 screenPoint);
-    /// Moves a following thing, but only where the pointer is on the room.
-    void Follow(Vec2 screenPoint);
+    /// Moves a following thing where the pointer holds it, but only where that is on the room, and keeps the grip that
+    /// it is held by.
+    void Follow();
     /// Whether the ray meets something of the room that shows, other than the carried thing.
     bool MeetsTheRoom(const engine::Ray& ray) const;
     void Aim(const CarryTarget& target);
@@ -196,6 +221,8 @@ private:
     bool lookedRound = false;
     MoveState state = MoveState::None;
     Press press;
+    /// The grip that the last drag held the thing by: none where its foot went to the pointer.
+    Vec2 heldGrip{0};
     /// The last press on a switch, during this carry.
     std::optional<Press> lastSwitch;
     /// A press that began on one of the interface's controls, such as a plant in the panel, is about the interface:

@@ -15,4 +15,9 @@ bool IsSoftwareDriver()
                                [&](std::string_view name) { return driver.find(name) != std::string_view::npos; });
 }
 
+bool CopiesImages()
+{
+    return epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+}
+
 } // namespace engine::gl

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/ShadowMap.h"
 
+#include "engine/render/gl/Driver.h"
+
 #include <epoxy/gl.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -18,7 +20,9 @@ constexpr float kWidestFilterTexels = 8;
 } // namespace
 
 ShadowMap::ShadowMap(int texels, bool supersampled, bool keepsStillApart)
-    : surface(Int2(texels), gl::Texture::Format::Shadow), supersampled(supersampled), keepsStillApart(keepsStillApart)
+    : surface(Int2(texels), gl::Texture::Format::Shadow),
+      supersampled(supersampled),
+      keepsStillApart(keepsStillApart && gl::CopiesImages())
 {
 }
 

@@ -18,7 +18,8 @@ namespace engine {
 /// stands there. A balloon that drifts then costs its own triangles, not the building's behind it.
 class ShadowMap {
 public:
-    /// A map for a picture that is later halved filters more widely, with other taps in each of four pixels.
+    /// A map for a picture that is later halved filters more widely, with other taps in each of four pixels. A map
+    /// keeps still things apart only where the driver copies textures itself.
     ShadowMap(int texels, bool supersampled, bool keepsStillApart = false);
 
     /// Returns true when the whole map was laid out anew, so that every shadow may have shifted. The map is drawn from

@@ -187,6 +187,12 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
          [&] {
              block.SetPosition({-6, 5, 8});
          }},
+        // The outline's layer is only as large as what is outlined: moved within it, and outgrowing it.
+        {"outline shifts a little",
+         [&] {
+             block.SetPosition({-6.2F, 5, 8});
+         }},
+        {"outline grows", [&] { block.Get<MeshRenderer>().mesh = Block(Vec3(5)); }},
         {"warning outline", [&] { block.Get<Outline>().isGreen = false; }},
         {"ghost", [&] { block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kRed.WithAlpha(0.5F)}; }},
         {"mist", [&] { other.Add<ParticleSystem>(ParticleStyle::Mist()).Play(), host.Wait(2); }},

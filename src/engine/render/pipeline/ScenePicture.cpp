@@ -14,6 +14,8 @@ constexpr float kOcclusionReach = 0.9F;
 // These two are fractions of the picture's height.
 constexpr float kLongestOcclusionReach = 0.035F;
 constexpr float kOutlineWidth = 0.0036F;
+/// The silhouettes' layer grows in steps of so many pixels.
+constexpr int kSilhouettesStep = 128;
 /// Pixels by which the blur of the contact shade and the smoothing of edges spread a change.
 constexpr float kFilterReach = 14;
 
@@ -461,7 +463,7 @@ std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
 
 TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
 {
-    // A layer of the picture's size, kept only while something is outlined.
+    // A layer of what is outlined, kept only while something is.
     if (list.outlined.empty())
         silhouettes.reset();
     TileMask reached(size);
@@ -472,13 +474,18 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
     if (tiles.IsEmpty())
         return tiles;
 
-    // The outline reads a little beyond its tiles, and what was drawn last time must not show there.
+    // The outline reads a little beyond its tiles, and what was drawn last time must not show there. The layer starts
+    // where the picture does, as drawing at another place would round the edges otherwise; beyond it the outline reads
+    // its edge, which is left empty but where the picture ends, as on a layer of the picture's size.
     const PixelArea drawn = reached.Extent();
-    if (!silhouettes) {
-        silhouettes.emplace(size);
+    const Int2 most(glm::min(glm::ceil(drawn.max) + 1.0F, Vec2(size)));
+    if (!silhouettes || glm::any(glm::lessThan(silhouettes->texture.Size(), most))) {
+        // Made a little larger, so that a thing that moves or turns does not make a new one in every frame.
+        silhouettes.emplace(glm::min((most + kSilhouettesStep - 1) / kSilhouettesStep * kSilhouettesStep, size));
         silhouettesDrawn = {Vec2(0), Vec2(size)};
     }
-    silhouettes->framebuffer.Bind();
+    // Drawn as on the picture, of which the layer keeps only its part.
+    Bind(silhouettes->framebuffer, size);
     glDisable(GL_DEPTH_TEST);
     kit.Scissor(drawn.With(silhouettesDrawn));
     glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
@@ -498,6 +505,7 @@ void ScenePicture::DrawOutlines(const TileMask& tiles)
         return;
     const gl::Program& program = Use(Shader::Outline);
     program.Set("uSource", silhouettes->texture, kSourceUnit);
+    program.Set("uCovered", Vec2(size) / Vec2(silhouettes->texture.Size()));
     program.Set("uWidth", OutlineWidth());
     kit.Cover(tiles);
 }

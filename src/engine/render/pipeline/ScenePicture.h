@@ -88,6 +88,7 @@ private:
     ShadowMap shadows;
     std::unique_ptr<PictureLayers> ownLayers;
     PictureLayers* layers;
+    /// From the picture's lower left corner to beyond what is outlined.
     std::optional<gl::Surface> silhouettes;
     /// Nothing is drawn on the silhouettes beyond this.
     PixelArea silhouettesDrawn;

@@ -327,11 +327,17 @@ void main()
 // meets or lies in, as the texels themselves tell.
 constexpr const char* kOutline = R"(
 uniform float uWidth;
+// The silhouettes' layer starts at the picture's corner, and may cover less of it: so many times its width and height.
+uniform vec2 uCovered;
 const float kLeast = 0.5 / 255.0;
 vec4 Fetched(vec2 pixels)
 {
     ivec2 most = textureSize(uSource, 0) - 1;
     return texelFetch(uSource, clamp(ivec2(floor(gl_FragCoord.xy + pixels)), ivec2(0), most), 0);
+}
+vec4 Near(vec2 pixels)
+{
+    return texture(uSource, (Here() + pixels * uPixel) * uCovered);
 }
 void main()
 {
@@ -342,7 +348,7 @@ void main()
     vec4 over = vec4(0.0);
     for (int way = 0; way < 16; ++way) {
         vec2 offset = kWays[way / 2] * (way % 2 == 0 ? uWidth : -uWidth);
-        near = max(near, texture(uSource, Here() + offset * uPixel));
+        near = max(near, Near(offset));
         vec4 there = Fetched(offset);
         over = max(over, vec4(there.rgb * 0.55, 1.0) * step(here + kLeast, there.a));
     }

@@ -43,6 +43,14 @@ void KeepFreedMemory()
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 }
 
+/// What the driver kept for a burst of drawing, such as turning the view or a run of card pictures, lies free once the
+/// picture has come to rest; held on to, it would stand under every burst after it. Handed back once per rest, it
+/// costs a few milliseconds in a frame that draws little.
+void HandBackFreedMemory()
+{
+    malloc_trim(0);
+}
+
 Finish FinestFor(Int2 size)
 {
     return size.x * size.y <= kMostSupersampledPixels ? Finish::Supersampled : Finish::Plain;
@@ -134,6 +142,10 @@ ScenePicture& Renderer::PictureFor(const View& view)
     restingFrames = drafting ? 0 : restingFrames + 1;
     if (restingFrames >= kDraftRestFrames)
         ForgetDraft();
+    const bool resting = restingFrames >= kDraftRestFrames && Time::Frame() - lastStillFrame >= kDraftRestFrames;
+    if (resting && !handedBack && live && software)
+        HandBackFreedMemory();
+    handedBack = resting;
     std::unique_ptr<ScenePicture>& picture = drafting ? draft : screen;
     if (!picture) {
         picture = std::make_unique<ScenePicture>(*kit, view.size, drafting ? Finish::Draft : finest,

@@ -77,6 +77,8 @@ private:
     int draftFramesLeft = 0;
     /// Frames since the draft was last shown.
     int restingFrames = 0;
+    /// Whether what was freed has been handed back since the picture last drew a draft or a still.
+    bool handedBack = false;
     bool live = false;
     bool software = false;
 };

@@ -13,7 +13,17 @@ namespace {
 std::shared_ptr<const Mesh> Combined(const std::vector<MeshRenderer*>& renderers, const Mat4& worldToResult,
                                      Detail detail)
 {
+    // Made at its size, as a batch of a room is some megabytes, which growing would hold about twice over.
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const MeshRenderer* renderer : renderers)
+        if (const auto& mesh = MeshAt(*renderer, detail)) {
+            vertices += mesh->vertices.size();
+            indices += mesh->indices.size() / 3 * 3;
+        }
     Mesh combined;
+    combined.vertices.reserve(vertices);
+    combined.indices.reserve(indices);
     for (const MeshRenderer* renderer : renderers) {
         const auto& mesh = MeshAt(*renderer, detail);
         if (!mesh)

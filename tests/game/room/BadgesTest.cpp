@@ -280,6 +280,84 @@ TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
                       "the farther plant's score are under the nearer one's badge");
 }
 
+/// Plants standing close together, as the player sees their badges with the info button.
+struct Crowd {
+    const char* name;
+    const char* scene;
+    /// Each plant and where it stands, across the floor: it goes on the top of whatever is there.
+    std::vector<std::pair<PlantName, Vec2>> plants;
+    /// How many of them show their wishes: too close together, some fold to their scores.
+    int withWishes;
+};
+
+const Crowd kCrowds[] = {
+    {"FourPlantsByTheBlindSill",
+     "Level_1_New",
+     {{PlantName::Basil, {13.3F, -6}},
+      {PlantName::Pilea, {13.3F, -4.2F}},
+      {PlantName::Vegetables, {11.8F, -5}},
+      {PlantName::Coleus, {11.9F, -3.5F}}},
+     2},
+    {"SmallPlantsBehindTheYuccaOnTheBalcony",
+     "Level_3_New",
+     {{PlantName::Yucca, {0, -9.5F}},
+      {PlantName::Pilea, {1.6F, -7.8F}},
+      {PlantName::African_Violet, {2.4F, -8.8F}},
+      {PlantName::Coleus, {4.2F, -8.4F}}},
+     3},
+    {"APhilodendronBeforeABegoniaByTheFlowerStand",
+     "Level_6_New",
+     {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
+     2},
+};
+
+struct CrowdedBadges : testing::TestWithParam<Crowd> {};
+
+INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
+                         [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
+
+// However close they stand, the player reads every plant's score over the badges before it, and its wishes, unless it
+// has folded to its score: none lies half hidden.
+TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore)
+{
+    const Crowd& crowd = GetParam();
+    DrawnRoom play(crowd.scene, false, 20);
+    std::vector<SinglePlantInfoUI*> badges;
+    for (const auto& [kind, spot] : crowd.plants)
+        badges.push_back(
+            play.PlacePlant(Top(spot), Assets::PlantOf(kind)).entity().FindInChildren<SinglePlantInfoUI>());
+    play.host.Wait(3);
+    play.host.input.Press(engine::Key::I);
+    play.host.Wait(1);
+    const engine::Image seen = play.host.Screenshot();
+    const auto depth = [](const SinglePlantInfoUI* badge) {
+        return engine::Camera::Main->WorldToScreen(badge->plant->entity().Position()).z;
+    };
+    int withWishes = 0;
+    for (const SinglePlantInfoUI* badge : badges) {
+        const std::string plant(ToString(badge->plant->objectSO->objectName));
+        ASSERT_TRUE(badge->IsShowing()) << plant;
+        std::vector<const SinglePlantInfoUI*> nearer;
+        for (const SinglePlantInfoUI* other : badges)
+            if (depth(other) < depth(badge))
+                nearer.push_back(other);
+        for (const SinglePlantInfoUI* other : nearer)
+            other->icons->SetActive(false);
+        const engine::Image uncovered = play.host.Screenshot();
+        for (const SinglePlantInfoUI* other : nearer)
+            other->icons->SetActive(true);
+        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str());
+        if (badge->wishes->IsActive()) {
+            ++withWishes;
+            const engine::Area wishes = badge->wishes->Get<engine::Rect>().ScreenArea();
+            const int hidden = Changed(seen, uncovered, wishes);
+            EXPECT_LE(float(hidden), 0.03F * wishes.Size().x * wishes.Size().y)
+                << hidden << " pixels of " << plant << "'s wishes are under a nearer badge";
+        }
+    }
+    EXPECT_GE(withWishes, crowd.withWishes) << "badges that show their wishes";
+}
+
 } // namespace
 
 } // namespace game

@@ -174,12 +174,20 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             shown.push_back(badge->icons->Child(0).Get<engine::Rect>().ScreenArea());
         return shown;
     };
+    // Its score stands where it stands in the badge whole, whichever side its wishes are on, and folded it is
+    // rounded by its ring there.
     const auto expectAboveTheirPots = [&] {
         const std::vector<engine::Area> shown = areas();
+        const engine::View view = engine::Camera::Main->GetView();
         for (std::size_t i = 0; i < badges.size(); ++i) {
             const Vec3 pot = engine::Camera::Main->WorldToScreen(badges[i]->plant->entity().Position());
             const Vec3 anchor = engine::Camera::Main->WorldToScreen(badges[i]->Anchor());
-            EXPECT_NEAR(shown[i].Center().x, anchor.x, 1) << i;
+            if (SinglePlantInfoUI::ShowsWishes(badges[i]->GetForm())) {
+                const engine::Area score = badges[i]->ScoreOnScreen();
+                EXPECT_NEAR(score.min.x, badges[i]->ScoreOnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
+            } else {
+                EXPECT_NEAR(shown[i].Center().x, anchor.x, 1) << i;
+            }
             EXPECT_NEAR(shown[i].min.y, anchor.y, 1) << i;
             EXPECT_GT(shown[i].min.y, pot.y) << i;
         }
@@ -218,25 +226,27 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffT
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // A still one covered in part by the badge of a nearer still plant, or over the carried plant.
+    // A still one whose wishes a nearer still plant's badge covers in part, or one over the carried plant, pales; in
+    // this crowd the badges keep off one another's wishes.
     const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
         int back = 0;
+        const engine::View view = engine::Camera::Main->GetView();
         for (const Plant* plant : plants) {
             if (plant == carried)
                 continue;
-            const bool behind =
-                (carried && meet(BodyOnScreen(*carried, engine::Camera::Main->GetView()), area(plant))) ||
-                std::ranges::any_of(plants, [&](const Plant* other) {
-                    return other != plant && other != carried && depth(other) < depth(plant) &&
-                           meet(area(other), area(plant));
-                });
+            const engine::Area wishes = badge(plant)->WishesOnScreen(view, badge(plant)->GetForm());
+            const bool covered = std::ranges::any_of(plants, [&](const Plant* other) {
+                return other != plant && other != carried && depth(other) < depth(plant) && meet(area(other), wishes);
+            });
+            EXPECT_FALSE(covered) << "plant " << plant->entity().Position().x;
+            const bool behind = carried && meet(BodyOnScreen(*carried, view), area(plant));
             // A nearer one may step back too, over what it would cover behind it.
             if (behind) {
                 EXPECT_FLOAT_EQ(alpha(plant), 0.5F) << "plant " << plant->entity().Position().x;
             }
             back += behind;
         }
-        EXPECT_GT(back, 0) << "the crowd's badges meet";
+        EXPECT_TRUE(!carried || back > 0) << "the carried plant lies under some badges";
     };
     using Form = SinglePlantInfoUI::Form;
 

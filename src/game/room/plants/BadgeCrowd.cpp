@@ -9,6 +9,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,156 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 /// pales over it.
 constexpr float kFoldOver = 1.0F / 3;
 constexpr float kPaleOver = 1.0F / 8;
+
+/// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
+/// looks a little less settled, and a folded one has lost them.
+constexpr SinglePlantInfoUI::Form kStillForms[] = {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft,
+                                                   SinglePlantInfoUI::Form::Ring};
+constexpr float kFormCost[] = {0, 1, 8};
+/// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
+/// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold.
+constexpr float kScoreHidden = 100;
+constexpr float kWishesHidden = 10;
+constexpr float kPlantHidden = 12;
+/// Pixels past its edge that a tag's shadow darkens.
+constexpr float kShadow = 3;
+/// Enough for a crowd to settle: each round only a few badges change.
+constexpr int kRounds = 6;
+/// So many badges that could meet are weighed in every set of forms they could take; more, one by one.
+constexpr std::size_t kWeighedTogether = 6;
+
+/// A still plant's badge, and what it covers on the screen in each form it may take.
+struct Shown {
+    SinglePlantInfoUI* badge;
+    engine::Area body;
+    float depth;
+    struct Way {
+        engine::Area tag, score, wishes;
+    };
+    Way ways[std::size(kStillForms)]{};
+    /// The form taken.
+    std::size_t way = 0;
+
+    const Way& Taken() const { return ways[way]; }
+    /// What it covers in any form.
+    engine::Area Reach() const
+    {
+        engine::Area reach = body;
+        for (const Way& as : ways)
+            if (!as.tag.IsEmpty())
+                reach = {glm::min(reach.min, as.tag.min), glm::max(reach.max, as.tag.max)};
+        return reach;
+    }
+};
+
+/// What the player loses where a nearer badge is drawn over a farther one and its plant.
+float Between(const Shown& nearer, const Shown& farther)
+{
+    const Shown::Way& over = nearer.Taken();
+    const Shown::Way& under = farther.Taken();
+    return (Meet(over.tag, under.score) ? kScoreHidden : 0) + (Meet(over.tag, under.wishes) ? kWishesHidden : 0) +
+           (Covers(over.tag, farther.body, kFoldOver) ? kPlantHidden : 0);
+}
+
+float Pair(const Shown& a, const Shown& b)
+{
+    return a.depth < b.depth ? Between(a, b) : Between(b, a);
+}
+
+/// What a badge's form costs among a group, with the others' as they are.
+float CostOf(const Shown& mine, const std::vector<Shown*>& group)
+{
+    float cost = kFormCost[mine.way];
+    for (const Shown* other : group)
+        if (other != &mine)
+            cost += Pair(mine, *other);
+    return cost;
+}
+
+float Total(const std::vector<Shown*>& group)
+{
+    float cost = 0;
+    for (std::size_t at = 0; at < group.size(); ++at) {
+        cost += kFormCost[group[at]->way];
+        for (std::size_t next = at + 1; next < group.size(); ++next)
+            cost += Pair(*group[at], *group[next]);
+    }
+    return cost;
+}
+
+/// The badges that could meet, or lie over one another's plants, in whatever forms they take: each group is weighed
+/// alone.
+std::vector<std::vector<Shown*>> Groups(std::vector<Shown>& still)
+{
+    std::vector<std::size_t> leader(still.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto find = [&](std::size_t at) {
+        while (leader[at] != at)
+            at = leader[at] = leader[leader[at]];
+        return at;
+    };
+    for (std::size_t at = 0; at < still.size(); ++at)
+        for (std::size_t next = at + 1; next < still.size(); ++next)
+            if (Meet(still[at].Reach(), still[next].Reach()))
+                leader[find(at)] = find(next);
+    std::vector<std::vector<Shown*>> groups(still.size());
+    for (std::size_t at = 0; at < still.size(); ++at)
+        groups[find(at)].push_back(&still[at]);
+    std::erase_if(groups, [](const std::vector<Shown*>& group) { return group.empty(); });
+    return groups;
+}
+
+/// Gives each badge the form that costs the player least: among a few, the cheapest set of forms, the first found of
+/// equals, starting from every badge whole; among more, one by one, the farthest first, as it gives way without losing
+/// anything, until none changes.
+void ChooseForms(std::vector<Shown>& still)
+{
+    constexpr std::size_t kForms = std::size(kStillForms);
+    for (std::vector<Shown*>& group : Groups(still)) {
+        std::ranges::stable_sort(group, std::ranges::greater{}, &Shown::depth);
+        if (group.size() <= kWeighedTogether) {
+            // Every set of forms, counted as a number in base three.
+            std::vector<std::size_t> best(group.size(), 0);
+            float least = Total(group);
+            std::size_t sets = 1;
+            for (std::size_t at = 0; at < group.size(); ++at)
+                sets *= kForms;
+            for (std::size_t set = 1; set < sets; ++set) {
+                std::size_t digits = set;
+                for (Shown* mine : group) {
+                    mine->way = digits % kForms;
+                    digits /= kForms;
+                }
+                if (const float cost = Total(group); cost < least) {
+                    least = cost;
+                    std::ranges::transform(group, best.begin(), &Shown::way);
+                }
+            }
+            for (std::size_t at = 0; at < group.size(); ++at)
+                group[at]->way = best[at];
+            continue;
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            bool changed = false;
+            for (Shown* mine : group) {
+                const std::size_t was = mine->way;
+                std::size_t best = was;
+                float least = CostOf(*mine, group);
+                for (std::size_t way = 0; way < kForms; ++way) {
+                    mine->way = way;
+                    if (const float cost = CostOf(*mine, group); cost < least) {
+                        least = cost;
+                        best = way;
+                    }
+                }
+                mine->way = best;
+                changed |= best != was;
+            }
+            if (!changed)
+                break;
+        }
+    }
+}
 
 } // namespace
 
@@ -58,15 +209,7 @@ void BadgeCrowd::OnLateUpdate()
     if (!shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance || !MovementSystem::Instance)
         return;
     const engine::View view = engine::Camera::Main->GetView();
-    struct Shown {
-        SinglePlantInfoUI* badge;
-        engine::Area body;
-        float depth;
-        bool folded = false;
-        engine::Area area{};
-        /// Its score as it would stand whole, and as it stands in the form taken.
-        engine::Area wholeScore{}, score{};
-    };
+    using Form = SinglePlantInfoUI::Form;
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
     std::vector<float> depths;
@@ -76,46 +219,31 @@ void BadgeCrowd::OnLateUpdate()
             continue;
         plants.push_back(BodyOnScreen(*placed, view));
         depths.push_back(view.ToScreen(placed->entity().Position()).z);
-        if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
-            still.push_back({badge, plants.back(), view.ToScreen(placed->entity().Position()).z});
+        if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+            Shown& mine = still.emplace_back(Shown{badge, plants.back(), depths.back()});
+            // A tag's shadow reaches a little past its edge.
+            const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
+            for (std::size_t at = 0; at < std::size(kStillForms); ++at)
+                mine.ways[at] = {badge->OnScreen(view, kStillForms[at]),
+                                 clear(badge->ScoreOnScreen(view, kStillForms[at])),
+                                 clear(badge->WishesOnScreen(view, kStillForms[at]))};
+        }
     }
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
     const std::optional<engine::Area> inHand =
         carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
     const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
 
-    // The player must see the plant behind a nearer badge and what it scores: a badge that would hide either folds to
-    // its score. Whether to fold is weighed on the badges whole, so that folding one changes nothing of what is
-    // weighed. A badge pales where it meets a nearer one, or the plant in the hand, which shows through it.
-    using Form = SinglePlantInfoUI::Form;
-    for (Shown& mine : still)
-        mine.wholeScore = mine.badge->ScoreOnScreen(view, Form::Whole);
-    for (Shown& mine : still) {
-        const engine::Area whole = mine.badge->OnScreen(view, Form::Whole);
-        mine.folded = std::ranges::any_of(still, [&](const Shown& other) {
-            return other.depth > mine.depth && (Meet(other.wholeScore, whole) || Covers(whole, other.body, kFoldOver));
-        });
-        mine.area = mine.badge->OnScreen(view, mine.folded ? Form::Ring : Form::Whole);
-    }
-    // Where a nearer one, even folded, lies over a farther one's score, the farther folds too, round its score.
-    for (Shown& mine : still) {
-        if (!mine.folded && std::ranges::any_of(still, [&](const Shown& other) {
-                return other.depth < mine.depth && Meet(other.area, mine.wholeScore);
-            })) {
-            mine.folded = true;
-            mine.area = mine.badge->OnScreen(view, Form::Ring);
-        }
-        mine.score = mine.folded ? mine.badge->ScoreOnScreen(view, Form::Ring) : mine.wholeScore;
-    }
-    // A nearer one that still covers some of a farther plant, or its score, pales over it too, so that they show
-    // through.
+    ChooseForms(still);
+    // Where a nearer one still covers some of its wishes it pales, so that they show through; so does a nearer one
+    // over some of a farther plant, or its score, and one over the plant in the hand.
     for (const Shown& mine : still)
-        mine.badge->ShowStill(mine.folded,
-                              onTheCarried(mine.area) || std::ranges::any_of(still, [&](const Shown& other) {
+        mine.badge->ShowStill(kStillForms[mine.way],
+                              onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
                                   if (other.depth < mine.depth)
-                                      return Meet(other.area, mine.area);
-                                  return other.depth > mine.depth &&
-                                         (Covers(mine.area, other.body, kPaleOver) || Meet(mine.area, other.score));
+                                      return Meet(other.Taken().tag, mine.Taken().wishes);
+                                  return other.depth > mine.depth && (Covers(mine.Taken().tag, other.body, kPaleOver) ||
+                                                                      Meet(mine.Taken().tag, other.Taken().score));
                               }));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
@@ -126,10 +254,10 @@ void BadgeCrowd::OnLateUpdate()
     if (!mine || !mine->IsShowing())
         return;
     const auto meetsBadge = [&](const engine::Area& area) {
-        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.area, area); });
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().tag, area); });
     };
     const auto meetsScore = [&](const engine::Area& area) {
-        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.score, area); });
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().score, area); });
     };
     const auto meetsPlant = [&](const engine::Area& area) {
         return std::ranges::any_of(plants, [&](const engine::Area& plant) { return Meet(plant, area); });

@@ -43,11 +43,17 @@ bool Beside(SinglePlantInfoUI::Form as)
     return as == SinglePlantInfoUI::Form::Left || as == SinglePlantInfoUI::Form::Right;
 }
 
+engine::Insets Mirrored(const engine::Insets& insets)
+{
+    return {insets.right, insets.top, insets.left, insets.bottom};
+}
+
 } // namespace
 
 void SinglePlantInfoUI::OnCreate()
 {
     padding = Tag().Get<engine::Layout>().padding;
+    wishesPadding = wishes->Get<engine::Layout>().padding;
     style = Tag().Get<engine::Panel>().style;
     fill = Tag().Get<engine::Panel>().color;
     icons->SetActive(false);
@@ -91,6 +97,8 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Foot(form));
+    // Its score may have grown a digit.
+    Tag().Get<engine::Rect>().pivot.x = Pivot(form);
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -109,13 +117,13 @@ Vec3 SinglePlantInfoUI::Anchor() const
 engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) const
 {
     // Only one of the two sizes is laid out at a time.
-    const bool whole = as == Form::Whole;
-    const Vec2 size = whole == (form == Form::Whole) ? Tag().Get<engine::Rect>().ScreenArea().Size()
-                      : whole                        ? wholeSize
-                                                     : ringSize;
+    const Vec2 size = ShowsWishes(as)     ? WholeSize()
+                      : ShowsWishes(form) ? ringSize
+                                          : Tag().Get<engine::Rect>().ScreenArea().Size();
     const Vec2 at(view.ToScreen(Foot(as)));
     const float bottom = Beside(as) ? at.y - size.y / 2 : at.y;
-    return {{at.x - size.x / 2, bottom}, {at.x + size.x / 2, bottom + size.y}};
+    const float left = at.x - size.x * Pivot(as);
+    return {{left, bottom}, {left + size.x, bottom + size.y}};
 }
 
 engine::Area SinglePlantInfoUI::ScoreOnScreen() const
@@ -125,19 +133,56 @@ engine::Area SinglePlantInfoUI::ScoreOnScreen() const
 
 engine::Area SinglePlantInfoUI::ScoreOnScreen(const engine::View& view, Form as) const
 {
-    // Whole, it leads the row of wishes; folded, the ring rounds it alone.
+    // Whole, it leads the row of wishes, or ends it; folded, the ring rounds it alone.
     const engine::Area tag = OnScreen(view, as);
     const Vec2 size = ScoreOnScreen().Size();
-    auto& laidOut = Tag().Get<engine::Rect>();
-    const float scale = laidOut.ScreenArea().Size().y / laidOut.Size().y;
-    const float left = as == Form::Whole ? tag.min.x + padding.left * scale : tag.Center().x - size.x / 2;
+    const float left = as == Form::Whole        ? tag.min.x + padding.left * Scale()
+                       : as == Form::WishesLeft ? tag.max.x - padding.left * Scale() - size.x
+                                                : tag.Center().x - size.x / 2;
     const float bottom = tag.Center().y - size.y / 2;
     return {{left, bottom}, {left + size.x, bottom + size.y}};
 }
 
-void SinglePlantInfoUI::ShowStill(bool folded, bool behind)
+engine::Area SinglePlantInfoUI::WishesOnScreen(const engine::View& view, Form as) const
 {
-    Take(folded ? Form::Ring : Form::Whole);
+    if (!ShowsWishes(as))
+        return {};
+    const engine::Area tag = OnScreen(view, as);
+    const engine::Area score = ScoreOnScreen(view, as);
+    const float scale = Scale();
+    const float gap = Tag().Get<engine::Layout>().spacing * scale;
+    const float bottom = tag.min.y + padding.bottom * scale;
+    const float top = tag.max.y - padding.top * scale;
+    if (as == Form::Whole)
+        return {{score.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
+    return {{tag.min.x + padding.right * scale, bottom}, {score.min.x - gap, top}};
+}
+
+float SinglePlantInfoUI::Pivot(Form as) const
+{
+    if (as != Form::WishesLeft)
+        return 0.5F;
+    // Its score stands where it stands in the badge whole: as far from the tag's right edge as it is from the left
+    // edge there.
+    const float width = WholeSize().x;
+    const float score = ScoreOnScreen().Size().x;
+    return width <= 0 ? 0.5F : 1.5F - (2 * padding.left * Scale() + score) / width;
+}
+
+Vec2 SinglePlantInfoUI::WholeSize() const
+{
+    return ShowsWishes(form) ? Tag().Get<engine::Rect>().ScreenArea().Size() : wholeSize;
+}
+
+float SinglePlantInfoUI::Scale() const
+{
+    auto& laidOut = Tag().Get<engine::Rect>();
+    return laidOut.Size().y <= 0 ? 1 : laidOut.ScreenArea().Size().y / laidOut.Size().y;
+}
+
+void SinglePlantInfoUI::ShowStill(Form as, bool behind)
+{
+    Take(as);
     // The canvases of badges are ordered by their plants' distance.
     icons->Get<engine::Canvas>().order = kCanvasOrder;
     const float step = kFadeSpeed * engine::Time::Delta();
@@ -165,17 +210,24 @@ void SinglePlantInfoUI::Fade(float to)
 
 void SinglePlantInfoUI::Take(Form as)
 {
-    const bool whole = as == Form::Whole;
+    const bool whole = ShowsWishes(as);
     // Gold rings the carried plant's alone.
     const bool gold = !whole && plant->IsCarried();
     if (as == form && gold == golden)
         return;
-    if (whole != (form == Form::Whole))
+    if (whole != ShowsWishes(form))
         (whole ? ringSize : wholeSize) = Tag().Get<engine::Rect>().ScreenArea().Size();
     wishes->SetActive(whole);
+    // The wishes go before the score or after it, each edge keeping the room that it has on the other side.
+    const bool leftwards = as == Form::WishesLeft;
+    if ((&Tag().Child(0) == wishes.Get()) != leftwards)
+        wishes->SetSiblingIndex(leftwards ? 0 : 1);
+    wishes->Get<engine::Layout>().padding = leftwards ? Mirrored(wishesPadding) : wishesPadding;
     // Round the score alone; a gold ring leaves more room inside its edge.
     const float side = std::min(padding.left, padding.right) + (gold ? kRingRoom : 0);
-    Tag().Get<engine::Layout>().padding = whole ? padding : engine::Insets{side, padding.top, side, padding.bottom};
+    Tag().Get<engine::Layout>().padding = leftwards ? Mirrored(padding)
+                                          : whole   ? padding
+                                                    : engine::Insets{side, padding.top, side, padding.bottom};
     engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
     look = style;
     if (gold) {
@@ -184,7 +236,8 @@ void SinglePlantInfoUI::Take(Form as)
     }
     golden = gold;
     form = as;
-    Tag().Get<engine::Rect>().pivot.y = Beside(as) ? 0.5F : 0;
+    auto& rect = Tag().Get<engine::Rect>();
+    rect.pivot = {Pivot(as), Beside(as) ? 0.5F : 0};
     icons->SetPosition(Foot(as));
 }
 
@@ -197,7 +250,7 @@ Vec3 SinglePlantInfoUI::Foot(Form as) const
     const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
     const engine::Area body = BodyOnScreen(*plant, view);
     const float reach =
-        (form == Form::Whole ? ringSize.x : Tag().Get<engine::Rect>().ScreenArea().Size().x) / 2 + kBeside;
+        (ShowsWishes(form) ? ringSize.x : Tag().Get<engine::Rect>().ScreenArea().Size().x) / 2 + kBeside;
     return view.ToWorld({as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z});
 }
 

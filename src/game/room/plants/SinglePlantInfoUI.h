@@ -41,9 +41,14 @@ public:
     /// sill from one on the floor in front of it.
     Ref<engine::Decal> foot;
 
-    /// How the carried plant's badge shows: whole; folded to its score in a gold ring, its wishes left to the needs
-    /// card; or that ring beside the top of its plant, to the left or the right, below where badges float.
-    enum class Form { Whole, Ring, Left, Right };
+    /// How a badge shows: whole; whole with its wishes to the left of its score, which stays where it was, clear of a
+    /// badge that would cover them on the right; folded to its score, in a gold ring for the carried plant, whose
+    /// wishes the needs card shows; or that ring beside the top of its plant, to the left or the right, below where
+    /// badges float.
+    enum class Form { Whole, WishesLeft, Ring, Left, Right };
+
+    /// Whether a form shows the wishes.
+    static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft; }
 
     bool IsShowing() const { return showing; }
     /// How strongly it is drawn: 1, or paler where it must let what is behind it show through.
@@ -58,9 +63,11 @@ public:
     /// What its score covers on the screen, as drawn, or in a form.
     engine::Area ScoreOnScreen() const;
     engine::Area ScoreOnScreen(const engine::View& view, Form as) const;
-    /// A still plant's: `folded` to its score where it would hide much of what is behind it, and paler `behind` what
-    /// must stay in view (see BadgeCrowd).
-    void ShowStill(bool folded, bool behind);
+    /// What its wishes cover on the screen in a form: nothing where it is folded.
+    engine::Area WishesOnScreen(const engine::View& view, Form as) const;
+    /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it
+    /// (see BadgeCrowd).
+    void ShowStill(Form as, bool behind);
     /// The carried plant's, in full colour, drawn over the other badges or `under` them.
     void ShowCarried(Form as, bool under);
 
@@ -80,8 +87,15 @@ private:
     /// The rounded tag that holds it all.
     Entity& Tag() const;
 
-    /// The look of the badge whole.
-    engine::Insets padding;
+    /// How far the tag reaches to the right of where it stands, as a share of its width, in a form.
+    float Pivot(Form as) const;
+    /// Its size on the screen with its wishes.
+    Vec2 WholeSize() const;
+    /// How many pixels on the screen to a unit of its layout.
+    float Scale() const;
+
+    /// The look of the badge whole, its wishes on the right.
+    engine::Insets padding, wishesPadding;
     engine::PanelStyle style;
     engine::Color fill;
     /// Its sizes on the screen, whole and folded, as they were last laid out; a badge keeps one size on the screen

@@ -127,12 +127,16 @@ std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
     const SinglePlantInfoUI* badge = ShownBadge(plant);
     if (!badge)
         return std::nullopt;
-    // Folded to a ring, it may open out again in any frame as the plant is carried: what it would cover then counts
-    // too, or the handles would have to leave their place just as the player reaches for one.
+    // Folded to a ring, it may open out again in any frame as the plant is carried, with its wishes on either side of
+    // its score: what it would cover then counts too, or the handles would have to leave their place just as the
+    // player reaches for one.
     const engine::View view = engine::Camera::Main->GetView();
-    const engine::Area shown = badge->OnScreen(view);
-    const engine::Area whole = badge->OnScreen(view, SinglePlantInfoUI::Form::Whole);
-    return engine::Area{glm::min(shown.min, whole.min), glm::max(shown.max, whole.max)};
+    engine::Area reach = badge->OnScreen(view);
+    for (const auto as : {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft}) {
+        const engine::Area whole = badge->OnScreen(view, as);
+        reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
+    }
+    return reach;
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -80,7 +80,10 @@ float Between(const Shown& nearer, const Shown& farther)
 {
     const Shown::Way& over = nearer.Taken();
     const Shown::Way& under = farther.Taken();
-    return (Meet(over.tag, under.score) ? kScoreHidden : 0) + (Meet(over.tag, under.wishes) ? kWishesHidden : 0) +
+    // Wishes are read with their score: with it hidden they are as good as lost, and only add to what lies in a heap.
+    const bool scoreHidden = Meet(over.tag, under.score);
+    const bool wishesLost = !under.wishes.IsEmpty() && (scoreHidden || Meet(over.tag, under.wishes));
+    return (scoreHidden ? kScoreHidden : 0) + (wishesLost ? kWishesHidden : 0) +
            (Covers(over.tag, farther.body, kFoldOver) ? kPlantHidden : 0);
 }
 
@@ -133,8 +136,8 @@ std::vector<std::vector<Shown*>> Groups(std::vector<Shown>& still)
 }
 
 /// Gives each badge the form that costs the player least: among a few, the cheapest set of forms, the first found of
-/// equals, starting from every badge whole; among more, one by one, the farthest first, as it gives way without losing
-/// anything, until none changes.
+/// equals, starting from every badge whole; among more, one or two at a time, the farthest first, as it gives way
+/// without losing anything, until none changes.
 void ChooseForms(std::vector<Shown>& still)
 {
     constexpr std::size_t kForms = std::size(kStillForms);
@@ -162,6 +165,7 @@ void ChooseForms(std::vector<Shown>& still)
                 group[at]->way = best[at];
             continue;
         }
+        // One by one, then two by two where they meet, as one may give way only if the other does.
         for (int round = 0; round < kRounds; ++round) {
             bool changed = false;
             for (Shown* mine : group) {
@@ -178,6 +182,29 @@ void ChooseForms(std::vector<Shown>& still)
                 mine->way = best;
                 changed |= best != was;
             }
+            for (std::size_t at = 0; at < group.size(); ++at)
+                for (std::size_t next = at + 1; next < group.size(); ++next) {
+                    Shown& a = *group[at];
+                    Shown& b = *group[next];
+                    if (!Meet(a.Reach(), b.Reach()))
+                        continue;
+                    const auto both = [&] { return CostOf(a, group) + CostOf(b, group) - Pair(a, b); };
+                    const std::size_t was[] = {a.way, b.way};
+                    std::size_t best[] = {a.way, b.way};
+                    float least = both();
+                    for (std::size_t set = 0; set < kForms * kForms; ++set) {
+                        a.way = set % kForms;
+                        b.way = set / kForms;
+                        if (const float cost = both(); cost < least) {
+                            least = cost;
+                            best[0] = a.way;
+                            best[1] = b.way;
+                        }
+                    }
+                    a.way = best[0];
+                    b.way = best[1];
+                    changed |= best[0] != was[0] || best[1] != was[1];
+                }
             if (!changed)
                 break;
         }

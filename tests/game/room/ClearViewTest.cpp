@@ -1,6 +1,7 @@
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Rect.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <functional>
 
@@ -73,6 +74,41 @@ TEST(CardsOverTheHand, FadeWhileThePointerIsOverThemAndComeBackAfter)
     play.player.pointer.MoveTo(card.ScreenArea().max + Vec2(40));
     play.host.Wait(0.5F);
     EXPECT_NEAR(alpha(), resting, 0.02F);
+}
+
+// A card over the badge of a plant whose score the carried one changes fades, so that the player sees every change it
+// makes; over a badge that stays as it was it does not.
+TEST(CardsOverTheHand, FadeOverABadgeWhoseScoreTheCarriedPlantChanges)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+    play.host.Wait(1);
+    // It loves every small plant.
+    Plant& lover = play.PlacePlant(Ground({1.5F, 0, 3}), Assets::PlantOf(PlantName::Aglaonema));
+    Plant& alone = play.PlacePlant(Ground({-3, 0, 2.5F}), Assets::PlantOf(PlantName::Fern));
+    play.host.Wait(3);
+    RoomPlay::TakePlant(Assets::PlantOf(PlantName::Pilea));
+    ASSERT_TRUE(play.player.CarryTo(Ground({1.5F, 0, 1.6F})));
+    play.host.Wait(1);
+    const auto* changed = lover.entity().FindInChildren<SinglePlantInfoUI>();
+    const auto* unchanged = alone.entity().FindInChildren<SinglePlantInfoUI>();
+    ASSERT_TRUE(changed->ShowsAChange());
+    ASSERT_FALSE(unchanged->ShowsAChange());
+
+    engine::Rect& card = ShownTips().Get<engine::Rect>();
+    const auto alpha = [&] { return card.entity().Get<engine::Opacity>().alpha; };
+    const float resting = alpha();
+    const Vec2 rest = card.ScreenPosition();
+    const auto over = [&](const SinglePlantInfoUI* badge) {
+        const engine::Area score = badge->ScoreOnScreen();
+        // Its corner on the score, clear of the carried plant.
+        card.SetScreenPosition(rest + score.Center() - Vec2(card.ScreenArea().max.x, card.ScreenArea().min.y) +
+                               Vec2(-2, 2));
+        play.host.Wait(0.5F);
+        return alpha();
+    };
+    EXPECT_LT(over(changed), 0.2F);
+    EXPECT_NEAR(over(unchanged), resting, 0.02F);
+    card.SetScreenPosition(rest);
 }
 
 } // namespace

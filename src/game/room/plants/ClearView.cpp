@@ -6,7 +6,10 @@
 #include "engine/ui/Rect.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -27,7 +30,7 @@ void ClearView::OnCreate()
 void ClearView::OnLateUpdate()
 {
     auto& opacity = entity().Get<engine::Opacity>();
-    const float wanted = CoversCarriedThing() || CoversPointer() ? kSeeThrough : resting;
+    const float wanted = CoversCarriedThing() || CoversAChangedScore() || CoversPointer() ? kSeeThrough : resting;
     opacity.alpha += (wanted - opacity.alpha) * engine::Clamp01(engine::Time::Delta() * kRate);
 }
 
@@ -36,6 +39,19 @@ bool ClearView::CoversPointer()
     // The card lets the pointer through to the room: one over it reaches for what lies under it.
     return entity().IsActive() &&
            entity().Get<engine::Rect>().ScreenArea().Contains(engine::Devices::Get().PointerPosition());
+}
+
+bool ClearView::CoversAChangedScore()
+{
+    if (!MovementSystem::Instance || !MovementSystem::Instance->Carried() || !entity().IsActive() ||
+        !PlantsOnSceneCollection::Instance)
+        return false;
+    const engine::Area panel = entity().Get<engine::Rect>().ScreenArea();
+    return std::ranges::any_of(PlantsOnSceneCollection::Instance->collection, [&](const Ref<Plant>& placed) {
+        const auto* badge = placed ? placed->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+        return badge && badge->ShowsAChange() && badge->icons->IsActive() &&
+               !panel.Within(badge->ScoreOnScreen()).IsEmpty();
+    });
 }
 
 bool ClearView::CoversCarriedThing()

@@ -103,7 +103,8 @@ void SinglePlantInfoUI::OnLateUpdate()
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
     foot->size = {pot.x * kFootShade, foot->size.y, pot.z * kFootShade};
-    scoreText->text = std::to_string(plant->GetScore());
+    shownScore = plant->GetScore();
+    scoreText->text = std::to_string(shownScore);
     Light(sunlight, plant->GetSunlight() == plant->objectSO->sunlight);
     Light(humidity, plant->GetHumidity() == plant->objectSO->humidity);
     Light(star, plant->PlantHasBonusStar());

@@ -51,6 +51,8 @@ public:
     static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft; }
 
     bool IsShowing() const { return showing; }
+    /// Whether it shows a score other than the plant had when the badges last hid: what is carried changes it.
+    bool ShowsAChange() const { return showing && shownScore != previousScore; }
     /// How strongly it is drawn: 1, or paler where it must let what is behind it show through.
     float Alpha() const { return alpha; }
     Form GetForm() const { return form; }
@@ -105,6 +107,7 @@ private:
     float alpha = 1;
     bool golden = false;
     int previousScore = 0;
+    int shownScore = 0;
     bool showing = false;
 };
 

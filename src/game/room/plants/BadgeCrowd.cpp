@@ -34,8 +34,8 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 constexpr float kFoldOver = 1.0F / 3;
 constexpr float kPaleOver = 1.0F / 8;
 
-/// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
-/// looks a little less settled, and a folded one has lost them.
+/// The forms a still plant's badge may take, in the order of SinglePlantInfoUI::StillForms, and what each costs the
+/// player: one with its wishes on the other side looks a little less settled, and a folded one has lost them.
 constexpr SinglePlantInfoUI::Form kStillForms[] = {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft,
                                                    SinglePlantInfoUI::Form::Ring};
 constexpr float kFormCost[] = {0, 1, 8};
@@ -46,6 +46,8 @@ constexpr float kWishesHidden = 10;
 constexpr float kPlantHidden = 12;
 /// Pixels past its edge that a tag's shadow darkens.
 constexpr float kShadow = 3;
+/// Pixels that what the forms hang on may move and leave them as they were.
+constexpr float kSway = 2;
 /// Enough for a crowd to settle: each round only a few badges change.
 constexpr int kRounds = 6;
 /// So many badges that could meet are weighed in every set of forms they could take; more, one by one.
@@ -62,6 +64,8 @@ struct Shown {
     Way ways[std::size(kStillForms)]{};
     /// The form taken.
     std::size_t way = 0;
+    /// The others it could meet in any form.
+    std::vector<Shown*> near;
 
     const Way& Taken() const { return ways[way]; }
     /// What it covers in any form.
@@ -92,13 +96,12 @@ float Pair(const Shown& a, const Shown& b)
     return a.depth < b.depth ? Between(a, b) : Between(b, a);
 }
 
-/// What a badge's form costs among a group, with the others' as they are.
-float CostOf(const Shown& mine, const std::vector<Shown*>& group)
+/// What a badge's form costs, with the others' as they are.
+float CostOf(const Shown& mine)
 {
     float cost = kFormCost[mine.way];
-    for (const Shown* other : group)
-        if (other != &mine)
-            cost += Pair(mine, *other);
+    for (const Shown* other : mine.near)
+        cost += Pair(mine, *other);
     return cost;
 }
 
@@ -124,10 +127,16 @@ std::vector<std::vector<Shown*>> Groups(std::vector<Shown>& still)
             at = leader[at] = leader[leader[at]];
         return at;
     };
+    std::vector<engine::Area> reach;
+    for (const Shown& mine : still)
+        reach.push_back(mine.Reach());
     for (std::size_t at = 0; at < still.size(); ++at)
         for (std::size_t next = at + 1; next < still.size(); ++next)
-            if (Meet(still[at].Reach(), still[next].Reach()))
+            if (Meet(reach[at], reach[next])) {
                 leader[find(at)] = find(next);
+                still[at].near.push_back(&still[next]);
+                still[next].near.push_back(&still[at]);
+            }
     std::vector<std::vector<Shown*>> groups(still.size());
     for (std::size_t at = 0; at < still.size(); ++at)
         groups[find(at)].push_back(&still[at]);
@@ -171,10 +180,10 @@ void ChooseForms(std::vector<Shown>& still)
             for (Shown* mine : group) {
                 const std::size_t was = mine->way;
                 std::size_t best = was;
-                float least = CostOf(*mine, group);
+                float least = CostOf(*mine);
                 for (std::size_t way = 0; way < kForms; ++way) {
                     mine->way = way;
-                    if (const float cost = CostOf(*mine, group); cost < least) {
+                    if (const float cost = CostOf(*mine); cost < least) {
                         least = cost;
                         best = way;
                     }
@@ -182,13 +191,14 @@ void ChooseForms(std::vector<Shown>& still)
                 mine->way = best;
                 changed |= best != was;
             }
-            for (std::size_t at = 0; at < group.size(); ++at)
-                for (std::size_t next = at + 1; next < group.size(); ++next) {
-                    Shown& a = *group[at];
-                    Shown& b = *group[next];
-                    if (!Meet(a.Reach(), b.Reach()))
+            for (Shown* first : group)
+                for (Shown* second : first->near) {
+                    // Each pair once.
+                    if (second < first)
                         continue;
-                    const auto both = [&] { return CostOf(a, group) + CostOf(b, group) - Pair(a, b); };
+                    Shown& a = *first;
+                    Shown& b = *second;
+                    const auto both = [&] { return CostOf(a) + CostOf(b) - Pair(a, b); };
                     const std::size_t was[] = {a.way, b.way};
                     std::size_t best[] = {a.way, b.way};
                     float least = both();
@@ -250,10 +260,9 @@ void BadgeCrowd::OnLateUpdate()
             Shown& mine = still.emplace_back(Shown{badge, plants.back(), depths.back()});
             // A tag's shadow reaches a little past its edge.
             const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
+            const auto forms = badge->StillForms(view);
             for (std::size_t at = 0; at < std::size(kStillForms); ++at)
-                mine.ways[at] = {badge->OnScreen(view, kStillForms[at]),
-                                 clear(badge->ScoreOnScreen(view, kStillForms[at])),
-                                 clear(badge->WishesOnScreen(view, kStillForms[at]))};
+                mine.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes)};
         }
     }
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
@@ -261,7 +270,34 @@ void BadgeCrowd::OnLateUpdate()
         carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
     const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
 
-    ChooseForms(still);
+    // Nothing to weigh again while nothing the forms hang on has moved.
+    std::vector<engine::Area> covers;
+    std::vector<float> depthsNow;
+    std::vector<const SinglePlantInfoUI*> badges;
+    for (const Shown& mine : still) {
+        badges.push_back(mine.badge);
+        depthsNow.push_back(mine.depth);
+        covers.push_back(mine.body);
+        for (const Shown::Way& as : mine.ways)
+            covers.insert(covers.end(), {as.tag, as.score, as.wishes});
+    }
+    // Leaves that sway move a plant's outline by a pixel or so.
+    const auto unmoved = [](const engine::Area& a, const engine::Area& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(kSway))) &&
+               glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(kSway)));
+    };
+    if (badges == weighed && depthsNow == weighedDepths && std::ranges::equal(covers, weighedAreas, unmoved)) {
+        for (std::size_t at = 0; at < still.size(); ++at)
+            still[at].way = weighedForms[at];
+    } else {
+        ChooseForms(still);
+        weighed = std::move(badges);
+        weighedAreas = std::move(covers);
+        weighedDepths = std::move(depthsNow);
+        weighedForms.clear();
+        for (const Shown& mine : still)
+            weighedForms.push_back(mine.way);
+    }
     // Where a nearer one still covers some of its wishes it pales, so that they show through; so does a nearer one
     // over some of a farther plant, or its score, and one over the plant in the hand.
     for (const Shown& mine : still)

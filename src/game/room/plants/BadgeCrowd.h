@@ -3,6 +3,9 @@
 #include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace engine {
 struct View;
 } // namespace engine
@@ -10,6 +13,7 @@ struct View;
 namespace game {
 
 class Plant;
+class SinglePlantInfoUI;
 
 /// What a plant's pot and leaves cover on the screen.
 engine::Area BodyOnScreen(const Plant& plant, const engine::View& view);
@@ -28,6 +32,12 @@ private:
     void OnLateUpdate() override;
 
     bool shown = false;
+    /// The badges weighed last, what they covered in each form, how far they were, and the forms they took: while
+    /// none of that changes, neither do the forms.
+    std::vector<const SinglePlantInfoUI*> weighed;
+    std::vector<engine::Area> weighedAreas;
+    std::vector<float> weighedDepths;
+    std::vector<std::size_t> weighedForms;
 };
 
 } // namespace game

@@ -47,10 +47,13 @@ bool ClearView::CoversAChangedScore()
         !PlantsOnSceneCollection::Instance)
         return false;
     const engine::Area panel = entity().Get<engine::Rect>().ScreenArea();
+    // A plant's badge hangs right under it, among its parts.
     return std::ranges::any_of(PlantsOnSceneCollection::Instance->collection, [&](const Ref<Plant>& placed) {
-        const auto* badge = placed ? placed->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-        return badge && badge->ShowsAChange() && badge->icons->IsActive() &&
-               !panel.Within(badge->ScoreOnScreen()).IsEmpty();
+        return placed && std::ranges::any_of(placed->entity().Children(), [&](const Entity* part) {
+                   const auto* badge = part->Find<SinglePlantInfoUI>();
+                   return badge && badge->ShowsAChange() && badge->icons->IsActive() &&
+                          !panel.Within(badge->ScoreOnScreen()).IsEmpty();
+               });
     });
 }
 

@@ -98,7 +98,8 @@ void SinglePlantInfoUI::OnLateUpdate()
         return;
     icons->SetPosition(Foot(form));
     // Its score may have grown a digit.
-    Tag().Get<engine::Rect>().pivot.x = Pivot(form);
+    if (form == Form::WishesLeft)
+        Tag().Get<engine::Rect>().pivot.x = Pivot(form);
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -157,6 +158,39 @@ engine::Area SinglePlantInfoUI::WishesOnScreen(const engine::View& view, Form as
     if (as == Form::Whole)
         return {{score.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
     return {{tag.min.x + padding.right * scale, bottom}, {score.min.x - gap, top}};
+}
+
+std::array<SinglePlantInfoUI::Covers, 3> SinglePlantInfoUI::StillForms(const engine::View& view) const
+{
+    auto& laidOut = Tag().Get<engine::Rect>();
+    const Vec2 current = laidOut.ScreenArea().Size();
+    const float scale = laidOut.Size().y <= 0 ? 1 : current.y / laidOut.Size().y;
+    const Vec2 whole = ShowsWishes(form) ? current : wholeSize;
+    const Vec2 ring = ShowsWishes(form) ? ringSize : current;
+    const Vec2 score = ScoreOnScreen().Size();
+    const Vec2 at(view.ToScreen(Anchor()));
+    const float gap = Tag().Get<engine::Layout>().spacing * scale;
+    const auto tagFrom = [&](float left, Vec2 size) {
+        return engine::Area{{left, at.y}, {left + size.x, at.y + size.y}};
+    };
+    const auto scoreFrom = [&](const engine::Area& tag, float left) {
+        const float bottom = tag.Center().y - score.y / 2;
+        return engine::Area{{left, bottom}, {left + score.x, bottom + score.y}};
+    };
+    const float bottom = at.y + padding.bottom * scale;
+    const float top = at.y + whole.y - padding.top * scale;
+
+    std::array<Covers, 3> forms{};
+    const engine::Area right = tagFrom(at.x - whole.x / 2, whole);
+    const engine::Area rightScore = scoreFrom(right, right.min.x + padding.left * scale);
+    forms[0] = {right, rightScore, {{rightScore.max.x + gap, bottom}, {right.max.x - padding.right * scale, top}}};
+    const float pivot = whole.x <= 0 ? 0.5F : 1.5F - (2 * padding.left * scale + score.x) / whole.x;
+    const engine::Area left = tagFrom(at.x - whole.x * pivot, whole);
+    const engine::Area leftScore = scoreFrom(left, left.max.x - padding.left * scale - score.x);
+    forms[1] = {left, leftScore, {{left.min.x + padding.right * scale, bottom}, {leftScore.min.x - gap, top}}};
+    const engine::Area folded = tagFrom(at.x - ring.x / 2, ring);
+    forms[2] = {folded, scoreFrom(folded, folded.Center().x - score.x / 2), {}};
+    return forms;
 }
 
 float SinglePlantInfoUI::Pivot(Form as) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/Layout.h"
 #include "engine/ui/PanelStyle.h"
 #include "engine/ui/Placement.h"
@@ -67,6 +69,12 @@ public:
     engine::Area ScoreOnScreen(const engine::View& view, Form as) const;
     /// What its wishes cover on the screen in a form: nothing where it is folded.
     engine::Area WishesOnScreen(const engine::View& view, Form as) const;
+    /// What the tag, its score and its wishes cover on the screen in each of the forms a still plant's badge takes,
+    /// worked out at once.
+    struct Covers {
+        engine::Area tag, score, wishes;
+    };
+    std::array<Covers, 3> StillForms(const engine::View& view) const;
     /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it
     /// (see BadgeCrowd).
     void ShowStill(Form as, bool behind);

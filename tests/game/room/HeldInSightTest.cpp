@@ -14,6 +14,7 @@
 #include "game/room/floors/SwitchFloorButton.h"
 #include "support/GameHost.h"
 
+#include <optional>
 #include <sstream>
 
 namespace game {
@@ -156,10 +157,11 @@ struct Aimed {
     /// Where it is held: on the piece's top, or on the floor before it.
     bool onTop;
     bool accepted;
-    /// With no piece: where the pointer was, from the top left, at 1366 by 768 in the room's first view.
+    /// With no piece: where the pointer was, from the top left, at 1366 by 768 in the room's first view, at the end of
+    /// a drag of the thing by itself from where it shows highest, as a plant by its leaves; or else the point of the
+    /// room that it was over.
     Vec2 pointer{};
-    /// Taken by itself where it shows highest, as a plant by its leaves, and dragged there, rather than by Move.
-    bool byItself = false;
+    std::optional<Vec3> over{};
 };
 
 const Aimed kAimed[] = {
@@ -175,46 +177,45 @@ const Aimed kAimed[] = {
     {"AChoronLowOnTheChimneyBreastStandsOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, true},
     // Pressed by the leaves, a plant is held by its pot well below the pointer: dragged to a sill, it goes on the sill
     // under the pointer, not on the floor before it with its leaves through the slab.
-    {"VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt",
-     "Level_1_New",
-     nullptr,
-     0,
-     nullptr,
-     PlantName::Vegetables,
-     true,
-     true,
-     {929, 325},
-     true},
-    {"AFernPressedByItsFrondsAndDraggedToTheKitchenCounterStandsOnIt",
-     "Level_2_New",
-     nullptr,
-     0,
-     nullptr,
-     PlantName::Fern,
-     true,
-     true,
-     {592, 255},
-     true},
-    {"ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt",
-     "Level_3_New",
-     nullptr,
-     0,
-     nullptr,
-     PlantName::Snake_plant,
-     true,
-     true,
-     {545, 255},
-     true},
-    {"ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt",
-     "Level_1_New",
-     nullptr,
-     0,
-     "Book",
-     {},
-     true,
-     true,
-     {250, 440},
-     true},
+    {.name = "VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt",
+     .scene = "Level_1_New",
+     .plant = PlantName::Vegetables,
+     .onTop = true,
+     .accepted = true,
+     .pointer = {929, 325}},
+    {.name = "AFernPressedByItsFrondsAndDraggedToTheKitchenCounterStandsOnIt",
+     .scene = "Level_2_New",
+     .plant = PlantName::Fern,
+     .onTop = true,
+     .accepted = true,
+     .pointer = {592, 255}},
+    {.name = "ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt",
+     .scene = "Level_3_New",
+     .plant = PlantName::Snake_plant,
+     .onTop = true,
+     .accepted = true,
+     .pointer = {545, 255}},
+    {.name = "ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt",
+     .scene = "Level_1_New",
+     .item = "Book",
+     .onTop = true,
+     .accepted = true,
+     .pointer = {250, 440}},
+    // Aimed at the wall just under a sill's front edge, a plant stands on the floor before the sill, its leaves clear
+    // of the slab, rather than under it with its leaves through it.
+    {.name = "ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt",
+     .scene = "Level_3_New",
+     .plant = PlantName::Snake_plant,
+     .onTop = false,
+     .accepted = true,
+     .over = Vec3(3.3F, 2.3F, 10.8F)},
+    // The sofa is seen from behind: its backrest hides its seat.
+    {.name = "TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView",
+     .scene = "Level_1_New",
+     .item = "bear",
+     .onTop = false,
+     .accepted = true,
+     .pointer = {450, 415}},
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
@@ -231,6 +232,22 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
         return {body, box.center - box.rotation * engine::kForward * box.halfExtents.z};
     }
 
+    /// A top that the thing, its leaves too, would reach into with its foot there.
+    static std::string TopThrough(const Entity& thing, Vec3 foot)
+    {
+        engine::Bounds spread = thing.Get<Collider>().WorldBounds();
+        for (const Collider* part : thing.FindAllInChildren<Collider>())
+            if (part->entity().layer == Layers::kFoliage)
+                spread.Enclose(part->WorldBounds());
+        const Vec3 offset = foot - thing.Position();
+        const engine::Bounds at{spread.min + offset + engine::kUp * 0.1F, spread.max + offset};
+        for (const Collider* top :
+             engine::Physics::Get().Overlap(engine::Solid::Box(at.Center(), at.Extents()), Layers::kSurface))
+            if (!top->entity().IsWithin(thing) && IsShown(*top) && top->WorldBounds().min.y > foot.y)
+                return NameOf(*top);
+        return "";
+    }
+
     /// Takes the thing by itself where it shows highest and drags it to the pointer: it stands on what is under the
     /// pointer, in view, and goes down there.
     void DraggedThere(const Aimed& aimed)
@@ -244,7 +261,8 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
         const Entity& thing = lowest ? *lowest : TakePlant(Assets::PlantOf(aimed.plant)).entity();
         host.Wait(1);
         const Vec3 stood = lowest ? thing.Position() : Hand().Target();
-        const Vec2 pixel(aimed.pointer.x, 768 - aimed.pointer.y);
+        const Vec2 pixel = aimed.over ? Vec2(engine::Camera::Main->WorldToScreen(*aimed.over))
+                                      : Vec2(aimed.pointer.x, 768 - aimed.pointer.y);
         const auto under = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing);
         ASSERT_TRUE(under);
         const engine::Bounds body = thing.Get<Collider>().WorldBounds();
@@ -262,6 +280,7 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
         EXPECT_NEAR(held.y, under->foot.y, 0.02F) << "held at " << held.x << ", " << held.y << ", " << held.z;
         EXPECT_EQ(held.y > stood.y + 0.3F, aimed.onTop) << "held at " << held.x << ", " << held.y << ", " << held.z;
         EXPECT_FALSE(HeldInSight::HiddenBy(dynamic_cast<const Carriable&>(*Hand().Carried()), held));
+        EXPECT_EQ(TopThrough(thing, held), "") << "grows through it";
         player.pointer.Up();
         host.Wait(0.5F);
         EXPECT_EQ(!Hand().isMoving, aimed.accepted) << "set down";

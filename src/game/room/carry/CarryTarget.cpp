@@ -300,6 +300,32 @@ Vec3 WithinTheFarEdge(Vec3 foot, const Ray& ray, const engine::Collider& surface
     return {held.x, foot.y, held.z};
 }
 
+/// How far a point inside the box goes along the way, across, to leave it by the first side that the way crosses, the
+/// box grown by `reach`.
+float WayOut(const engine::Solid& box, Vec3 point, Vec3 way, float reach)
+{
+    const Vec3 from = glm::inverse(box.rotation) * (point - box.center);
+    const Vec3 along = glm::inverse(box.rotation) * way;
+    float out = INFINITY;
+    for (const int axis : {0, 2})
+        if (std::abs(along[axis]) > 1e-4F) {
+            const float side = (along[axis] > 0 ? 1.0F : -1.0F) * (box.halfExtents[axis] + reach);
+            out = std::min(out, (side - from[axis]) / along[axis]);
+        }
+    return out;
+}
+
+/// What shows first below the point, other than the thing.
+std::optional<engine::Hit> GroundUnder(Vec3 point, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    for (const engine::Hit& hit : Physics::Get().RaycastAll({point + engine::kUp * kGap, -engine::kUp}, kRayLength,
+                                                            {Layers::kSurface, Layers::kBlock, Layers::kItem}))
+        if (!hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider))
+            return hit;
+    return std::nullopt;
+}
+
 /// The body that the middle of the thing's pot or base is inside; not one of the piece whose top or board holds it,
 /// such as the side of a bookcase or the window over a sill.
 const engine::Collider* BodyAround(Vec3 foot, const Entity& carried)
@@ -348,25 +374,12 @@ Vec3 InSight(Vec3 foot, const Ray& ray, const Entity& carried)
         const engine::Collider* body = BodyAround(foot, carried);
         if (!body)
             break;
-        // Out through the first side of the body, grown by the thing's reach, that the way towards the eye crosses.
-        const engine::Solid box = body->WorldShape();
-        const Vec3 from = glm::inverse(box.rotation) * (foot - box.center);
-        const Vec3 way = glm::inverse(box.rotation) * towardsEye;
-        float out = INFINITY;
-        for (const int axis : {0, 2})
-            if (std::abs(way[axis]) > 1e-4F) {
-                const float side = (way[axis] > 0 ? 1.0F : -1.0F) * (box.halfExtents[axis] + reach);
-                out = std::min(out, (side - from[axis]) / way[axis]);
-            }
+        const float out = WayOut(body->WorldShape(), foot, towardsEye, reach);
         if (!std::isfinite(out))
             break;
         const Vec3 ahead = foot + towardsEye * out;
-        const auto below = Physics::Get().RaycastAll({ahead + engine::kUp * kGap, -engine::kUp}, kRayLength,
-                                                     {Layers::kSurface, Layers::kBlock, Layers::kItem});
-        const auto ground = std::ranges::find_if(below, [&](const engine::Hit& hit) {
-            return !hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider);
-        });
-        foot = ground == below.end() ? ahead : ground->point;
+        const auto ground = GroundUnder(ahead, carried);
+        foot = ground ? ground->point : ahead;
     }
     return foot;
 }
@@ -432,6 +445,53 @@ std::optional<engine::Hit> TopInFront(const engine::Hit& wall, const engine::Hit
     return std::nullopt;
 }
 
+/// What the thing covers seen from above, its leaves too, about its foot.
+engine::Bounds SpreadOf(const Entity& carried)
+{
+    engine::Bounds spread = carried.Get<engine::Collider>().WorldBounds();
+    for (const engine::Collider* part : carried.FindAllInChildren<engine::Collider>())
+        if (part->entity().layer == Layers::kFoliage)
+            spread.Enclose(part->WorldBounds());
+    return {spread.min - carried.Position(), spread.max - carried.Position()};
+}
+
+/// A thing held before the side of a wall, or of a piece, under a top that juts out over that side, as a sill does over
+/// a radiator, would grow through the top with its leaves, seen as broken. It stands out before the top's edge
+/// instead, where it clears the top, on what is below there. Aimed under a sill, the pointer is on the wall, not on the
+/// sill: the floor is what was aimed at.
+Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    constexpr int kMostTops = 4;
+    const Vec2 flat{ray.direction.x, ray.direction.z};
+    const float height = HeightOf(carried);
+    if (glm::length(flat) == 0 || height <= kGap)
+        return foot;
+    const Vec3 towardsEye = -Vec3(flat.x, 0, flat.y) / glm::length(flat);
+    const engine::Bounds spread = SpreadOf(carried);
+    const Vec3 half(spread.Extents().x, (height - kGap) / 2, spread.Extents().z);
+    const Vec3 middle(spread.Center().x, kGap + half.y, spread.Center().z);
+    for (int tops = 0; tops < kMostTops; ++tops) {
+        const engine::Collider* over = nullptr;
+        for (const engine::Collider* top :
+             Physics::Get().Overlap(engine::Solid::Box(foot + middle, half), Layers::kSurface))
+            if (!top->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top) && top->WorldBounds().min.y > foot.y)
+                over = top;
+        if (!over)
+            break;
+        const float out =
+            WayOut(over->WorldShape(), foot + Vec3(middle.x, 0, middle.z), towardsEye, std::max(half.x, half.z) + kGap);
+        if (!std::isfinite(out) || out <= 0)
+            break;
+        // Past the room's edge there is nothing to stand on out there: it stays where it was aimed.
+        const auto ground = GroundUnder(foot + towardsEye * out, carried);
+        if (!ground)
+            break;
+        foot = ground->point;
+    }
+    return foot;
+}
+
 Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
 {
     Side side{hit, std::nullopt};
@@ -442,7 +502,8 @@ Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
         const auto top = IsPiece(*hit.collider) || !HiddenAt(foot, ray, carried)
                              ? std::nullopt
                              : TopInFront(hit, *before, ray, carried);
-        side.there = CarryTarget{top ? OnTheTop(top->point, ray, *top->collider, carried) : foot};
+        side.there =
+            CarryTarget{top ? OnTheTop(top->point, ray, *top->collider, carried) : OutFromUnder(foot, ray, carried)};
     }
     return side;
 }

@@ -90,6 +90,10 @@ Entity& AddSolidThing(Entity& parent, const Thing& thing)
     root.Add<engine::Collider>(body);
     for (const Solid& surface : surfaces)
         AddVolume(root, "Surface", Layers::kSurface, surface);
+    // What rises above the body and keeps things out, such as a sofa's backrest behind its seat, is a body of its own:
+    // nothing stands in it, and a thing aimed at it is held before it, in view, rather than on the seat behind it.
+    for (const Solid& block : VolumesOf(thing.model, "block"))
+        AddVolume(root, "Block", Layers::kBlock, block);
     // What stands clear of the body, as a lamp's shade does on its arm, takes clicks as well. Parts that only reach a
     // little way out of it, such as the flowers over a vase, do not: they would catch presses meant for what is near.
     std::vector<engine::Bounds> pieces;

@@ -19,8 +19,8 @@ engine::Solid BodyOf(const engine::Model& model);
 Entity& AddVolume(Entity& parent, std::string name, engine::Layer layer, const engine::Solid& shape);
 /// An empty entity with the thing's name and pose.
 Entity& AddRoot(Entity& parent, const Thing& thing, engine::Layer layer);
-/// The root with the model, its one collider on the item layer, and its surfaces. The model is below the child
-/// "Visual", which has an Outline. A mesh that stands clear of the body gets a volume that only takes clicks.
+/// The root with the model, its one collider on the item layer, its surfaces and its blocks. The model is below the
+/// child "Visual", which has an Outline. A mesh that stands clear of the body gets a volume that only takes clicks.
 Entity& AddSolidThing(Entity& parent, const Thing& thing);
 /// Gives the root of a solid thing what a Carriable needs, and wires it.
 void EquipForCarrying(Carriable& carriable);

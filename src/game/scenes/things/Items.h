@@ -6,7 +6,7 @@
 #include <string>
 
 // Things to carry. The model's "body" volumes (without any, its meshes) give the one collider; its "surface" volumes
-// carry other things.
+// carry other things, and its "block" volumes keep them out.
 namespace game {
 
 enum class ItemKind { Plain, Big, Trash };

@@ -187,8 +187,76 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
         return Covered(boxes, print, 0, kHair, low, high) ? Truth::Either : Truth::No;
     }
 
-    /// What the footprints say of the thing with `body`, its foot at `foot`; names the body in the way, if any.
-    static Truth Judge(const Room& room, const Collider& body, Vec3 foot, float reach, std::string& inTheWay)
+    /// Whether the segment from `from` to `to` passes through the box grown by `margin`.
+    static bool Crosses(const engine::Solid& box, Vec3 from, Vec3 to, float margin)
+    {
+        const Quat back = glm::inverse(box.rotation);
+        const Vec3 start = back * (from - box.center);
+        const Vec3 way = back * (to - from);
+        const Vec3 half = box.halfExtents + margin;
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(way[axis]) < 1e-6F) {
+                if (std::abs(start[axis]) > half[axis])
+                    return false;
+                continue;
+            }
+            const float a = (-half[axis] - start[axis]) / way[axis];
+            const float b = (half[axis] - start[axis]) / way[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    }
+
+    /// What stands under a body reaches this far in under its edges, at least.
+    static constexpr float kUnderInside = 0.1F;
+
+    /// Whether a body hung above the foot, such as a flower box on a rail, hides the middle of the thing's body from
+    /// the camera; names it.
+    static Truth Seen(const Room& room, const Collider& body, Vec3 foot, std::string& hiding)
+    {
+        engine::Solid shape = body.WorldShape();
+        shape.center += foot - body.entity().Position();
+        const Vec3 middle = shape.center;
+        const Vec3 eye = engine::Camera::Main->GetView().position;
+        Truth truth = Truth::Yes;
+        for (const Collider* other : room.bodies) {
+            if (other->entity().IsWithin(body.entity()) || !IsShown(*other) ||
+                !Crosses(other->WorldShape(), middle, eye, kHair))
+                continue;
+            const engine::Bounds box = other->WorldBounds();
+            const float bottom = box.min.y - foot.y;
+            if (bottom <= PlacementCheck::kStepOver + kUnderInside - kHair)
+                continue;
+            // Standing on another body, as a till on a counter, it does not hang: something reaches in under it.
+            Outline2 column = Outline2::Of(*other);
+            column.half = glm::max(column.half - kUnderInside, Vec2(0));
+            float under = INFINITY;
+            for (const Collider* below : room.bodies) {
+                const engine::Bounds theirs = below->WorldBounds();
+                if (below != other && !below->entity().IsWithin(body.entity()) &&
+                    theirs.max.y > foot.y + PlacementCheck::kStepOver && theirs.min.y < box.min.y - kUnderInside)
+                    under = std::min(under, Outline2::Of(*below).Gap(column));
+            }
+            if (under < -kHair)
+                continue;
+            if (under < kHair || bottom < PlacementCheck::kStepOver + kUnderInside + kHair ||
+                !Crosses(other->WorldShape(), middle, eye, -kHair)) {
+                truth = Truth::Either;
+                continue;
+            }
+            hiding = other->Owner().name;
+            return Truth::No;
+        }
+        return truth;
+    }
+
+    /// What the footprints say of the thing with `body`, its foot at `foot`; names the body in the way, if any, or
+    /// else the one that hides its pot.
+    static Truth Judge(const Room& room, const Collider& body, Vec3 foot, float reach, std::string& inTheWay,
+                       std::string* hiding = nullptr)
     {
         Outline2 print = Outline2::Of(body);
         const Vec3 offset = foot - body.entity().Position();
@@ -233,6 +301,13 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
             if (gap < -PlacementCheck::kTouch + kHair)
                 truth = Both(truth, Truth::Either);
         }
+        // Hidden only matters where all else lets it stand.
+        if (truth != Truth::Yes)
+            return truth;
+        std::string hidden;
+        truth = Both(truth, Seen(room, body, foot, hidden));
+        if (hiding)
+            *hiding = hidden;
         return truth;
     }
 
@@ -267,7 +342,8 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
                 continue;
             for (const Vec3& foot : PointsOn(*surface, room)) {
                 std::string inTheWay;
-                const Truth truth = Judge(room, body, foot, constants.reach, inTheWay);
+                std::string hiding;
+                const Truth truth = Judge(room, body, foot, constants.reach, inTheWay, &hiding);
                 if (truth == Truth::Either)
                     continue;
                 ++tried;
@@ -278,8 +354,9 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
                 std::ostringstream fault;
                 fault << GetParam() << ": " << thing.entity().name << " at " << foot.x << ", " << foot.y << ", "
                       << foot.z << " on " << surface->Owner().name << " is "
-                      << (accepted ? "accepted though " + (inTheWay.empty() ? "it overhangs or leaves the room"
-                                                                            : inTheWay + " is in the way")
+                      << (accepted ? "accepted though " + (!inTheWay.empty() ? inTheWay + " is in the way"
+                                                           : !hiding.empty() ? hiding + " hides its pot"
+                                                                             : "it overhangs or leaves the room")
                                    : "refused on open ground, for " +
                                          (judgement.cause ? judgement.cause->Owner().name : "the room's edge"));
                 faults.push_back(fault.str());
@@ -311,6 +388,64 @@ TEST_P(Sweep, EveryVerdictAgreesWithTheFootprints)
     EXPECT_GT(tried, 1000);
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places disagree, among them:\n"
                                 << SomeOf(faults);
+}
+
+/// The piece of the room that a volume belongs to: a shelf for its boards and its body, a carriable thing for its own.
+const Entity& PieceOfVolume(const Collider& volume)
+{
+    const Entity& owner = volume.Owner();
+    return (owner.name == "Surface" || owner.name == "Block") && owner.Parent() ? *owner.Parent() : owner;
+}
+
+/// Every board, top and floor of every room holds a small plant somewhere, unless it is simply too narrow: none lies
+/// inside a body of its own piece, as a shelf's board under a body drawn full of games, where whatever the player set
+/// on it would be refused by the shelf itself.
+struct Boards : testing::TestWithParam<std::string>, RoomPlay {
+    Boards() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, Boards, testing::ValuesIn(support::AllRooms()));
+
+TEST_P(Boards, NoneLiesInsideABodyOfItsOwnPiece)
+{
+    host.Wait(1);
+    std::vector<std::string> faults;
+    OnEveryFloor(host, [&] {
+        const Plant& plant = TakePlant(OfSize(PlantSize::Small));
+        const Collider& body = plant.entity().Get<Collider>();
+        const float potRadius = -Footprint::Of(body).DistanceTo(Footprint::Of(body).Centre());
+        const PlacementCheck check(PlacementCheck::kPlant);
+        const Room room = Sweep::Gather(host);
+        for (const Collider* surface : room.surfaces) {
+            if (!IsShown(*surface) || surface->entity().IsWithin(plant.entity()))
+                continue;
+            // Too narrow for the pot, it holds nothing anyway.
+            if (const Vec3 board = surface->WorldShape().halfExtents; std::min(board.x, board.z) < potRadius)
+                continue;
+            const Entity& piece = PieceOfVolume(*surface);
+            bool holds = false;
+            bool refusedByItsPiece = true;
+            for (const Vec3& foot : Sweep::PointsOn(*surface, room)) {
+                const PlacementCheck::Judgement judgement = check.Judge(body, foot, false);
+                holds = judgement.verdict != PlacementCheck::Verdict::Refused;
+                if (holds)
+                    break;
+                refusedByItsPiece = refusedByItsPiece && judgement.cause &&
+                                    judgement.cause->entity().layer != Layers::kSurface &&
+                                    &PieceOfVolume(*judgement.cause) == &piece;
+            }
+            if (!holds && refusedByItsPiece) {
+                const Vec3 at = surface->WorldBounds().Center();
+                std::ostringstream fault;
+                fault << GetParam() << ": a board of " << piece.name << " at " << at.x << ", "
+                      << surface->WorldBounds().max.y << ", " << at.z << " lies inside a body of its own";
+                faults.push_back(fault.str());
+            }
+        }
+        Hand().RemoveCarried();
+        host.Wait(0.1F);
+    });
+    EXPECT_TRUE(faults.empty()) << SomeOf(faults);
 }
 
 /// Every place the pointer can take a carried thing to, over the whole window: each refusal must outline what the
@@ -444,8 +579,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     static float PixelsBeyond(const engine::Bounds& box, const Carriable& thing, Vec3 foot)
     {
         const engine::View view = engine::Camera::Main->GetView();
-        const engine::Area covered =
-            BodyOnScreen(thing.entity(), view, foot + engine::kUp * PlacementCheck::kLift - thing.entity().Position());
+        const engine::Area covered = thing.DrawnOnScreen(foot);
         const engine::Area seen = BoxOnScreen(box, view);
         const Vec2 beyond = glm::max(covered.min - seen.min, seen.max - covered.max);
         return std::max(beyond.x, beyond.y);
@@ -470,9 +604,7 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
     {
         constexpr int kSteps = 60;
         const engine::View view = engine::Camera::Main->GetView();
-        const engine::Area behind =
-            BodyOnScreen(thing.entity(), view, foot + engine::kUp * PlacementCheck::kLift - thing.entity().Position())
-                .Grown(kShownBeyond * float(view.size.y));
+        const engine::Area behind = thing.DrawnOnScreen(foot).Grown(kShownBeyond * float(view.size.y));
         const engine::Solid cause = ColliderOf(shown).WorldShape();
         const engine::Bounds mark = InCauseFrame(shown);
         Vec2 seen(0);
@@ -537,10 +669,16 @@ struct Refusals : testing::TestWithParam<std::string>, RoomPlay {
         if (on)
             return "";
         std::string inTheWay;
-        const Truth truth = Sweep::Judge(room, body, foot, PlacementCheck::kPlant.reach, inTheWay);
+        std::string hiding;
+        const Truth truth = Sweep::Judge(room, body, foot, PlacementCheck::kPlant.reach, inTheWay, &hiding);
         const std::string what = "the outline round " + ColliderOf(*shown).Owner().name;
         if (!inTheWay.empty())
             return Gap(drawn, print) <= 0 ? "" : what + " is away from " + inTheWay + ", which is in the way";
+        // What hides its pot is shown, wherever it hangs.
+        if (!hiding.empty())
+            return ColliderOf(*shown).Owner().name == hiding || PieceOf(*shown).name == hiding
+                       ? ""
+                       : what + " is not " + hiding + ", which hides its pot";
         // A body that the footprints show only just in the way, or only just clear, may be shown.
         if (std::ranges::any_of(PieceOf(*shown).FindAllInChildren<Collider>(), [&](const Collider* body) {
                 return Layers::kObstacles.Contains(body->entity().layer) && Gap(body->WorldBounds(), print) < 0;
@@ -727,6 +865,8 @@ const PlayedRefusal kPlayedRefusals[] = {
     {"APlantHeldPastTheBalconyRailsCorner", "Level_3_New", PlantName::Aglaonema, false, {700, 620}},
     {"APlantAgainstTheBalconysSideRail", "Level_3_New", PlantName::Aglaonema, false, {700, 600}},
     {"ASnakePlantOverTheFrontOfTheSill", "Level_3_New", PlantName::Snake_plant, false, {545, 288}},
+    // Standing on the balcony behind the flower box on the rail, its pot would be hidden by the box.
+    {"AFernBehindTheBalconysFlowerBox", "Level_3_New", PlantName::Fern, false, {885, 590}},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {

@@ -65,13 +65,22 @@ bool Carriable::CheckIfCanPlace(Vec3 foot)
 {
     const PlacementCheck::Judgement judgement = placement.Judge(entity().Get<engine::Collider>(), foot, IsHanging());
     ShowVerdict(judgement.verdict);
-    // Its cause is shown beside the thing as it would stand there, not where it trails behind.
-    cause.Show(judgement, judgement.cause && engine::Camera::Main
-                              ? BodyOnScreen(entity(), engine::Camera::Main->GetView(),
-                                             foot + engine::kUp * PlacementCheck::kLift - entity().Position())
-                              : CauseOutline::Seen{});
+    cause.Show(judgement, judgement.cause ? DrawnOnScreen(foot) : CauseOutline::Seen{});
     trashInCan = verdict == Verdict::IntoCan;
     return verdict != Verdict::Refused;
+}
+
+engine::Area Carriable::DrawnOnScreen(Vec3 foot) const
+{
+    if (!engine::Camera::Main)
+        return {};
+    // As it would stand there, not where it trails behind.
+    const Vec3 lag = foot + engine::kUp * PlacementCheck::kLift - entity().Position();
+    engine::Bounds drawn;
+    for (const auto* renderer : visual->FindAllInChildren<engine::MeshRenderer>())
+        if (renderer->mesh && !renderer->outlinedOnly)
+            drawn.Enclose(renderer->mesh->GetBounds().Transformed(renderer->entity().Matrix()));
+    return drawn.IsEmpty() ? engine::Area{} : BoxOnScreen(drawn, engine::Camera::Main->GetView(), lag);
 }
 
 bool Carriable::CouldStandAt(Vec3 foot) const

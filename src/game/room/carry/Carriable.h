@@ -2,6 +2,7 @@
 
 #include "engine/input/IPointerListener.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Placement.h"
 #include "game/room/carry/CauseOutline.h"
 #include "game/room/carry/IMovable.h"
 
@@ -37,6 +38,8 @@ public:
     void ShowInTheWay(bool value);
     /// What is outlined as the reason for the last refusal, if anything.
     const Entity* ShownCause() const { return cause.Shown(); }
+    /// What its meshes would cover on the screen, leaves and all, with its foot at `foot` as it is held there.
+    engine::Area DrawnOnScreen(Vec3 foot) const;
 
 protected:
     explicit Carriable(const PlacementCheck::Constants& constants) : placement(constants) {}

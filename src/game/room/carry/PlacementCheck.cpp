@@ -170,6 +170,41 @@ Edge EdgeOnScreen(Vec3 middle, const Entity& thing, float reach)
     return edge;
 }
 
+/// Whether a body hangs above the height with nothing under it, so that the player sees the floor go on beneath it.
+bool HangsAbove(const Collider& body, float height, const Entity& thing)
+{
+    // What it stands on, as a till on a counter, fills the room under it, from above what may be stepped over.
+    constexpr float kUnder = 0.1F;
+    const engine::Bounds box = body.WorldBounds();
+    const float low = height + PlacementCheck::kStepOver;
+    if (box.min.y - kUnder <= low)
+        return false;
+    Solid under = body.WorldShape();
+    under.halfExtents = glm::max(under.halfExtents - Vec3(kUnder, 0, kUnder), Vec3(0));
+    under.halfExtents.y = (box.min.y - kUnder - low) / 2;
+    under.center.y = low + under.halfExtents.y;
+    return std::ranges::none_of(Others(Physics::Get().Overlap(under, Layers::kObstacles), thing),
+                                [&](const Collider* other) { return other != &body; });
+}
+
+/// A body hung above the surface that a thing with `shape` stands on at `foot`, such as a flower box on a balcony's
+/// rail, that hides the middle of its body, its pot or base, from the camera: the player could not see where it stands,
+/// and would take it for standing in what hides it. What stands on that surface, as a sofa does, or on such a piece,
+/// shows where the thing is behind it, and a balcony's rail is seen through.
+const Collider* HungBefore(const Solid& shape, Vec3 foot, const Entity& thing)
+{
+    if (!engine::Camera::Main)
+        return nullptr;
+    const Vec3 middle = shape.center;
+    const Vec3 eye = engine::Camera::Main->GetView().position;
+    for (const engine::Hit& hit : Physics::Get().RaycastAll({middle, glm::normalize(eye - middle)},
+                                                            glm::distance(eye, middle), Layers::kObstacles))
+        if (!hit.collider->entity().IsWithin(thing) && SwitchFloorButton::Shows(*hit.collider) &&
+            HangsAbove(*hit.collider, foot.y, thing))
+            return hit.collider;
+    return nullptr;
+}
+
 // The parts of a cause that are outlined when it is too large to be shown whole. The shapes are boxes turned about the
 // up axis only, so heights are the same in their own frame as in the room's.
 
@@ -286,6 +321,8 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
         const Collider& edge = *Nearest(surfaces, print.Centre());
         return {Verdict::Refused, &edge, EdgeNear(edge, middle, reach)};
     }
+    if (const Collider* hiding = HungBefore(shape, foot, thing))
+        return {Verdict::Refused, hiding, PartAround(*hiding, foot, reach, 2 * shape.halfExtents.y)};
     return {Verdict::Allowed};
 }
 

@@ -15,7 +15,8 @@ namespace game {
 /// Decides where a thing may be set down, and whether one that was set down still has something under it.
 ///
 /// A carried thing may stand where its footprint (Footprint) has its middle in the room, reaches into no other thing's
-/// body, and has the middle of its base (the sole) wholly on surfaces just below its foot. Leaves are not bodies, so
+/// body, and has the middle of its base (the sole) wholly on surfaces just below its foot, and where the middle of its
+/// body, its pot or base, is not hidden from the camera by a body hung above that surface. Leaves are not bodies, so
 /// they may overlap; walls are, and so are the blocks that keep things out of stairs and furniture.
 class PlacementCheck {
 public:
@@ -25,9 +26,9 @@ public:
         bool knowsTrash;
     };
     enum class Verdict { Refused, Allowed, IntoCan };
-    /// The verdict, and for a refusal what the player should see as the reason: the body in the way, the surface whose
-    /// edge the thing hangs over, or for a thing held in the air the one it would come down on, or else the edge of the
-    /// room it is seen beside. Null only off the room.
+    /// The verdict, and for a refusal what the player should see as the reason: the body in the way or hiding the pot,
+    /// the surface whose edge the thing hangs over, or for a thing held in the air the one it would come down on, or
+    /// else the edge of the room it is seen beside. Null only off the room.
     struct Judgement {
         Verdict verdict = Verdict::Allowed;
         const engine::Collider* cause = nullptr;

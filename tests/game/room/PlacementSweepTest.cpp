@@ -194,6 +194,9 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
         const Vec3 start = back * (from - box.center);
         const Vec3 way = back * (to - from);
         const Vec3 half = box.halfExtents + margin;
+        // Shrunk to nothing, it is crossed nowhere.
+        if (glm::any(glm::lessThan(half, Vec3(0))))
+            return false;
         float enter = 0;
         float leave = 1;
         for (int axis = 0; axis < 3; ++axis) {
@@ -220,15 +223,20 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
         engine::Solid shape = body.WorldShape();
         shape.center += foot - body.entity().Position();
         const Vec3 middle = shape.center;
+        Outline2 print = Outline2::Of(body);
+        print.centre += Flat(foot - body.entity().Position());
         const Vec3 eye = engine::Camera::Main->GetView().position;
         Truth truth = Truth::Yes;
         for (const Collider* other : room.bodies) {
-            if (other->entity().IsWithin(body.entity()) || !IsShown(*other) ||
+            // What belongs to the floor out of view, such as the underside of the one above, hides nothing.
+            if (other->entity().IsWithin(body.entity()) || !SwitchFloorButton::Shows(*other) ||
                 !Crosses(other->WorldShape(), middle, eye, kHair))
                 continue;
             const engine::Bounds box = other->WorldBounds();
             const float bottom = box.min.y - foot.y;
-            if (bottom <= PlacementCheck::kStepOver + kUnderInside - kHair)
+            // Not what stands over the thing's own footprint.
+            const float apart = print.Gap(Outline2::Of(*other));
+            if (bottom <= PlacementCheck::kStepOver + kUnderInside - kHair || apart < -kHair)
                 continue;
             // Standing on another body, as a till on a counter, it does not hang: something reaches in under it.
             Outline2 column = Outline2::Of(*other);
@@ -242,7 +250,7 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
             }
             if (under < -kHair)
                 continue;
-            if (under < kHair || bottom < PlacementCheck::kStepOver + kUnderInside + kHair ||
+            if (under < kHair || apart < kHair || bottom < PlacementCheck::kStepOver + kUnderInside + kHair ||
                 !Crosses(other->WorldShape(), middle, eye, -kHair)) {
                 truth = Truth::Either;
                 continue;

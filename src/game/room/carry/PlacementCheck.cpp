@@ -191,7 +191,7 @@ bool HangsAbove(const Collider& body, float height, const Entity& thing)
 /// rail, that hides the middle of its body, its pot or base, from the camera: the player could not see where it stands,
 /// and would take it for standing in what hides it. What stands on that surface, as a sofa does, or on such a piece,
 /// shows where the thing is behind it, and a balcony's rail is seen through.
-const Collider* HungBefore(const Solid& shape, Vec3 foot, const Entity& thing)
+const Collider* HungBefore(const Solid& shape, Vec3 foot, const Footprint& print, const Entity& thing)
 {
     if (!engine::Camera::Main)
         return nullptr;
@@ -199,8 +199,9 @@ const Collider* HungBefore(const Solid& shape, Vec3 foot, const Entity& thing)
     const Vec3 eye = engine::Camera::Main->GetView().position;
     for (const engine::Hit& hit : Physics::Get().RaycastAll({middle, glm::normalize(eye - middle)},
                                                             glm::distance(eye, middle), Layers::kObstacles))
+        // What stands on the thing itself, as a telephone on a chest, goes with it.
         if (!hit.collider->entity().IsWithin(thing) && SwitchFloorButton::Shows(*hit.collider) &&
-            HangsAbove(*hit.collider, foot.y, thing))
+            print.Separation(Footprint::Of(*hit.collider)) > 0 && HangsAbove(*hit.collider, foot.y, thing))
             return hit.collider;
     return nullptr;
 }
@@ -321,7 +322,7 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
         const Collider& edge = *Nearest(surfaces, print.Centre());
         return {Verdict::Refused, &edge, EdgeNear(edge, middle, reach)};
     }
-    if (const Collider* hiding = HungBefore(shape, foot, thing))
+    if (const Collider* hiding = HungBefore(shape, foot, print, thing))
         return {Verdict::Refused, hiding, PartAround(*hiding, foot, reach, 2 * shape.halfExtents.y)};
     return {Verdict::Allowed};
 }

@@ -271,6 +271,44 @@ TEST_P(FromThePanel, ADragTakesThePlantIntoTheRoomUnderThePointerAndLettingGoSet
     EXPECT_EQ(Plants().size(), 2U);
 }
 
+TEST_P(FromThePanel, APlantWaitingAtTheStartPointIsDraggedByItsLeavesAsByItsPot)
+{
+    Offer(1);
+    player.pointer.ClickAt(SimulatedPointer::VisiblePoint(Panel().Buttons().front()->entity()).value());
+    host.Wait(1);
+    const Plant* plant = Hand().GetMovingPlant();
+    ASSERT_TRUE(plant);
+    const Vec3 waits = Hand().Target();
+    // A point on its leaves, high above the pot, where the pot's own box is not.
+    const engine::Collider* leaves = nullptr;
+    for (const engine::Collider* part : plant->entity().FindAllInChildren<engine::Collider>())
+        if (part->entity().layer == Layers::kFoliage)
+            leaves = part;
+    ASSERT_TRUE(leaves);
+    const engine::Bounds spread = leaves->WorldBounds();
+    const Vec2 onTheLeaves =
+        OnScreen({spread.Center().x, glm::mix(spread.Center().y, spread.max.y, 0.9F), spread.Center().z});
+    const engine::Ray ray = engine::Camera::Main->ScreenPointToRay(onTheLeaves);
+    ASSERT_FALSE(plant->entity().Get<engine::Collider>().WorldShape().Intersect(ray, engine::View::kFarPlane));
+    ASSERT_TRUE(leaves->WorldShape().Intersect(ray, engine::View::kFarPlane));
+
+    player.pointer.Down(onTheLeaves);
+    host.Wait(0.3F);
+    EXPECT_TRUE(Hand().isMoving) << "the press set it down where it waited";
+    const Vec2 end = support::SimulatedPlayer::DragPoint({3, 0, 0});
+    for (int frame = 1; frame <= 15; ++frame)
+        player.pointer.MoveTo(glm::mix(onTheLeaves, end, float(frame) / 15));
+    host.Wait(0.3F);
+    player.pointer.Up();
+    host.Step();
+    if (Hand().isMoving) {
+        ASSERT_TRUE(player.SetDown());
+    }
+    ASSERT_EQ(Plants().size(), 1U);
+    EXPECT_TRUE(IsAt(Plants()[0]->entity(), {3, 0, 0}))
+        << "it stayed where it waited, at " << waits.x << ", " << waits.z;
+}
+
 TEST_P(FromThePanel, ADragThatEndsOnThePanelOrRunsAlongItTakesNothing)
 {
     const auto plantAt = [&](std::size_t plant) {

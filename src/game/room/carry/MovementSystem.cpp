@@ -329,10 +329,18 @@ MoveState MovementSystem::GetState() const
     const MoveState handle = control->HandleAt(Pointer());
     if (handle != MoveState::None || control->IsPlaceHandleAt(Pointer()))
         return handle;
-    // The thing itself serves as its Move handle too.
-    const engine::Solid body = item->entity().Get<engine::Collider>().WorldShape();
-    return body.Intersect(Camera::Main->ScreenPointToRay(Pointer()), engine::View::kFarPlane) ? MoveState::Move
-                                                                                              : MoveState::None;
+    // The thing itself serves as its Move handle too, its leaves as well as its body: a press on a plant's leaves is a
+    // press on the plant, here as when it stands in the room.
+    const engine::Ray ray = Camera::Main->ScreenPointToRay(Pointer());
+    const auto under = [&ray](const engine::Collider& part) {
+        return part.WorldShape().Intersect(ray, engine::View::kFarPlane).has_value();
+    };
+    if (under(item->entity().Get<engine::Collider>()))
+        return MoveState::Move;
+    for (const engine::Collider* part : item->entity().FindAllInChildren<engine::Collider>())
+        if (part->entity().layer == Layers::kFoliage && under(*part))
+            return MoveState::Move;
+    return MoveState::None;
 }
 
 void MovementSystem::Alternate()

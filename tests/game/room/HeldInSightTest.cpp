@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <sstream>
+#include <variant>
 
 namespace game {
 
@@ -164,6 +165,23 @@ struct Aimed {
     std::optional<Vec3> over{};
 };
 
+/// A thing dragged by itself and let go, accepted: with the pointer at a point of the room's first view, or over a
+/// point of the room; on a top unless said otherwise.
+Aimed Dragged(const char* name, const char* scene, std::variant<PlantName, const char*> what,
+              std::variant<Vec2, Vec3> where, bool onTop = true)
+{
+    Aimed aimed{.name = name, .scene = scene, .onTop = onTop, .accepted = true};
+    if (const auto* item = std::get_if<const char*>(&what))
+        aimed.item = *item;
+    else
+        aimed.plant = std::get<PlantName>(what);
+    if (const auto* pointer = std::get_if<Vec2>(&where))
+        aimed.pointer = *pointer;
+    else
+        aimed.over = std::get<Vec3>(where);
+    return aimed;
+}
+
 const Aimed kAimed[] = {
     {"AVioletAtTheSinkPedestalIsHeldBeforeIt", "Level_3_New", "washbasin", 0.3F, nullptr, PlantName::African_Violet,
      false, true},
@@ -177,45 +195,19 @@ const Aimed kAimed[] = {
     {"AChoronLowOnTheChimneyBreastStandsOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, true},
     // Pressed by the leaves, a plant is held by its pot well below the pointer: dragged to a sill, it goes on the sill
     // under the pointer, not on the floor before it with its leaves through the slab.
-    {.name = "VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt",
-     .scene = "Level_1_New",
-     .plant = PlantName::Vegetables,
-     .onTop = true,
-     .accepted = true,
-     .pointer = {929, 325}},
-    {.name = "AFernPressedByItsFrondsAndDraggedToTheKitchenCounterStandsOnIt",
-     .scene = "Level_2_New",
-     .plant = PlantName::Fern,
-     .onTop = true,
-     .accepted = true,
-     .pointer = {592, 255}},
-    {.name = "ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt",
-     .scene = "Level_3_New",
-     .plant = PlantName::Snake_plant,
-     .onTop = true,
-     .accepted = true,
-     .pointer = {545, 255}},
-    {.name = "ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt",
-     .scene = "Level_1_New",
-     .item = "Book",
-     .onTop = true,
-     .accepted = true,
-     .pointer = {250, 440}},
+    Dragged("VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt", "Level_1_New", PlantName::Vegetables,
+            Vec2(929, 325)),
+    Dragged("AFernPressedByItsFrondsAndDraggedToTheKitchenCounterStandsOnIt", "Level_2_New", PlantName::Fern,
+            Vec2(592, 255)),
+    Dragged("ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt", "Level_3_New", PlantName::Snake_plant,
+            Vec2(545, 255)),
+    Dragged("ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt", "Level_1_New", "Book", Vec2(250, 440)),
     // Aimed at the wall just under a sill's front edge, a plant stands on the floor before the sill, its leaves clear
     // of the slab, rather than under it with its leaves through it.
-    {.name = "ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt",
-     .scene = "Level_3_New",
-     .plant = PlantName::Snake_plant,
-     .onTop = false,
-     .accepted = true,
-     .over = Vec3(3.3F, 2.3F, 10.8F)},
+    Dragged("ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt", "Level_3_New", PlantName::Snake_plant,
+            Vec3(3.3F, 2.3F, 10.8F), false),
     // The sofa is seen from behind: its backrest hides its seat.
-    {.name = "TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView",
-     .scene = "Level_1_New",
-     .item = "bear",
-     .onTop = false,
-     .accepted = true,
-     .pointer = {450, 415}},
+    Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {

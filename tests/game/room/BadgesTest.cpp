@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -280,35 +281,38 @@ TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
                       "the farther plant's score are under the nearer one's badge");
 }
 
-/// Plants standing close together, as the player sees their badges with the info button.
+/// Plants standing close together, as the player sees their badges with the info button, or while a lamp is carried.
 struct Crowd {
     const char* name;
     const char* scene;
     /// Each plant and where it stands, across the floor: it goes on the top of whatever is there.
     std::vector<std::pair<PlantName, Vec2>> plants;
-    /// How many of them show their wishes: too close together, some fold to their scores.
+    /// How many of them show all their wishes: too close together, some fold to their scores and one wish.
     int withWishes;
+    /// The lamp picked up where it stands, rather than the badges shown with nothing carried.
+    const char* lamp = nullptr;
 };
 
+/// Level 1's crowd by the blind sill.
+const std::vector<std::pair<PlantName, Vec2>> kByTheBlindSill{{PlantName::Basil, {13.3F, -6}},
+                                                              {PlantName::Pilea, {13.3F, -4.2F}},
+                                                              {PlantName::Vegetables, {11.8F, -5}},
+                                                              {PlantName::Coleus, {11.9F, -3.5F}}};
+
+/// Level 3's small plants behind a Yucca on the balcony.
+const std::vector<std::pair<PlantName, Vec2>> kBehindTheYucca{{PlantName::Yucca, {0, -9.5F}},
+                                                              {PlantName::Pilea, {1.6F, -7.8F}},
+                                                              {PlantName::African_Violet, {2.4F, -8.8F}},
+                                                              {PlantName::Coleus, {4.2F, -8.4F}}};
+
 const Crowd kCrowds[] = {
-    {"FourPlantsByTheBlindSill",
-     "Level_1_New",
-     {{PlantName::Basil, {13.3F, -6}},
-      {PlantName::Pilea, {13.3F, -4.2F}},
-      {PlantName::Vegetables, {11.8F, -5}},
-      {PlantName::Coleus, {11.9F, -3.5F}}},
-     2},
-    {"SmallPlantsBehindTheYuccaOnTheBalcony",
-     "Level_3_New",
-     {{PlantName::Yucca, {0, -9.5F}},
-      {PlantName::Pilea, {1.6F, -7.8F}},
-      {PlantName::African_Violet, {2.4F, -8.8F}},
-      {PlantName::Coleus, {4.2F, -8.4F}}},
-     3},
+    {"FourPlantsByTheBlindSill", "Level_1_New", kByTheBlindSill, 2},
+    {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca, 3},
     {"APhilodendronBeforeABegoniaByTheFlowerStand",
      "Level_6_New",
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
      2},
+    {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 3, "floor_lamp_arc"},
 };
 
 struct CrowdedBadges : testing::TestWithParam<Crowd> {};
@@ -316,9 +320,9 @@ struct CrowdedBadges : testing::TestWithParam<Crowd> {};
 INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
                          [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
-// However close they stand, the player reads every plant's score over the badges before it, and its wishes, unless it
-// has folded to its score: none lies half hidden.
-TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore)
+// However close they stand, the player reads every plant's score over the badges before it, and its wishes, or folded,
+// the one that matters most, at full strength: none lies half hidden. While a lamp is carried, that is its light.
+TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScoreAndOneWish)
 {
     const Crowd& crowd = GetParam();
     DrawnRoom play(crowd.scene, false, 20);
@@ -327,7 +331,10 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         badges.push_back(
             play.PlacePlant(Top(spot), Assets::PlantOf(kind)).entity().FindInChildren<SinglePlantInfoUI>());
     play.host.Wait(3);
-    play.host.input.Press(engine::Key::I);
+    if (crowd.lamp)
+        ASSERT_TRUE(play.player.PickUp(LampNamed(play, crowd.lamp)));
+    else
+        play.host.input.Press(engine::Key::I);
     play.host.Wait(1);
     const engine::Image seen = play.host.Screenshot();
     const auto depth = [](const SinglePlantInfoUI* badge) {
@@ -347,15 +354,22 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         for (const SinglePlantInfoUI* other : nearer)
             other->icons->SetActive(true);
         ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str());
+        withWishes += SinglePlantInfoUI::ShowsWishes(badge->GetForm());
+        if (!SinglePlantInfoUI::ShowsWishes(badge->GetForm())) {
+            EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s folded badge is drawn in full";
+        }
+        // Carrying a lamp is to show what it gives each plant.
+        if (crowd.lamp) {
+            EXPECT_TRUE(badge->sunlight.background->entity().Parent()->IsActive()) << plant << "'s light is shown";
+        }
         if (badge->wishes->IsActive()) {
-            ++withWishes;
             const engine::Area wishes = badge->wishes->Get<engine::Rect>().ScreenArea();
             const int hidden = Changed(seen, uncovered, wishes);
             EXPECT_LE(float(hidden), 0.03F * wishes.Size().x * wishes.Size().y)
                 << hidden << " pixels of " << plant << "'s wishes are under a nearer badge";
         }
     }
-    EXPECT_GE(withWishes, crowd.withWishes) << "badges that show their wishes";
+    EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
 }
 
 } // namespace

@@ -43,14 +43,6 @@ struct RealCase {
     bool clearOfWallPictures = false;
 };
 
-Entity& LampNamed(const RoomPlay& play, const std::string& model)
-{
-    for (Lamp* lamp : play.host.Root().FindAllInChildren<Lamp>())
-        if (lamp->entity().name == model)
-            return lamp->entity();
-    throw std::runtime_error("no lamp " + model);
-}
-
 /// Sets a thing down at the first place near `around`, spiralling out, where it may stand.
 void SetDownNear(RoomPlay& play, Vec3 around)
 {

@@ -8,6 +8,7 @@
 #include "game/foundation/assets/Assets.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/devices/Lamp.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
@@ -61,6 +62,15 @@ struct RoomPlay {
     support::GameHost host;
     support::SimulatedPlayer player;
 };
+
+/// A room's lamp, by its model.
+inline Entity& LampNamed(const RoomPlay& play, const std::string& model)
+{
+    for (Lamp* lamp : play.host.Root().FindAllInChildren<Lamp>())
+        if (lamp->entity().name == model)
+            return lamp->entity();
+    throw std::runtime_error("no lamp " + model);
+}
 
 /// What the shown carry handles and their names cover on the screen.
 inline std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)

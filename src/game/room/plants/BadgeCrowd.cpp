@@ -34,11 +34,12 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 constexpr float kFoldOver = 1.0F / 3;
 constexpr float kPaleOver = 1.0F / 8;
 
-/// The forms a still plant's badge may take, in the order of SinglePlantInfoUI::StillForms, and what each costs the
-/// player: one with its wishes on the other side looks a little less settled, and a folded one has lost them.
-constexpr SinglePlantInfoUI::Form kStillForms[] = {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft,
-                                                   SinglePlantInfoUI::Form::Ring};
-constexpr float kFormCost[] = {0, 1, 8};
+/// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
+/// looks a little less settled, a folded one has lost two of them, and one folded to its score alone, all three; yet
+/// that is clearer than a wish left half hidden.
+constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
+constexpr float kFormCost[] = {0, 1, 8, 9, 14};
+static_assert(std::size(kFormCost) == kStillForms.size());
 /// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
 /// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold.
 constexpr float kScoreHidden = 100;
@@ -51,7 +52,7 @@ constexpr float kSway = 2;
 /// Enough for a crowd to settle: each round only a few badges change.
 constexpr int kRounds = 6;
 /// So many badges that could meet are weighed in every set of forms they could take; more, one by one.
-constexpr std::size_t kWeighedTogether = 6;
+constexpr std::size_t kWeighedTogether = 5;
 
 /// A still plant's badge, and what it covers on the screen in each form it may take.
 struct Shown {
@@ -153,7 +154,7 @@ void ChooseForms(std::vector<Shown>& still)
     for (std::vector<Shown*>& group : Groups(still)) {
         std::ranges::stable_sort(group, std::ranges::greater{}, &Shown::depth);
         if (group.size() <= kWeighedTogether) {
-            // Every set of forms, counted as a number in base three.
+            // Every set of forms, counted as a number with a digit to each badge.
             std::vector<std::size_t> best(group.size(), 0);
             float least = Total(group);
             std::size_t sets = 1;
@@ -299,15 +300,19 @@ void BadgeCrowd::OnLateUpdate()
             weighedForms.push_back(mine.way);
     }
     // Where a nearer one still covers some of its wishes it pales, so that they show through; so does a nearer one
-    // over some of a farther plant, or its score, and one over the plant in the hand.
-    for (const Shown& mine : still)
-        mine.badge->ShowStill(kStillForms[mine.way],
-                              onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
-                                  if (other.depth < mine.depth)
-                                      return Meet(other.Taken().tag, mine.Taken().wishes);
-                                  return other.depth > mine.depth && (Covers(mine.Taken().tag, other.body, kPaleOver) ||
-                                                                      Meet(mine.Taken().tag, other.Taken().score));
-                              }));
+    // over some of a farther plant, or its score, and one over the plant in the hand. A folded one is small, and it
+    // keeps its full strength over a farther plant, to be read as its own plant's.
+    for (const Shown& mine : still) {
+        const Form as = kStillForms[mine.way];
+        mine.badge->ShowStill(
+            as, onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
+                    if (other.depth < mine.depth)
+                        return Meet(other.Taken().tag, mine.Taken().wishes);
+                    return other.depth > mine.depth &&
+                           ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
+                            Meet(mine.Taken().tag, other.Taken().score));
+                }));
+    }
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
     // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the

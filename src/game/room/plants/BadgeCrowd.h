@@ -20,9 +20,10 @@ engine::Area BodyOnScreen(const Plant& plant, const engine::View& view);
 
 /// Where plants' badges meet, the nearer covers the farther. Each still badge stays at its place above its pot and
 /// takes the form that leaves the most to read: whole; whole with its wishes on the left of its score, away from a
-/// badge that would cover them on the right; or folded to its score. A hidden score costs most, then a third of a plant
-/// hidden, then hidden wishes, then a fold. A badge whose wishes a nearer one still covers pales, as does one over
-/// the carried plant, or still over some of a farther plant or its score. The carried plant's own goes over all the
+/// badge that would cover them on the right; or folded to its score and the wish that matters most. A hidden score
+/// costs most, then a third of a plant hidden, then hidden wishes, then a fold. A badge whose wishes a nearer one still
+/// covers pales, as does one over the carried plant or another's score, and one whole still over some of a farther
+/// plant. The carried plant's own goes over all the
 /// others, folded to its score where it meets another badge or plant, beside the top of its own plant where it would
 /// still cover a badge or much of what shows of a plant, and under the others only where even so it would cover one's
 /// score. Each frame it weighs all the badges at once.

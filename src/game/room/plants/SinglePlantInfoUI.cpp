@@ -14,6 +14,8 @@
 #include "engine/ui/Tone.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
+#include "game/room/devices/Humidifyer.h"
+#include "game/room/devices/Lamp.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
@@ -97,8 +99,9 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Foot(form));
+    ShowWishes(ShapeOf(form));
     // Its score may have grown a digit.
-    if (form == Form::WishesLeft)
+    if (Leftwards(form))
         Tag().Get<engine::Rect>().pivot.x = Pivot(form);
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
@@ -118,10 +121,7 @@ Vec3 SinglePlantInfoUI::Anchor() const
 
 engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) const
 {
-    // Only one of the two sizes is laid out at a time.
-    const Vec2 size = ShowsWishes(as)     ? WholeSize()
-                      : ShowsWishes(form) ? ringSize
-                                          : Tag().Get<engine::Rect>().ScreenArea().Size();
+    const Vec2 size = SizeOf(as);
     const Vec2 at(view.ToScreen(Foot(as)));
     const float bottom = Beside(as) ? at.y - size.y / 2 : at.y;
     const float left = at.x - size.x * Pivot(as);
@@ -135,19 +135,19 @@ engine::Area SinglePlantInfoUI::ScoreOnScreen() const
 
 engine::Area SinglePlantInfoUI::ScoreOnScreen(const engine::View& view, Form as) const
 {
-    // Whole, it leads the row of wishes, or ends it; folded, the ring rounds it alone.
+    // With wishes, it leads their row, or ends it; folded to it alone, the ring rounds it.
     const engine::Area tag = OnScreen(view, as);
     const Vec2 size = ScoreOnScreen().Size();
-    const float left = as == Form::Whole        ? tag.min.x + padding.left * Scale()
-                       : as == Form::WishesLeft ? tag.max.x - padding.left * Scale() - size.x
-                                                : tag.Center().x - size.x / 2;
+    const float left = Leftwards(as)                ? tag.max.x - padding.left * Scale() - size.x
+                       : ShapeOf(as) != Shape::Bare ? tag.min.x + padding.left * Scale()
+                                                    : tag.Center().x - size.x / 2;
     const float bottom = tag.Center().y - size.y / 2;
     return {{left, bottom}, {left + size.x, bottom + size.y}};
 }
 
 engine::Area SinglePlantInfoUI::WishesOnScreen(const engine::View& view, Form as) const
 {
-    if (!ShowsWishes(as))
+    if (ShapeOf(as) == Shape::Bare)
         return {};
     const engine::Area tag = OnScreen(view, as);
     const engine::Area score = ScoreOnScreen(view, as);
@@ -155,58 +155,106 @@ engine::Area SinglePlantInfoUI::WishesOnScreen(const engine::View& view, Form as
     const float gap = Tag().Get<engine::Layout>().spacing * scale;
     const float bottom = tag.min.y + padding.bottom * scale;
     const float top = tag.max.y - padding.top * scale;
-    if (as == Form::Whole)
+    if (!Leftwards(as))
         return {{score.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
     return {{tag.min.x + padding.right * scale, bottom}, {score.min.x - gap, top}};
 }
 
-std::array<SinglePlantInfoUI::Covers, 3> SinglePlantInfoUI::StillForms(const engine::View& view) const
+std::array<SinglePlantInfoUI::Covers, SinglePlantInfoUI::kStillForms.size()>
+SinglePlantInfoUI::StillForms(const engine::View& view) const
 {
-    auto& laidOut = Tag().Get<engine::Rect>();
-    const Vec2 current = laidOut.ScreenArea().Size();
-    const float scale = laidOut.Size().y <= 0 ? 1 : current.y / laidOut.Size().y;
-    const Vec2 whole = ShowsWishes(form) ? current : wholeSize;
-    const Vec2 ring = ShowsWishes(form) ? ringSize : current;
+    const float scale = Scale();
     const Vec2 score = ScoreOnScreen().Size();
     const Vec2 at(view.ToScreen(Anchor()));
     const float gap = Tag().Get<engine::Layout>().spacing * scale;
-    const auto tagFrom = [&](float left, Vec2 size) {
-        return engine::Area{{left, at.y}, {left + size.x, at.y + size.y}};
-    };
-    const auto scoreFrom = [&](const engine::Area& tag, float left) {
-        const float bottom = tag.Center().y - score.y / 2;
-        return engine::Area{{left, bottom}, {left + score.x, bottom + score.y}};
-    };
-    const float bottom = at.y + padding.bottom * scale;
-    const float top = at.y + whole.y - padding.top * scale;
-
-    std::array<Covers, 3> forms{};
-    const engine::Area right = tagFrom(at.x - whole.x / 2, whole);
-    const engine::Area rightScore = scoreFrom(right, right.min.x + padding.left * scale);
-    forms[0] = {right, rightScore, {{rightScore.max.x + gap, bottom}, {right.max.x - padding.right * scale, top}}};
-    const float pivot = whole.x <= 0 ? 0.5F : 1.5F - (2 * padding.left * scale + score.x) / whole.x;
-    const engine::Area left = tagFrom(at.x - whole.x * pivot, whole);
-    const engine::Area leftScore = scoreFrom(left, left.max.x - padding.left * scale - score.x);
-    forms[1] = {left, leftScore, {{left.min.x + padding.right * scale, bottom}, {leftScore.min.x - gap, top}}};
-    const engine::Area folded = tagFrom(at.x - ring.x / 2, ring);
-    forms[2] = {folded, scoreFrom(folded, folded.Center().x - score.x / 2), {}};
+    std::array<Covers, kStillForms.size()> forms{};
+    for (std::size_t way = 0; way < kStillForms.size(); ++way) {
+        const Form as = kStillForms[way];
+        const Vec2 size = SizeOf(as);
+        const float left = at.x - size.x * Pivot(as, size.x, score.x, scale);
+        const engine::Area tag{{left, at.y}, {left + size.x, at.y + size.y}};
+        const Shape shape = ShapeOf(as);
+        const float scoreLeft = shape == Shape::Bare ? tag.Center().x - score.x / 2
+                                : Leftwards(as)      ? tag.max.x - padding.left * scale - score.x
+                                                     : tag.min.x + padding.left * scale;
+        const float scoreBottom = tag.Center().y - score.y / 2;
+        const engine::Area number{{scoreLeft, scoreBottom}, {scoreLeft + score.x, scoreBottom + score.y}};
+        const float bottom = at.y + padding.bottom * scale;
+        const float top = at.y + size.y - padding.top * scale;
+        const engine::Area wished =
+            Leftwards(as) ? engine::Area{{tag.min.x + padding.right * scale, bottom}, {number.min.x - gap, top}}
+                          : engine::Area{{number.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
+        forms[way] = {tag, number, shape == Shape::Bare ? engine::Area{} : wished};
+    }
     return forms;
 }
 
 float SinglePlantInfoUI::Pivot(Form as) const
 {
-    if (as != Form::WishesLeft)
-        return 0.5F;
-    // Its score stands where it stands in the badge whole: as far from the tag's right edge as it is from the left
-    // edge there.
-    const float width = WholeSize().x;
-    const float score = ScoreOnScreen().Size().x;
-    return width <= 0 ? 0.5F : 1.5F - (2 * padding.left * Scale() + score) / width;
+    return Pivot(as, SizeOf(as).x, ScoreOnScreen().Size().x, Scale());
 }
 
-Vec2 SinglePlantInfoUI::WholeSize() const
+float SinglePlantInfoUI::Pivot(Form as, float width, float score, float scale) const
 {
-    return ShowsWishes(form) ? Tag().Get<engine::Rect>().ScreenArea().Size() : wholeSize;
+    if (!Leftwards(as))
+        return 0.5F;
+    // Its score stands where it stands with the wishes on the right: as far from the tag's right edge as it is from
+    // the left edge there.
+    return width <= 0 ? 0.5F : 1.5F - (2 * padding.left * scale + score) / width;
+}
+
+SinglePlantInfoUI::Shape SinglePlantInfoUI::ShapeOf(Form as)
+{
+    return ShowsWishes(as)                                ? Shape::AllWishes
+           : as == Form::Folded || as == Form::FoldedLeft ? Shape::OneWish
+                                                          : Shape::Bare;
+}
+
+Vec2 SinglePlantInfoUI::SizeOf(Form as) const
+{
+    // Only one shape is laid out at a time; the others keep the size they had when last laid out.
+    const Vec2 current = Tag().Get<engine::Rect>().ScreenArea().Size();
+    const Shape now = ShapeOf(form);
+    const Shape wanted = ShapeOf(as);
+    if (wanted == now)
+        return current;
+    const Vec2 known = sizes[std::size_t(wanted)];
+    if (known.x > 0)
+        return known;
+    // Before it has been laid out with one wish, it is two wishes narrower than whole, or the other way round.
+    const Entity& slot = wishes->Child(0);
+    const float twoWishes = 2 * (slot.Get<engine::Rect>().Size().x + wishes->Get<engine::Layout>().spacing) * Scale();
+    if (now == Shape::AllWishes && wanted == Shape::OneWish)
+        return {current.x - twoWishes, current.y};
+    if (now == Shape::OneWish && wanted == Shape::AllWishes)
+        return {current.x + twoWishes, current.y};
+    return known;
+}
+
+const SinglePlantInfoUI::Slot& SinglePlantInfoUI::KeyWish() const
+{
+    const IMovable* carried = MovementSystem::Instance ? MovementSystem::Instance->Carried() : nullptr;
+    if (carried && carried->entity().Find<Lamp>())
+        return sunlight;
+    if (carried && carried->entity().Find<Humidifyer>())
+        return humidity;
+    if (carried && carried->entity().Find<Plant>())
+        return star;
+    if (plant->GetSunlight() != plant->objectSO->sunlight)
+        return sunlight;
+    if (plant->GetHumidity() != plant->objectSO->humidity)
+        return humidity;
+    return star;
+}
+
+void SinglePlantInfoUI::ShowWishes(Shape shape)
+{
+    wishes->SetActive(shape != Shape::Bare);
+    if (shape == Shape::Bare)
+        return;
+    const Slot& key = KeyWish();
+    for (const Slot* slot : {&sunlight, &humidity, &star})
+        slot->background->entity().Parent()->SetActive(shape == Shape::AllWishes || slot == &key);
 }
 
 float SinglePlantInfoUI::Scale() const
@@ -245,24 +293,25 @@ void SinglePlantInfoUI::Fade(float to)
 
 void SinglePlantInfoUI::Take(Form as)
 {
-    const bool whole = ShowsWishes(as);
+    const Shape shape = ShapeOf(as);
     // Gold rings the carried plant's alone.
-    const bool gold = !whole && plant->IsCarried();
+    const bool gold = shape == Shape::Bare && plant->IsCarried();
     if (as == form && gold == golden)
         return;
-    if (whole != ShowsWishes(form))
-        (whole ? ringSize : wholeSize) = Tag().Get<engine::Rect>().ScreenArea().Size();
-    wishes->SetActive(whole);
+    if (shape != ShapeOf(form))
+        sizes[std::size_t(ShapeOf(form))] = Tag().Get<engine::Rect>().ScreenArea().Size();
+    ShowWishes(shape);
     // The wishes go before the score or after it, each edge keeping the room that it has on the other side.
-    const bool leftwards = as == Form::WishesLeft;
+    const bool leftwards = Leftwards(as);
     if ((&Tag().Child(0) == wishes.Get()) != leftwards)
         wishes->SetSiblingIndex(leftwards ? 0 : 1);
     wishes->Get<engine::Layout>().padding = leftwards ? Mirrored(wishesPadding) : wishesPadding;
     // Round the score alone; a gold ring leaves more room inside its edge.
     const float side = std::min(padding.left, padding.right) + (gold ? kRingRoom : 0);
     Tag().Get<engine::Layout>().padding = leftwards ? Mirrored(padding)
-                                          : whole   ? padding
-                                                    : engine::Insets{side, padding.top, side, padding.bottom};
+                                          : shape != Shape::Bare
+                                              ? padding
+                                              : engine::Insets{side, padding.top, side, padding.bottom};
     engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
     look = style;
     if (gold) {
@@ -284,8 +333,7 @@ Vec3 SinglePlantInfoUI::Foot(Form as) const
     const engine::View view = engine::Camera::Main->GetView();
     const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
     const engine::Area body = BodyOnScreen(*plant, view);
-    const float reach =
-        (ShowsWishes(form) ? ringSize.x : Tag().Get<engine::Rect>().ScreenArea().Size().x) / 2 + kBeside;
+    const float reach = SizeOf(Form::Ring).x / 2 + kBeside;
     return view.ToWorld({as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z});
 }
 

@@ -44,13 +44,21 @@ public:
     Ref<engine::Decal> foot;
 
     /// How a badge shows: whole; whole with its wishes to the left of its score, which stays where it was, clear of a
-    /// badge that would cover them on the right; folded to its score, in a gold ring for the carried plant, whose
-    /// wishes the needs card shows; or that ring beside the top of its plant, to the left or the right, below where
-    /// badges float.
-    enum class Form { Whole, WishesLeft, Ring, Left, Right };
+    /// badge that would cover them on the right; folded to its score and the one wish that matters most just now
+    /// (`KeyWish`), over its plant, or with that wish to the left of the score; folded to its score alone, in a gold
+    /// ring for the carried plant, whose wishes the needs card shows; or that ring beside the top of its plant, to the
+    /// left or the right, below where badges float.
+    enum class Form { Whole, WishesLeft, Folded, FoldedLeft, Ring, Left, Right };
+    /// The forms a still plant's badge takes (see BadgeCrowd).
+    static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Folded, Form::FoldedLeft, Form::Ring};
 
-    /// Whether a form shows the wishes.
+    /// Whether a form shows all the wishes.
     static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft; }
+    /// Whether its wishes go to the left of its score, which stays where it is with them on the right.
+    static bool Leftwards(Form as) { return as == Form::WishesLeft || as == Form::FoldedLeft; }
+    /// Which of the wishes a folded badge keeps: the one that what is carried can change (a lamp's light, a
+    /// humidifier's air, a plant's friendship); with nothing carried, the first one not met, or the star where all are.
+    const Slot& KeyWish() const;
 
     bool IsShowing() const { return showing; }
     /// Whether it shows a score other than the plant had when the badges last hid: what is carried changes it.
@@ -74,7 +82,7 @@ public:
     struct Covers {
         engine::Area tag, score, wishes;
     };
-    std::array<Covers, 3> StillForms(const engine::View& view) const;
+    std::array<Covers, kStillForms.size()> StillForms(const engine::View& view) const;
     /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it
     /// (see BadgeCrowd).
     void ShowStill(Form as, bool behind);
@@ -82,12 +90,18 @@ public:
     void ShowCarried(Form as, bool under);
 
 private:
+    /// What a form lays out: all the wishes, one, or none.
+    enum class Shape { AllWishes, OneWish, Bare };
+    static Shape ShapeOf(Form as);
+
     void OnCreate() override;
     void OnLateUpdate() override;
 
     void ShowPlantInfo();
     void HidePlantInfo();
     void Light(const Slot& slot, bool lit);
+    /// Shows the wishes that a shape keeps.
+    void ShowWishes(Shape shape);
 
     void Take(Form as);
     /// All but the score, which stays in full colour to be read over what shows through the rest.
@@ -99,8 +113,9 @@ private:
 
     /// How far the tag reaches to the right of where it stands, as a share of its width, in a form.
     float Pivot(Form as) const;
-    /// Its size on the screen with its wishes.
-    Vec2 WholeSize() const;
+    float Pivot(Form as, float width, float score, float scale) const;
+    /// Its size on the screen in a form.
+    Vec2 SizeOf(Form as) const;
     /// How many pixels on the screen to a unit of its layout.
     float Scale() const;
 
@@ -108,9 +123,9 @@ private:
     engine::Insets padding, wishesPadding;
     engine::PanelStyle style;
     engine::Color fill;
-    /// Its sizes on the screen, whole and folded, as they were last laid out; a badge keeps one size on the screen
+    /// Its sizes on the screen in each shape, as they were last laid out; a badge keeps one size on the screen
     /// wherever it stands.
-    Vec2 wholeSize{0}, ringSize{0};
+    std::array<Vec2, 3> sizes{};
     Form form = Form::Whole;
     float alpha = 1;
     bool golden = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Rect.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/plants/Plant.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <functional>
@@ -109,6 +110,43 @@ TEST(CardsOverTheHand, FadeOverABadgeWhoseScoreTheCarriedPlantChanges)
     EXPECT_LT(over(changed), 0.2F);
     EXPECT_NEAR(over(unchanged), resting, 0.02F);
     card.SetScreenPosition(rest);
+}
+
+// The to-do card stands over the room's top right corner: with the badges shown and nothing carried, it fades over
+// any part of one, their stars too, and comes back once they hide; the pointer over it fades it as it does the tips.
+TEST(CardsOverTheHand, TheToDoCardFadesOverEveryShownBadgeAndUnderThePointer)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+    play.host.Wait(1);
+    const Plant& plant = play.PlacePlant(Ground({1.5F, 0, 3}), Assets::PlantOf(PlantName::Aglaonema));
+    play.host.Wait(3);
+    engine::Rect& card = Named("ToDoList").Get<engine::Rect>();
+    const auto alpha = [&] { return card.entity().Get<engine::Opacity>().alpha; };
+    ASSERT_TRUE(card.entity().IsActive());
+    const float resting = alpha();
+    EXPECT_GT(resting, 0.8F);
+    play.host.input.Press(engine::Key::I);
+    play.host.Wait(0.5F);
+    const auto* badge = plant.entity().FindInChildren<SinglePlantInfoUI>();
+    ASSERT_TRUE(badge->IsShowing());
+    const engine::Area wishes = badge->wishes->Get<engine::Rect>().ScreenArea();
+    // Its bottom left corner on the star, at the badge's right end, away from the score.
+    const Vec2 rest = card.ScreenPosition();
+    card.SetScreenPosition(rest + Vec2(wishes.max.x - 4, wishes.Center().y) - card.ScreenArea().min);
+    ASSERT_TRUE(card.ScreenArea().Within(badge->ScoreOnScreen()).IsEmpty());
+    play.host.Wait(0.5F);
+    EXPECT_LT(alpha(), 0.2F) << "over the badge's star";
+    play.host.input.Press(engine::Key::I);
+    play.host.Wait(0.5F);
+    EXPECT_NEAR(alpha(), resting, 0.02F) << "the badges hidden";
+
+    card.SetScreenPosition(rest);
+    play.player.pointer.MoveTo(card.ScreenCenter());
+    play.host.Wait(0.5F);
+    EXPECT_LT(alpha(), 0.2F) << "under the pointer";
+    play.player.pointer.MoveTo(card.ScreenArea().min - Vec2(40));
+    play.host.Wait(0.5F);
+    EXPECT_NEAR(alpha(), resting, 0.02F);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void ClearView::OnCreate()
 void ClearView::OnLateUpdate()
 {
     auto& opacity = entity().Get<engine::Opacity>();
-    const float wanted = CoversCarriedThing() || CoversAChangedScore() || CoversPointer() ? kSeeThrough : resting;
+    const float wanted = CoversCarriedThing() || CoversABadge() || CoversPointer() ? kSeeThrough : resting;
     opacity.alpha += (wanted - opacity.alpha) * engine::Clamp01(engine::Time::Delta() * kRate);
 }
 
@@ -41,18 +41,22 @@ bool ClearView::CoversPointer()
            entity().Get<engine::Rect>().ScreenArea().Contains(engine::Devices::Get().PointerPosition());
 }
 
-bool ClearView::CoversAChangedScore()
+bool ClearView::CoversABadge()
 {
-    if (!MovementSystem::Instance || !MovementSystem::Instance->Carried() || !entity().IsActive() ||
-        !PlantsOnSceneCollection::Instance)
+    if (!MovementSystem::Instance || !entity().IsActive() || !PlantsOnSceneCollection::Instance ||
+        (!overEveryBadge && !MovementSystem::Instance->Carried()))
         return false;
     const engine::Area panel = entity().Get<engine::Rect>().ScreenArea();
     // A plant's badge hangs right under it, among its parts.
     return std::ranges::any_of(PlantsOnSceneCollection::Instance->collection, [&](const Ref<Plant>& placed) {
         return placed && std::ranges::any_of(placed->entity().Children(), [&](const Entity* part) {
                    const auto* badge = part->Find<SinglePlantInfoUI>();
-                   return badge && badge->ShowsAChange() && badge->icons->IsActive() &&
-                          !panel.Within(badge->ScoreOnScreen()).IsEmpty();
+                   if (!badge || !badge->icons->IsActive())
+                       return false;
+                   const engine::Area covered = overEveryBadge
+                                                    ? badge->icons->Child(0).Get<engine::Rect>().ScreenArea()
+                                                    : (badge->ShowsAChange() ? badge->ScoreOnScreen() : engine::Area{});
+                   return !covered.IsEmpty() && !panel.Within(covered).IsEmpty();
                });
     });
 }

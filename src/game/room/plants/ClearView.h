@@ -9,12 +9,17 @@ namespace game {
 /// it, so that every change shows; and while the pointer is over it, reaching for what lies under it in the room; and
 /// brings it back once they have moved on.
 class ClearView final : public engine::Component {
+public:
+    /// Fades over every badge shown, whole, with nothing carried as well: a card that only lists what is to be done
+    /// need not hide what a plant has.
+    bool overEveryBadge = false;
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
     bool CoversCarriedThing();
     bool CoversPointer();
-    bool CoversAChangedScore();
+    bool CoversABadge();
 
     /// How opaque the panel is with nothing under it.
     float resting = 1;

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/translation/LocalizedLabel.h"
+#include "game/room/plants/ClearView.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/tasks/TaskScript.h"
 #include "game/tasks/TaskUI.h"
@@ -47,6 +48,8 @@ void BuildToDoList(Widget hud, Widget buttons, TaskScript& tasks)
                             .Width(kWidth)
                             .Column(16, Align::Start, Align::Stretch)
                             .Padding(24, 20);
+    // It stands over the room's top right corner: over a badge, or a thing reached for, it fades.
+    list.Add<ClearView>().overEveryBadge = true;
     list.AddHeading(Tr("Tasks.Title")).Aligned(TextAlign::Left);
     for (const TaskDefinition& task : table.tasks)
         tasks.tasksUI.emplace_back(AddRow(list, table.TextKey(task)));

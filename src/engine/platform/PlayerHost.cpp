@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/gl/Framebuffer.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ namespace {
 
 void Play(const Application& application)
 {
+    gl::ShareOneHeap();
     DesktopPlatform platform(application);
     Engine engine({.seed = std::random_device()(), .drawing = true, .speakers = true});
     Renderer::Get().SetLive(true);

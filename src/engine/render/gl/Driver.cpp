@@ -4,9 +4,19 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <malloc.h>
 #include <string_view>
 
 namespace engine::gl {
+
+void ShareOneHeap()
+{
+    // A heap of its own for each thread that allocates, as the C library gives them, keeps what each has freed apart
+    // from the others: what the software driver's painting threads and the sound's threads have freed would stand
+    // beside the drawing's own, some megabytes each. Nearly all allocation happens on the main thread, so they have
+    // little to wait for; the threads keep their own caches of small blocks.
+    mallopt(M_ARENA_MAX, 1);
+}
 
 bool IsSoftwareDriver()
 {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/OffscreenContext.h"
 
+#include "engine/render/gl/Driver.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -35,6 +37,7 @@ OffscreenContext::OffscreenContext(Display display)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    ShareOneHeap();
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)

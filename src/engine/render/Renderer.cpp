@@ -44,8 +44,8 @@ void KeepFreedMemory()
 }
 
 /// What the driver kept for a burst of drawing, such as turning the view or a run of card pictures, lies free once the
-/// picture has come to rest; held on to, it would stand under every burst after it. Handed back once per rest, it
-/// costs a few milliseconds in a frame that draws little.
+/// picture has come to rest, or once a frame's stills are made; held on to, it would stand under every burst after it.
+/// Handed back then, it costs about a millisecond in a frame that draws little.
 void HandBackFreedMemory()
 {
     malloc_trim(0);
@@ -164,7 +164,11 @@ void Renderer::ForgetDraft()
 void Renderer::EndStills()
 {
     firstStillOfFrame.reset();
+    const bool madeStills = still != nullptr;
     still.reset();
+    // Each still of a run leaves the driver's freed memory elsewhere in the heap, which the next does not fill.
+    if (madeStills && live && software)
+        HandBackFreedMemory();
 }
 
 Image Renderer::DrawStill(DrawList list, const View& view)

@@ -52,7 +52,8 @@ public:
     /// A finely drawn still of the view's size. It binds other framebuffers. Without drawing it is transparent.
     Image DrawStill(DrawList list, const View& view);
     /// Once the stills of a frame have been made: frees their picture, which would otherwise stand beside everything
-    /// that the rest of the frame draws, and starts the next frame's time for stills.
+    /// that the rest of the frame draws, and starts the next frame's time for stills. In the window, on the software
+    /// driver, what the driver freed while making them goes back to the system.
     void EndStills();
 
 private:

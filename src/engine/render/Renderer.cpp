@@ -148,6 +148,10 @@ ScenePicture& Renderer::PictureFor(const View& view)
     handedBack = resting;
     std::unique_ptr<ScenePicture>& picture = drafting ? draft : screen;
     if (!picture) {
+        // The drafts that a new size starts with have had their use by the time its whole picture is made, and would
+        // stand beside it.
+        if (!drafting)
+            ForgetDraft();
         picture = std::make_unique<ScenePicture>(*kit, view.size, drafting ? Finish::Draft : finest,
                                                  ScenePicture::Keeping::Everything, layers.get());
     }

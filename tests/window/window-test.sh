@@ -51,6 +51,22 @@ drawn_differs_from() {
     printf '%.0f' "$count" 2>/dev/null || echo "$count"
 }
 
+# Usage: shows_at X Y COLOUR. Whether the screen's pixel there has that colour (#RRGGBB), give or take a little.
+shows_at() {
+    kill -0 "$game" || fail "The game ended by itself."
+    local shown
+    shown=$(import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+    [[ -n $shown ]] || return 1
+    local channel
+    for channel in 1 3 5; do
+        local difference=$((16#${shown:channel:2} - 16#${3:channel:2}))
+        ((difference * difference <= 64)) || return 1
+    done
+}
+
+# The "New plant" button, bottom left of a room.
+new_plant='#72B26C'
+
 shows_a_picture() {
     kill -0 "$game" || fail "The game ended by itself."
     (($(import -silent -window root -format %k info:) > 200))
@@ -310,6 +326,56 @@ LeavesOutAHugeNewsPicture)
     grep -q "news comes without its picture.*20000×20000" "$log" || fail "The picture was not refused."
     peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
     ((peak < 1000000)) || fail "The game took $peak kB."
+    kill -TERM "$game"
+    wait "$game" || fail "Closing gave the exit status $?."
+    ;;
+StaysWithinItsMemory)
+    start_display
+    # The last room of the story, the fullest, as the simulated player leaves it.
+    # A play of the room that has not ended in a few minutes is stuck, and says so rather than waiting for ctest.
+    status=0
+    timeout 240 "$(dirname "$program")/verdalia-gallery" "$work" played-10 >"$log" 2>&1 || status=$?
+    ((status != 124)) || fail "The play of the room that writes its save did not end within 4 minutes."
+    ((status == 0)) || fail "The room could not be played (exit status $status)."
+    test -s "$work/played-10.json" || fail "The played room left no save."
+    mkdir -p "$(dirname "$save")"
+    cp "$work/played-10.json" "$save"
+    # Painting on 8 threads, as on the smallest machine the game is made for, and with nothing of the driver's kept
+    # from a start before, as at a first start, which takes the most.
+    export LP_NUM_THREADS=8 XDG_CACHE_HOME=$work/cache
+    start_game
+    # The save opens on the title, with Continue lit, which leads into the room.
+    eventually "The title was not shown." shows_at 252 295 '#73B56E'
+    window=$(xdotool search --onlyvisible --pid "$game" | head -1)
+    [[ -n $window ]] || fail "The game's window was not found."
+    xdotool windowfocus --sync "$window"
+    xdotool mousemove 252 295 click 1
+    eventually "The room was not entered." shows_at 40 700 "$new_plant"
+    # A look round the room one way and back, as a player does on coming in.
+    for key in q e; do
+        xdotool keydown "$key"
+        sleep 3
+        xdotool keyup "$key"
+    done
+    # The plant waiting in the tray is taken and set down on the rug.
+    xdotool mousemove 683 690 click 1
+    sleep 3
+    xdotool mousemove 640 430 click 1
+    sleep 3
+    # The four plant cards, each with its pictures, opened and closed again, as a player weighs a choice.
+    for _ in 1 2 3; do
+        xdotool mousemove 117 715 click 1
+        eventually "The plant cards were not shown." shows_at 40 700 '#4D5B39'
+        sleep 5
+        xdotool mousemove 1316 46 click 1
+        eventually "The plant cards did not close." shows_at 40 700 "$new_plant"
+        sleep 1
+    done
+    kill -0 "$game" || fail "The game ended by itself."
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+    megabytes=$(awk -v kilobytes="$peak" 'BEGIN { printf "%.1f", kilobytes / 1024 }')
+    echo "The game's memory peaked at $megabytes MB."
+    ((peak <= 250 * 1024)) || fail "The game took $megabytes MB at its peak, more than 250."
     kill -TERM "$game"
     wait "$game" || fail "Closing gave the exit status $?."
     ;;

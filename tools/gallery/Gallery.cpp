@@ -10,9 +10,14 @@ namespace gallery {
 
 void Album::Save(const std::string& name, const engine::Image& image) const
 {
-    const auto path = std::filesystem::path(folder) / (name + ".png");
+    SaveFile(name + ".png", engine::EncodePng(image));
+}
+
+void Album::SaveFile(const std::string& fileName, const std::string& contents) const
+{
+    const auto path = std::filesystem::path(folder) / fileName;
     std::filesystem::create_directories(path.parent_path());
-    if (!(std::ofstream(path, std::ios::binary) << engine::EncodePng(image) << std::flush))
+    if (!(std::ofstream(path, std::ios::binary) << contents << std::flush))
         throw std::runtime_error("Cannot write " + path.string());
     std::cout << path.string() << '\n';
 }

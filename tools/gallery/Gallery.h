@@ -19,6 +19,8 @@ public:
     bool WantsPage(const std::string& name) const { return Wants(name) || filter.starts_with(name); }
     /// Writes `name`.png.
     void Save(const std::string& name, const engine::Image& image) const;
+    /// Writes a file beside the pictures, such as a save that the real program can start from.
+    void SaveFile(const std::string& fileName, const std::string& contents) const;
 
 private:
     std::string folder;

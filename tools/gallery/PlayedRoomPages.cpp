@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "engine/files/FileSystem.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -26,6 +27,7 @@ void Play(const gallery::Album& album, int level, const std::string& name)
         game.mover.ShowFloor(false);
     }
     album.Save(name, game.host.Screenshot());
+    album.SaveFile(name + ".json", engine::FileSystem().Read(game.host.SavePath()));
     // With a new plant in the hand, every plant shows its badge, where two meet the nearer over the farther.
     const game::ObjectSO& kind = game::Assets::PlantOf(game::PlantName::Pilea);
     game::PlantCreatingSystem::Instance->CreatePlant(kind, kind.variantsList.front().GUID);
@@ -33,8 +35,8 @@ void Play(const gallery::Album& album, int level, const std::string& name)
     album.Save(name + "-badges", game.host.Screenshot());
 }
 
-/// Each floor as the simulated player leaves it, then with the badges shown, or the moment at which the player got
-/// stuck.
+/// Each floor as the simulated player leaves it with the room's save, then with the badges shown, or the moment at
+/// which the player got stuck.
 const gallery::Page kPlayed("played", [](const gallery::Album& album) {
     for (int level = 0; level < game::Levels::kCount; ++level)
         if (const std::string name = (level < 10 ? "played-0" : "played-") + std::to_string(level); album.Wants(name))

@@ -931,6 +931,8 @@ const PlayedPlace kPlayedPlaces[] = {
     {"ASeedlingHangingOffTheRaisedBedsFront", "Level_5_New", "Seedling", {5, -9, -13.25F}, false},
     // A teddy sits back in the armchair by its base, not by the arms and ears that stand out of it.
     {"ATeddySatBackInTheArmchair", "Level_1_New", "bear", {7.07F, 3, 3.08F}, true},
+    // The hearth before the fire opening holds nothing: a toy there stands in the flames.
+    {"AChoronOnTheHearthBeforeTheFire", "Level_5_New", "Choron", {5.4F, -11.5F, 10.9F}, false},
 };
 
 struct PlayedPlaces : testing::TestWithParam<PlayedPlace>, RoomPlay {

@@ -1,6 +1,8 @@
 #include "engine/model/Models.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/Layers.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/Carriable.h"
@@ -8,18 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 // Plants that love each other get their star by standing with their pots touching, whatever their sizes and pots.
 namespace game {
 
 namespace {
-
-/// How far a pot reaches from its middle, as it is drawn.
-float RadiusOf(const engine::Model& pot)
-{
-    const engine::Bounds bounds = engine::Models::BoundsOf(pot);
-    return std::max({-bounds.min.x, bounds.max.x, -bounds.min.z, bounds.max.z});
-}
 
 /// The first kind of plant that comes in that size, in its first skin.
 const ObjectSO& KindOf(PlantSize size)
@@ -30,10 +26,55 @@ const ObjectSO& KindOf(PlantSize size)
     });
 }
 
+/// The outline of a pot on the screen, standing with its foot at `foot`: the hull of its drawn points.
+std::vector<Vec2> SeenOutline(const engine::Model& pot, Vec3 foot)
+{
+    std::vector<Vec2> points;
+    for (const engine::ModelPiece& piece : pot.pieces)
+        for (const engine::Vertex& vertex : piece.mesh->vertices)
+            points.emplace_back(engine::Camera::Main->WorldToScreen(foot + vertex.position));
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t base = hull.size();
+        for (const Vec2& point : points) {
+            while (hull.size() >= base + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// Whether two convex outlines share a point: no edge of either parts them.
+bool Meet(const std::vector<Vec2>& one, const std::vector<Vec2>& other)
+{
+    for (const std::vector<Vec2>* edges : {&one, &other})
+        for (std::size_t i = 0; i < edges->size(); ++i) {
+            const Vec2 along = (*edges)[(i + 1) % edges->size()] - (*edges)[i];
+            const Vec2 across(-along.y, along.x);
+            const auto [lowOne, highOne] =
+                std::ranges::minmax(one | std::views::transform([&](Vec2 p) { return glm::dot(p, across); }));
+            const auto [lowOther, highOther] =
+                std::ranges::minmax(other | std::views::transform([&](Vec2 p) { return glm::dot(p, across); }));
+            if (highOne < lowOther || highOther < lowOne)
+                return false;
+        }
+    return true;
+}
+
+/// Two pots side by side in a real room, as the player sees them: on the screen, one beside the other.
 struct Friends : testing::Test, RoomPlay {
-    Friends()
+    Friends() : RoomPlay(engine::PointerDevice::Mouse, {.scene = "Level_2_New"})
     {
-        // An empty floor: only the plants made here stand on it.
+        engine::Screen::Get().Resize({1366, 768});
+        host.Wait(1);
+        // Only the plants made here stand on the floor.
         for (Carriable* thing : host.Root().FindAllInChildren<Carriable>())
             thing->entity().SetActive(false);
     }
@@ -59,13 +100,27 @@ struct Friends : testing::Test, RoomPlay {
         return testing::AssertionSuccess()
                << "refused for " << (judgement.cause ? judgement.cause->Owner().name : "no ground");
     }
+
+    /// The way along the floor that the screen shows going to the right.
+    static Vec3 RightOnScreen()
+    {
+        const engine::View view = engine::Camera::Main->GetView();
+        const Vec3 right = view.rotation * engine::kRight;
+        return glm::normalize(Vec3(right.x, 0, right.z));
+    }
 };
 
-TEST_F(Friends, PlantsOfAnyTwoSizesStandWithPotsTouchingAndAreThenNeighbours)
+TEST_F(Friends, PlantsOfAnyTwoSizesSeenWithTheirPotsTouchingAreNeighbours)
 {
+    // Open floor before the bed, the camera as the room opens.
+    const Vec3 first = Ground({-1, 4, 1});
+    const Vec3 away = Ground({8, 4, -6});
+    const Vec3 right = RightOnScreen();
+    const engine::View view = engine::Camera::Main->GetView();
+    const float pixelsPerUnit = glm::distance(Vec2(view.ToScreen(first + right)), Vec2(view.ToScreen(first)));
+    // As near as the eye tells pots apart: a pixel or two of floor between them.
+    const float seenTouching = 2 / pixelsPerUnit;
     constexpr std::array kSizes{PlantSize::Small, PlantSize::Middle, PlantSize::Big};
-    const Vec3 first(2, 0, -4);
-    const Vec3 away(-9, 0, -7);
     for (const PlantSize near : kSizes)
         for (const PlantSize other : kSizes) {
             const auto& nearPots = Assets::Pots().FloorPots(near);
@@ -74,17 +129,34 @@ TEST_F(Friends, PlantsOfAnyTwoSizesStandWithPotsTouchingAndAreThenNeighbours)
                 for (int j = 0; j < static_cast<int>(otherPots.size()); ++j) {
                     Plant& standing = Make(near, i, first);
                     Plant& coming = Make(other, j, away);
-                    const float touching = RadiusOf(nearPots[i].Get()) + RadiusOf(otherPots[j].Get());
                     const auto pair = testing::Message() << static_cast<int>(near) << " pot " << i << " beside "
                                                          << static_cast<int>(other) << " pot " << j;
-                    for (const Vec3& way : {engine::kRight, glm::normalize(Vec3(1, 0, 1))}) {
-                        EXPECT_FALSE(Refuses(coming, first + way * touching)) << pair;
-                        EXPECT_TRUE(Refuses(coming, first + way * (touching - 0.15F))) << pair << ": pots overlap";
+                    const std::vector<Vec2> standingSeen = SeenOutline(nearPots[i].Get(), first);
+                    for (const float side : {-1.0F, 1.0F}) {
+                        const Vec3 way = right * side;
+                        // Slid in from the side until the pots meet on the screen, or their footprints do: in long
+                        // steps, then back one and on in short ones.
+                        const auto stops = [&](float apart) {
+                            return Meet(standingSeen, SeenOutline(otherPots[j].Get(), first + way * apart)) ||
+                                   Refuses(coming, first + way * apart);
+                        };
+                        float apart = 4;
+                        for (const float step : {0.1F, 0.01F}) {
+                            while (apart > 0 && !stops(apart))
+                                apart -= step;
+                            apart += step;
+                        }
+                        apart -= 0.01F;
+                        const Vec3 beside = first + way * (apart + 0.01F + seenTouching);
+                        EXPECT_FALSE(Refuses(coming, beside)) << pair;
+                        EXPECT_TRUE(Refuses(coming, first + way * (apart - 0.15F))) << pair << ": pots overlap";
+                        coming.SettleAt(beside, 0);
+                        EXPECT_LE(glm::distance(standing.entity().Position(), coming.entity().Position()),
+                                  Plant::DISTANCE)
+                            << pair << (side < 0 ? " on the left" : " on the right");
+                        EXPECT_EQ(standing.PointsFrom(coming), standing.PointsBeside(coming)) << pair;
+                        coming.SettleAt(away, 0);
                     }
-                    coming.SettleAt(first + engine::kRight * touching, 0);
-                    EXPECT_LE(glm::distance(standing.entity().Position(), coming.entity().Position()), Plant::DISTANCE)
-                        << pair;
-                    EXPECT_EQ(standing.PointsFrom(coming), standing.PointsBeside(coming)) << pair;
                     for (Plant* plant : {&standing, &coming}) {
                         plant->entity().SetActive(false);
                         plant->entity().Destroy();

@@ -192,7 +192,8 @@ const Aimed kAimed[] = {
      true, true},
     {"AChoronAtTheChimneyBreastStandsOnTheMantel", "Level_5_New", "fireplace", 0.7F, "Choron", {}, true, true},
     {"AChoronAtTheWallJustAboveTheMantelStandsOnIt", "Level_5_New", "fireplace", 1.1F, "Choron", {}, true, true},
-    {"AChoronLowOnTheChimneyBreastStandsOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, true},
+    // Low on the chimney breast is the fire: held on the hearth before it, in the flames, it is refused.
+    {"AChoronAtTheFireOpeningIsRefusedOnTheHearth", "Level_5_New", "fireplace", 0.2F, "Choron", {}, false, false},
     // Pressed by the leaves, a plant is held by its pot well below the pointer: dragged to a sill, it goes on the sill
     // under the pointer, not on the floor before it with its leaves through the slab.
     Dragged("VegetablesPressedByTheLeavesAndDraggedToTheBlindSillStandOnIt", "Level_1_New", PlantName::Vegetables,
@@ -216,9 +217,15 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
     /// The body of the piece, and the middle of its front.
     static std::pair<const Collider*, Vec3> FrontOf(const Entity& piece)
     {
+        // A piece's body is the largest of its blocks: a fireplace also keeps its hearth clear with one.
         const Collider* body = piece.Find<Collider>();
+        const auto volume = [](const Collider* box) {
+            const Vec3 size = box->WorldBounds().Size();
+            return size.x * size.y * size.z;
+        };
         for (const Collider* each : piece.FindAllInChildren<Collider>())
-            if (!body && each->entity().layer == Layers::kBlock)
+            if (!piece.Find<Collider>() && each->entity().layer == Layers::kBlock &&
+                (!body || volume(each) > volume(body)))
                 body = each;
         const engine::Solid box = body->WorldShape();
         return {body, box.center - box.rotation * engine::kForward * box.halfExtents.z};
@@ -334,7 +341,9 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     if (aimed.onTop) {
         EXPECT_NEAR(foot.y, top, 0.02F) << "on the top of " << aimed.piece;
     } else {
-        EXPECT_NEAR(foot.y, box.min.y, 0.02F) << "on the floor before " << aimed.piece;
+        // Refused, it may rest on what is low enough to step over before the piece, as on a hearth.
+        const float low = aimed.accepted ? 0.02F : PlacementCheck::kStepOver + 0.06F;
+        EXPECT_NEAR(foot.y, box.min.y, low) << "on the floor before " << aimed.piece;
     }
     EXPECT_EQ(thing.CheckIfCanPlace(foot), aimed.accepted);
     // Taken by its Move handle, it follows the pointer there.

@@ -39,6 +39,8 @@ private:
 
     void Show();
     void Hide();
+    /// Ends the decal a little above the highest floor, top or board within the zone.
+    void FitToSurfaces();
     bool Follows(const engine::Collider& other) const;
 
     bool canChange = true;

@@ -60,7 +60,9 @@ struct Shown {
     engine::Area body;
     float depth;
     struct Way {
-        engine::Area tag, score, wishes;
+        engine::Area tag, score, wishes, tail;
+        /// Whether what it draws lies over an area.
+        bool Over(const engine::Area& area) const { return Meet(tag, area) || Meet(tail, area); }
     };
     Way ways[std::size(kStillForms)]{};
     /// The form taken.
@@ -74,8 +76,9 @@ struct Shown {
     {
         engine::Area reach = body;
         for (const Way& as : ways)
-            if (!as.tag.IsEmpty())
-                reach = {glm::min(reach.min, as.tag.min), glm::max(reach.max, as.tag.max)};
+            for (const engine::Area& part : {as.tag, as.tail})
+                if (!part.IsEmpty())
+                    reach = {glm::min(reach.min, part.min), glm::max(reach.max, part.max)};
         return reach;
     }
 };
@@ -86,8 +89,8 @@ float Between(const Shown& nearer, const Shown& farther)
     const Shown::Way& over = nearer.Taken();
     const Shown::Way& under = farther.Taken();
     // Wishes are read with their score: with it hidden they are as good as lost, and only add to what lies in a heap.
-    const bool scoreHidden = Meet(over.tag, under.score);
-    const bool wishesLost = !under.wishes.IsEmpty() && (scoreHidden || Meet(over.tag, under.wishes));
+    const bool scoreHidden = over.Over(under.score);
+    const bool wishesLost = !under.wishes.IsEmpty() && (scoreHidden || over.Over(under.wishes));
     return (scoreHidden ? kScoreHidden : 0) + (wishesLost ? kWishesHidden : 0) +
            (Covers(over.tag, farther.body, kFoldOver) ? kPlantHidden : 0);
 }
@@ -263,7 +266,7 @@ void BadgeCrowd::OnLateUpdate()
             const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
             const auto forms = badge->StillForms(view);
             for (std::size_t at = 0; at < std::size(kStillForms); ++at)
-                mine.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes)};
+                mine.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
         }
     }
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
@@ -280,7 +283,7 @@ void BadgeCrowd::OnLateUpdate()
         depthsNow.push_back(mine.depth);
         covers.push_back(mine.body);
         for (const Shown::Way& as : mine.ways)
-            covers.insert(covers.end(), {as.tag, as.score, as.wishes});
+            covers.insert(covers.end(), {as.tag, as.score, as.wishes, as.tail});
     }
     // Leaves that sway move a plant's outline by a pixel or so.
     const auto unmoved = [](const engine::Area& a, const engine::Area& b) {
@@ -307,10 +310,10 @@ void BadgeCrowd::OnLateUpdate()
         mine.badge->ShowStill(
             as, onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
                     if (other.depth < mine.depth)
-                        return Meet(other.Taken().tag, mine.Taken().wishes);
+                        return other.Taken().Over(mine.Taken().wishes);
                     return other.depth > mine.depth &&
                            ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
-                            Meet(mine.Taken().tag, other.Taken().score));
+                            mine.Taken().Over(other.Taken().score));
                 }));
     }
 
@@ -322,7 +325,7 @@ void BadgeCrowd::OnLateUpdate()
     if (!mine || !mine->IsShowing())
         return;
     const auto meetsBadge = [&](const engine::Area& area) {
-        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().tag, area); });
+        return std::ranges::any_of(still, [&](const Shown& other) { return other.Taken().Over(area); });
     };
     const auto meetsScore = [&](const engine::Area& area) {
         return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().score, area); });

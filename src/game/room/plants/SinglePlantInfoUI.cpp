@@ -167,6 +167,11 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
     const Vec2 score = ScoreOnScreen().Size();
     const Vec2 at(view.ToScreen(Anchor()));
     const float gap = Tag().Get<engine::Layout>().spacing * scale;
+    // The tail hangs from the middle of the tag's foot, over its edge.
+    const engine::Area hung = notch->entity().Get<engine::Rect>().ScreenArea();
+    const Vec2 hangs = hung.Size();
+    const float overlap = hung.max.y - Tag().Get<engine::Rect>().ScreenArea().min.y;
+    const engine::Area tail{{at.x - hangs.x / 2, at.y + overlap - hangs.y}, {at.x + hangs.x / 2, at.y + overlap}};
     std::array<Covers, kStillForms.size()> forms{};
     for (std::size_t way = 0; way < kStillForms.size(); ++way) {
         const Form as = kStillForms[way];
@@ -184,7 +189,7 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
         const engine::Area wished =
             Leftwards(as) ? engine::Area{{tag.min.x + padding.right * scale, bottom}, {number.min.x - gap, top}}
                           : engine::Area{{number.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
-        forms[way] = {tag, number, shape == Shape::Bare ? engine::Area{} : wished};
+        forms[way] = {tag, number, shape == Shape::Bare ? engine::Area{} : wished, tail};
     }
     return forms;
 }
@@ -289,6 +294,7 @@ void SinglePlantInfoUI::Fade(float to)
     panel.style.gradient.a = style.gradient.a * to;
     panel.style.borderColor.a = style.borderColor.a * to;
     panel.style.shadowColor.a = style.shadowColor.a * to;
+    notch->color.a = to;
 }
 
 void SinglePlantInfoUI::Take(Form as)
@@ -322,6 +328,8 @@ void SinglePlantInfoUI::Take(Form as)
     form = as;
     auto& rect = Tag().Get<engine::Rect>();
     rect.pivot = {Pivot(as), Beside(as) ? 0.5F : 0};
+    // Beside its plant, it is plainly its own.
+    notch->entity().SetActive(!Beside(as));
     icons->SetPosition(Foot(as));
 }
 

@@ -39,6 +39,8 @@ public:
     /// The three wishes, beside the score.
     Ref<Entity> wishes;
     Slot sunlight, humidity, star;
+    /// Points from under the tag down to the plant, so that a tag reaching left or right of it is still read as its.
+    Ref<engine::Picture> notch;
     /// A soft shade round the foot of the pot, on whatever it stands on, shown with the badge: it tells a plant on a
     /// sill from one on the floor in front of it.
     Ref<engine::Decal> foot;
@@ -77,10 +79,10 @@ public:
     engine::Area ScoreOnScreen(const engine::View& view, Form as) const;
     /// What its wishes cover on the screen in a form: nothing where it is folded.
     engine::Area WishesOnScreen(const engine::View& view, Form as) const;
-    /// What the tag, its score and its wishes cover on the screen in each of the forms a still plant's badge takes,
-    /// worked out at once.
+    /// What the tag, its score, its wishes and the tail under it cover on the screen in each of the forms a still
+    /// plant's badge takes, worked out at once.
     struct Covers {
-        engine::Area tag, score, wishes;
+        engine::Area tag, score, wishes, tail;
     };
     std::array<Covers, kStillForms.size()> StillForms(const engine::View& view) const;
     /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it

@@ -41,6 +41,8 @@ void AddPlantWidget(Plant& plant)
     info.sunlight = AddWishIcon(wishes, kIconSize);
     info.humidity = AddWishIcon(wishes, kIconSize);
     info.star = AddWishIcon(wishes, kIconSize);
+    // A tail under the tag, over the middle of its plant, whichever way the tag reaches from there.
+    info.notch = canvas.AddIcon("notch", 20).At(engine::Anchor::Center, 0, 2).Pivot(0.5F, 1);
 
     // Reaches a little above and below the foot, to find what the pot stands on.
     auto& foot = root.AddChild("FootShade").Add<engine::Decal>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
@@ -190,6 +191,12 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             }
             EXPECT_NEAR(shown[i].min.y, anchor.y, 1) << i;
             EXPECT_GT(shown[i].min.y, pot.y) << i;
+            // Its tail hangs from the tag over the middle of its own plant, whichever way the tag reaches.
+            const engine::Area tail = badges[i]->notch->entity().Get<engine::Rect>().ScreenArea();
+            EXPECT_TRUE(badges[i]->notch->entity().IsActive()) << i;
+            EXPECT_NEAR(tail.Center().x, anchor.x, 1) << i;
+            EXPECT_LT(tail.min.y, shown[i].min.y) << i;
+            EXPECT_GT(tail.max.y, shown[i].min.y) << i;
         }
     };
 

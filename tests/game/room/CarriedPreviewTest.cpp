@@ -106,8 +106,17 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             if (!Hand().GetMovingPlant()) {
                 // A new plant waits at the start point until its Move handle is pressed.
                 TakePlant(Assets::PlantOf(kKinds[next++ % kKinds.size()]));
-                host.Step();
-                player.pointer.ClickAt(Hand().control->move->Get<engine::Rect>().ScreenCenter());
+                // Its handles take their places round the start point within a few frames.
+                engine::Rect& move = Hand().control->move->Get<engine::Rect>();
+                Vec2 was = move.ScreenCenter();
+                for (int frame = 0; frame < 10; ++frame) {
+                    host.Step();
+                    const Vec2 now = move.ScreenCenter();
+                    if (now == was)
+                        break;
+                    was = now;
+                }
+                player.pointer.ClickAt(move.ScreenCenter());
             }
             Plant& plant = *Hand().GetMovingPlant();
             const Vec2 point = Vec2(Camera::Main->WorldToScreen(spot)) + Hand().Grip();

@@ -9,6 +9,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -52,7 +53,7 @@ constexpr float kSway = 2;
 /// Enough for a crowd to settle: each round only a few badges change.
 constexpr int kRounds = 6;
 /// So many badges that could meet are weighed in every set of forms they could take; more, one by one.
-constexpr std::size_t kWeighedTogether = 5;
+constexpr std::size_t kWeighedTogether = 6;
 
 /// A still plant's badge, and what it covers on the screen in each form it may take.
 struct Shown {
@@ -109,15 +110,46 @@ float CostOf(const Shown& mine)
     return cost;
 }
 
-float Total(const std::vector<Shown*>& group)
+/// Gives a few badges the cheapest set of forms, the first found of equals, counted as a number with a digit to each
+/// badge from every badge whole. What each pair costs in each pair of forms is weighed once.
+void WeighTogether(const std::vector<Shown*>& group)
 {
-    float cost = 0;
-    for (std::size_t at = 0; at < group.size(); ++at) {
-        cost += kFormCost[group[at]->way];
-        for (std::size_t next = at + 1; next < group.size(); ++next)
-            cost += Pair(*group[at], *group[next]);
+    constexpr std::size_t kForms = kStillForms.size();
+    const std::size_t count = group.size();
+    std::vector<float> pairs(count * count * kForms * kForms);
+    const auto pair = [&](std::size_t a, std::size_t b, std::size_t asA, std::size_t asB) -> float& {
+        return pairs[((a * count + b) * kForms + asA) * kForms + asB];
+    };
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a + 1; b < count; ++b)
+            for (std::size_t asA = 0; asA < kForms; ++asA)
+                for (std::size_t asB = 0; asB < kForms; ++asB) {
+                    group[a]->way = asA;
+                    group[b]->way = asB;
+                    pair(a, b, asA, asB) = Pair(*group[a], *group[b]);
+                }
+    std::size_t sets = 1;
+    for (std::size_t at = 0; at < count; ++at)
+        sets *= kForms;
+    std::vector<std::size_t> ways(count), best(count, 0);
+    float least = std::numeric_limits<float>::infinity();
+    for (std::size_t set = 0; set < sets; ++set) {
+        std::size_t digits = set;
+        float cost = 0;
+        for (std::size_t at = 0; at < count; ++at) {
+            ways[at] = digits % kForms;
+            digits /= kForms;
+            cost += kFormCost[ways[at]];
+            for (std::size_t before = 0; before < at; ++before)
+                cost += pair(before, at, ways[before], ways[at]);
+        }
+        if (cost < least) {
+            least = cost;
+            best = ways;
+        }
     }
-    return cost;
+    for (std::size_t at = 0; at < count; ++at)
+        group[at]->way = best[at];
 }
 
 /// The badges that could meet, or lie over one another's plants, in whatever forms they take: each group is weighed
@@ -157,25 +189,7 @@ void ChooseForms(std::vector<Shown>& still)
     for (std::vector<Shown*>& group : Groups(still)) {
         std::ranges::stable_sort(group, std::ranges::greater{}, &Shown::depth);
         if (group.size() <= kWeighedTogether) {
-            // Every set of forms, counted as a number with a digit to each badge.
-            std::vector<std::size_t> best(group.size(), 0);
-            float least = Total(group);
-            std::size_t sets = 1;
-            for (std::size_t at = 0; at < group.size(); ++at)
-                sets *= kForms;
-            for (std::size_t set = 1; set < sets; ++set) {
-                std::size_t digits = set;
-                for (Shown* mine : group) {
-                    mine->way = digits % kForms;
-                    digits /= kForms;
-                }
-                if (const float cost = Total(group); cost < least) {
-                    least = cost;
-                    std::ranges::transform(group, best.begin(), &Shown::way);
-                }
-            }
-            for (std::size_t at = 0; at < group.size(); ++at)
-                group[at]->way = best[at];
+            WeighTogether(group);
             continue;
         }
         // One by one, then two by two where they meet, as one may give way only if the other does.

@@ -19,6 +19,7 @@ public:
     Ref<Entity> imageLock;
 
     void CreateItem() const;
+    const ItemsForCreativeModeSO& Item() const { return *itemSO; }
 
 private:
     void OnCreate() override;

@@ -40,15 +40,36 @@ Vec3 FloorUnder(engine::Rect& drawer)
 
 } // namespace
 
-void DrawerFraming::OnLateUpdate()
+void DrawerFraming::OnStart()
 {
-    if (!engine::Camera::Main || !CameraMovement::Instance)
-        return;
+    // What waits to be taken is put where it will be seen once the view has come to rest.
+    if (CameraMovement::Instance)
+        CameraMovement::Instance->virtualCamera->leadGoal = [this] { return Wanted(); };
+}
+
+void DrawerFraming::OnDestroy()
+{
+    if (CameraMovement::Instance && CameraMovement::Instance->virtualCamera)
+        CameraMovement::Instance->virtualCamera->leadGoal = nullptr;
+}
+
+Vec3 DrawerFraming::Wanted() const
+{
+    if (!engine::Camera::Main)
+        return Vec3(0);
     // The palette is out of sight while the interface is hidden; a drawer is only out of the way while carrying.
     Vec3 wanted{0};
     for (const Ref<ItemCategoryButtonUI>& category : palette->categoryButtons)
         if (palette->entity().IsActive() && category->buttons->IsActiveSelf())
             wanted = FloorUnder(category->buttons->Get<engine::Rect>());
+    return wanted;
+}
+
+void DrawerFraming::OnLateUpdate()
+{
+    if (!engine::Camera::Main || !CameraMovement::Instance)
+        return;
+    const Vec3 wanted = Wanted();
     const float share = 1 - std::exp(-engine::Time::Delta() / kGlide);
     lead = glm::distance(lead, wanted) < kCloseEnough ? wanted : glm::mix(lead, wanted, share);
     CameraMovement::Instance->virtualCamera->lead = lead;

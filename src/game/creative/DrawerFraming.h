@@ -15,7 +15,12 @@ public:
     Ref<CreativeModeButtonsUI> palette;
 
 private:
+    void OnStart() override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    /// The lead that the open drawer asks for; none while every drawer is closed.
+    Vec3 Wanted() const;
 
     Vec3 lead{0};
 };

@@ -4,8 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
+#include "game/creative/CreatingItemButtonUI.h"
 #include "game/creative/ItemCreatingSystem.h"
+#include "game/creative/ItemsForCreativeModeSO.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
@@ -162,6 +165,52 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
         }
         ASSERT_TRUE(player.SetDown());
     }
+}
+
+// A new item taken from a drawer, which closes as it is taken and lets the view glide back down, is drawn from its
+// first frame where it waits once the view has come to rest, and never shown first at the start point over what stands
+// there: in this room, at this size, the teddy on the rug. Its handles lie round it there as they would round a thing
+// picked up there.
+TEST(NewFromADrawer, IsDrawnWhereItWaitsFromItsFirstFrameWithItsHandlesRoundItThere)
+{
+    PlayerProgress progress = support::QuietProgress();
+    for (int level = 0; level < Levels::kCount; ++level)
+        progress.OpenedLevels.push_back(level);
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_1_CreativeMode", .progress = progress});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    ASSERT_TRUE(play.player.Click(*play.host.Root().FindDescendant("Seating")));
+    play.host.Wait(1.5F);
+    const CreatingItemButtonUI* chair = nullptr;
+    for (const CreatingItemButtonUI* button : play.host.Root().FindAllInChildren<CreatingItemButtonUI>())
+        if (button->Item().guid == kDeckChair.guid)
+            chair = button;
+    ASSERT_TRUE(chair);
+    // As its button does, out of sight at the bottom of the drawer.
+    chair->CreateItem();
+    ASSERT_TRUE(RoomPlay::Hand().isMoving);
+
+    const Entity& thing = RoomPlay::Hand().Carried()->entity();
+    std::vector<Vec3> drawnAt;
+    for (int frame = 0; frame < 90; ++frame) {
+        play.host.Step();
+        drawnAt.push_back(thing.Position());
+    }
+    for (std::size_t frame = 0; frame < drawnAt.size(); ++frame)
+        EXPECT_LT(glm::distance(drawnAt[frame], thing.Position()), 0.01F)
+            << "drawn in frame " << frame << " at " << drawnAt[frame].x << ", " << drawnAt[frame].z << ", not at "
+            << thing.Position().x << ", " << thing.Position().z;
+    EXPECT_TRUE(RoomPlay::Hand().Carried()->CheckIfCanPlace(RoomPlay::Hand().Target()));
+
+    CarryGizmo& gizmo = *RoomPlay::Hand().control;
+    const std::vector<engine::Area> kept = HandlesOnScreen(gizmo);
+    gizmo.Hide();
+    play.host.Step(2);
+    const std::vector<engine::Area> fresh = HandlesOnScreen(gizmo);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t part = 0; part < kept.size(); ++part)
+        EXPECT_LT(glm::distance(kept[part].Center(), fresh[part].Center()), 1.0F)
+            << "a handle lies where it was laid out for another place";
 }
 
 } // namespace

@@ -24,8 +24,18 @@ void FollowCamera::OnLateUpdate()
 
 engine::View FollowCamera::SettledView() const
 {
+    return ViewWithLead(lead);
+}
+
+engine::View FollowCamera::RestingView() const
+{
+    return ViewWithLead(leadGoal ? leadGoal() : lead);
+}
+
+engine::View FollowCamera::ViewWithLead(Vec3 led) const
+{
     const Vec3 offset = engine::AngleAxis(target->Euler().y, engine::kUp) * followOffset;
-    return {target->Position() + lead + offset, engine::LookRotation(-offset),
+    return {target->Position() + led + offset, engine::LookRotation(-offset),
             entity().Get<engine::Camera>().fieldOfView, engine::Screen::Size()};
 }
 

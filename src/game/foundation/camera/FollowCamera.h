@@ -3,6 +3,8 @@
 #include "engine/render/View.h"
 #include "game/foundation/EngineNames.h"
 
+#include <functional>
+
 namespace game {
 
 /// Keeps its entity, which bears the engine::Camera, at an offset from a target and looking at it.
@@ -17,14 +19,20 @@ public:
     /// the screen for a panel.
     Vec3 lead{0};
 
+    /// Where `lead` is headed, where something glides it there, as a drawer's framing does.
+    std::function<Vec3()> leadGoal;
+
     /// What the camera shows once it has caught up with its target.
     engine::View SettledView() const;
+    /// What it shows once its lead has come to rest as well.
+    engine::View RestingView() const;
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
     void Approach(float share);
+    engine::View ViewWithLead(Vec3 led) const;
 
     Vec3 focus{0};
     float yaw = 0;

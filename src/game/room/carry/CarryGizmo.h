@@ -74,6 +74,8 @@ public:
         chosen = -1;
         kept = {};
     }
+    /// The thing has moved on its own, as a new one does to where it waits: the handles find their way round it again.
+    void Rethink() { chosen = -1; }
     /// Out of sight and out of reach while something lies over the room. Shown again, they keep their way round the
     /// thing.
     void Cover() { entity().SetActive(false); }

@@ -9,6 +9,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/camera/CameraMovement.h"
+#include "game/foundation/camera/FollowCamera.h"
 #include "game/foundation/input/InputGates.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/foundation/services/IPersistentProgressService.h"
@@ -125,6 +127,8 @@ void MovementSystem::Take(Entity& selected, IMovable& movable, Arrival arrival)
     targetRotation = selected.Rotation();
     pickUpPose = isCreated ? std::nullopt : std::optional(Pose{targetFoot, selected.Euler().y});
     waitingView.reset();
+    shownWaiting = false;
+    viewRestedWaiting = false;
     neighbours.Forget();
     if (arrival == Arrival::AtStartPoint)
         WaitAtStartPoint();
@@ -357,19 +361,23 @@ void MovementSystem::Alternate()
 
 void MovementSystem::WaitAtStartPoint()
 {
-    // The view may still be on its way back from a drawer that covered the start point, and the room with it.
-    const engine::View view = Camera::Main->GetView();
+    // It waits where it will be seen once the view has come to rest, as it does while a drawer that covered the start
+    // point closes, so that it is never first shown where it cannot stay.
+    const engine::View view = RestingView();
     if (waitingView != view) {
         waitingView = view;
         lookedRound = false;
-        Move(StartPoint());
-        return;
+        if (const auto target = CarryTarget::Find(view.RayThrough(StartPoint()), item->entity()))
+            Aim(*target);
+        // While the player moves the view, it stays at the start point, and looks round once the view is still.
+        if (shownWaiting)
+            return;
     }
-    // Once the view is still, a start point that something else stands on, or that the player could not see the new
-    // thing at, gives way to the nearest place where it may stand and shows; so it neither jumps about while the view
-    // moves nor stands inside another thing.
     if (std::exchange(lookedRound, true))
         return;
+    // A start point that something else stands on, or that the player could not see the new thing at, gives way to
+    // the nearest place where it may stand and shows; so it neither jumps about while the view moves nor stands inside
+    // another thing.
     const WaitingPlace around(*item, view, control->entity());
     if (item->CouldStandAt(targetFoot) && around.Shows(targetFoot))
         return;
@@ -379,6 +387,33 @@ void MovementSystem::WaitAtStartPoint()
     targetFoot = *place;
     if (plant)
         plant->ChangePot(false);
+    // Its handles find their way round it where it is now.
+    control->Rethink();
+}
+
+void MovementSystem::KeepWaiting()
+{
+    WaitAtStartPoint();
+    // The handles were laid out round it as the view showed it while it came to rest: once it has, they find their way
+    // round it as it is seen.
+    const bool atRest = Camera::Main->GetView() == RestingView();
+    if (atRest && !std::exchange(viewRestedWaiting, true))
+        control->Rethink();
+    viewRestedWaiting = atRest;
+    if (shownWaiting || atRest)
+        return;
+    // While the view glides to rest, as after a drawer closes, it goes straight to where it waits until it has been
+    // drawn, rather than glide there from where the start point was in a view that is gone.
+    ghost->SetPosition(targetFoot + engine::kUp * PlacementCheck::kLift);
+    velocity = Vec3(0);
+    item->CheckIfCanPlace(targetFoot);
+}
+
+engine::View MovementSystem::RestingView()
+{
+    if (CameraMovement::Instance && CameraMovement::Instance->virtualCamera)
+        return CameraMovement::Instance->virtualCamera->RestingView();
+    return Camera::Main->GetView();
 }
 
 void MovementSystem::OnUpdate()
@@ -386,7 +421,7 @@ void MovementSystem::OnUpdate()
     if (!item)
         return;
     if (waitingView && state == MoveState::None)
-        WaitAtStartPoint();
+        KeepWaiting();
     TurnByWheel();
     WatchPressOnInterface();
     // Over a control of the interface, such as the panel, what follows the pointer waits where it was in the room,
@@ -485,7 +520,11 @@ void MovementSystem::OnLateUpdate()
     const auto* lamp = item->entity().Find<Lamp>();
     const bool hasToggle = !creative && item->isWorkingItem && (!humidifier || humidifier->HasToggle());
     const bool dragging = state == MoveState::Move || state == MoveState::Rotate;
+    // What took it out of a drawer may have closed the drawer since.
+    if (waitingView && state == MoveState::None && !shownWaiting)
+        KeepWaiting();
     const engine::Area seen = SeenArea();
+    shownWaiting = true;
     control->Show(
         seen,
         {.handles = UsesFinger() ? InputManager::Instance->GetTouchesCount() == 0 : !dragging,

@@ -182,6 +182,10 @@ private:
 
     /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
     void WaitAtStartPoint();
+    /// Keeps it where it waits, and puts it there at once while it has not yet been drawn.
+    void KeepWaiting();
+    /// What the room will show once the view has come to rest.
+    static engine::View RestingView();
     void AnnounceStart(bool isCreated);
     /// A mouse or a gamepad takes hold of the thing with this press, by this grip: dragged, it is set down where it is
     /// let go.
@@ -219,6 +223,10 @@ private:
     std::optional<engine::View> waitingView;
     /// Whether a start point that is taken has been looked round for a free place in that view.
     bool lookedRound = false;
+    /// Whether the new thing has been drawn where it waits.
+    bool shownWaiting = false;
+    /// Whether the view had come to rest in the last frame, while the new thing waits.
+    bool viewRestedWaiting = false;
     MoveState state = MoveState::None;
     Press press;
     /// The grip that the last drag held the thing by: none where its foot went to the pointer.

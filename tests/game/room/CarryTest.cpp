@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/Devices.h"
 #include "engine/model/Models.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -307,6 +308,35 @@ TEST_P(FromThePanel, APlantWaitingAtTheStartPointIsDraggedByItsLeavesAsByItsPot)
     ASSERT_EQ(Plants().size(), 1U);
     EXPECT_TRUE(IsAt(Plants()[0]->entity(), {3, 0, 0}))
         << "it stayed where it waited, at " << waits.x << ", " << waits.z;
+}
+
+// A press on the panel while a plant is held takes nothing, and says why where the player looks for what to do: the
+// handles that free the hand swell, twice, and are as they were after.
+TEST_P(FromThePanel, APressOnThePanelWhileAPlantIsHeldTakesNothingAndTheHandlesThatFreeTheHandCall)
+{
+    Offer(2);
+    ASSERT_TRUE(player.Click(Panel().Buttons().front()->entity()));
+    host.Wait(1);
+    ASSERT_TRUE(Hand().GetMovingPlant());
+    const Plant* held = Hand().GetMovingPlant();
+    CarryGizmo& gizmo = *Hand().control;
+    const auto zoomOf = [](const Ref<Entity>& handle) { return handle->Get<engine::Rect>().zoom; };
+    const auto pointer = [&] { return engine::Devices::Get().PointerPosition(); };
+
+    ASSERT_TRUE(player.Click(Panel().Buttons().front()->entity()));
+    float widest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        host.Step();
+        if (!gizmo.place->Get<engine::Rect>().ScreenArea().Contains(pointer()))
+            widest = std::max(widest, std::min(zoomOf(gizmo.place), zoomOf(gizmo.sendBack)));
+    }
+    EXPECT_GT(widest, 1.2F) << "Set down and Send back call";
+    EXPECT_EQ(Hand().GetMovingPlant(), held);
+    EXPECT_EQ(Plants().size(), 0U);
+    EXPECT_EQ(Panel().Buttons().size(), 1U);
+    host.Wait(1);
+    EXPECT_EQ(zoomOf(gizmo.place), 1);
+    EXPECT_EQ(zoomOf(gizmo.sendBack), 1);
 }
 
 TEST_P(FromThePanel, ADragThatEndsOnThePanelOrRunsAlongItTakesNothing)

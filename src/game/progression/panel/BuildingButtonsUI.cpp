@@ -6,6 +6,7 @@
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/progression/unlocks/CollectionManager.h"
 #include "game/progression/unlocks/ProgressManager.h"
+#include "game/room/carry/MovementSystem.h"
 
 namespace game {
 
@@ -78,7 +79,12 @@ void BuildingButtonsUI::NavigateButtons(int direction)
 
 void BuildingButtonsUI::SelectCurrentButton() const
 {
-    if (currentSelectedButtonIndex && *currentSelectedButtonIndex < std::ssize(plantButtonUIList))
+    if (!currentSelectedButtonIndex || *currentSelectedButtonIndex >= std::ssize(plantButtonUIList))
+        return;
+    // The plant stays on the panel, and what is in the hand tells why.
+    if (MovementSystem::Instance->IsBusy())
+        MovementSystem::Instance->RefuseForAFullHand();
+    else
         plantButtonUIList[*currentSelectedButtonIndex]->OnClick();
 }
 

@@ -55,7 +55,7 @@ bool PlantButtonUI::RefusedForAFullHand()
     if (!hand.IsBusy())
         return false;
     if (!std::exchange(refused, true))
-        hand.Refuse();
+        hand.RefuseForAFullHand();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/room/carry/CarryGizmo.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Devices.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -20,6 +22,10 @@ namespace {
 /// A handle takes presses a little beyond its edge.
 constexpr float kReach = 1.2F;
 constexpr float kHoverZoom = 1.12F;
+/// Seconds of one swell of the handles that free the hand, how many there are, and how far they swell.
+constexpr float kBeat = 0.32F;
+constexpr int kBeats = 2;
+constexpr float kBeckonZoom = 1.3F;
 
 /// Interface units. What a handle and its name take up and leave between them and the thing.
 constexpr float kRadius = CarryGizmo::kDisc / 2;
@@ -461,6 +467,23 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
 
     for (const Ref<Entity>& handle : all)
         handle->Get<engine::Rect>().zoom = Covers(*handle, engine::Devices::Get().PointerPosition()) ? kHoverZoom : 1;
+    if (beckoned) {
+        const float since = engine::Time::Now() - *beckoned;
+        if (since >= kBeat * kBeats) {
+            beckoned.reset();
+            return;
+        }
+        const float swell = std::sin(engine::kPi * std::fmod(since, kBeat) / kBeat);
+        for (const Ref<Entity>& handle : {place, sendBack, remove}) {
+            float& zoom = handle->Get<engine::Rect>().zoom;
+            zoom = std::max(zoom, 1 + (kBeckonZoom - 1) * swell);
+        }
+    }
+}
+
+void CarryGizmo::Beckon()
+{
+    beckoned = engine::Time::Now();
 }
 
 MoveState CarryGizmo::HandleAt(Vec2 screenPoint) const

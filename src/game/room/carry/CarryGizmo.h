@@ -74,6 +74,9 @@ public:
         chosen = -1;
         kept = {};
     }
+    /// Answers a press that the full hand cannot follow, as on the plant panel: the handles that free the hand, Set
+    /// down and Send back or Put away, swell twice to draw the eye to them.
+    void Beckon();
     /// The thing has moved on its own, as a new one does to where it waits: the handles find their way round it again.
     void Rethink() { chosen = -1; }
     /// Out of sight and out of reach while something lies over the room. Shown again, they keep their way round the
@@ -90,6 +93,8 @@ private:
 
     /// Which of the ways round the thing the handles took last; none while they are hidden.
     int chosen = -1;
+    /// When they were last asked to draw the eye.
+    std::optional<float> beckoned;
 
     /// Move, Turn, the switch or Put away, the way to a lamp's second light, and Set down.
     static constexpr std::size_t kPlaces = 5;

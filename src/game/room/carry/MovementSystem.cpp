@@ -369,8 +369,9 @@ void MovementSystem::WaitAtStartPoint()
         lookedRound = false;
         if (const auto target = CarryTarget::Find(view.RayThrough(StartPoint()), item->entity()))
             Aim(*target);
-        // While the player moves the view, it stays at the start point, and looks round once the view is still.
-        if (shownWaiting)
+        // While the player moves the view, it stays at the start point, and looks round once the view is still; and
+        // it looks round once the room has heard that it is carried, which shows the other plants' badges.
+        if (shownWaiting || !isMoving)
             return;
     }
     if (std::exchange(lookedRound, true))
@@ -634,6 +635,14 @@ void MovementSystem::Refuse()
         return;
     item->StartMoving();
     OnCannotPlacedObject.Raise();
+}
+
+void MovementSystem::RefuseForAFullHand()
+{
+    Refuse();
+    // What would free the hand calls where the player can see it, beside what is carried.
+    if (item)
+        control->Beckon();
 }
 
 void MovementSystem::StopMovingTransform()

@@ -97,6 +97,9 @@ public:
     bool TryStopMoving();
     /// Answers a press that the full hand cannot follow: the carried thing bounces as at a refused drop, which sounds.
     void Refuse();
+    /// Answers a press for something new while the hand is full: it is refused, and the handles that free the hand
+    /// call.
+    void RefuseForAFullHand();
     /// Sends the carried plant back to the panel.
     void CancelMoving();
     /// Puts away whatever is carried: a plant goes back to the panel, and anything else is deleted.

@@ -323,20 +323,29 @@ TEST_P(FromThePanel, APressOnThePanelWhileAPlantIsHeldTakesNothingAndTheHandlesT
     const auto zoomOf = [](const Ref<Entity>& handle) { return handle->Get<engine::Rect>().zoom; };
     const auto pointer = [&] { return engine::Devices::Get().PointerPosition(); };
 
-    ASSERT_TRUE(player.Click(Panel().Buttons().front()->entity()));
-    float widest = 1;
-    for (int frame = 0; frame < 20; ++frame) {
-        host.Step();
-        if (!gizmo.place->Get<engine::Rect>().ScreenArea().Contains(pointer()))
-            widest = std::max(widest, std::min(zoomOf(gizmo.place), zoomOf(gizmo.sendBack)));
-    }
-    EXPECT_GT(widest, 1.2F) << "Set down and Send back call";
-    EXPECT_EQ(Hand().GetMovingPlant(), held);
-    EXPECT_EQ(Plants().size(), 0U);
-    EXPECT_EQ(Panel().Buttons().size(), 1U);
-    host.Wait(1);
-    EXPECT_EQ(zoomOf(gizmo.place), 1);
-    EXPECT_EQ(zoomOf(gizmo.sendBack), 1);
+    const auto pressAndWatch = [&](const std::function<void()>& press) {
+        press();
+        float widest = 1;
+        for (int frame = 0; frame < 20; ++frame) {
+            host.Step();
+            if (!gizmo.place->Get<engine::Rect>().ScreenArea().Contains(pointer()))
+                widest = std::max(widest, std::min(zoomOf(gizmo.place), zoomOf(gizmo.sendBack)));
+        }
+        EXPECT_GT(widest, 1.2F) << "Set down and Send back call";
+        EXPECT_EQ(Hand().GetMovingPlant(), held);
+        EXPECT_EQ(Plants().size(), 0U);
+        EXPECT_EQ(Panel().Buttons().size(), 1U);
+        host.Wait(1);
+        EXPECT_EQ(zoomOf(gizmo.place), 1);
+        EXPECT_EQ(zoomOf(gizmo.sendBack), 1);
+    };
+    pressAndWatch([&] { ASSERT_TRUE(player.Click(Panel().Buttons().front()->entity())); });
+    // A gamepad may also choose a plant on the panel without pointing at it.
+    if (GetParam() == PointerDevice::Gamepad)
+        pressAndWatch([] {
+            InputManager::Instance->OnPlantScrollRight.Raise();
+            InputManager::Instance->OnSelectPlant.Raise();
+        });
 }
 
 TEST_P(FromThePanel, ADragThatEndsOnThePanelOrRunsAlongItTakesNothing)

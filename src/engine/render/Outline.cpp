@@ -31,7 +31,8 @@ void Outline::AddTo(DrawList& list) const
                                  .material = line,
                                  .coarseMesh = renderer->coarseMesh,
                                  .farMesh = renderer->farMesh,
-                                 .group = Id()});
+                                 .group = Id(),
+                                 .givesWay = givesWay});
     }
 }
 

@@ -12,6 +12,9 @@ public:
     Outline();
 
     bool isGreen = true; ///< The friendly colour, or else the warning one.
+    /// Every other outline's line is drawn over this one where the two meet, whatever their sizes: that of a carried
+    /// thing gives way, so that what keeps it from being set down is seen even where it lies under it or around it.
+    bool givesWay = false;
 
     void AddTo(DrawList& list) const override;
 };

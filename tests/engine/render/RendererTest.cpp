@@ -165,6 +165,31 @@ TEST_F(RendererTest, AnOutlinedThingBeforeALargerOutlinedOneKeepsItsLine)
     EXPECT_GT(BytesThatDiffer(alone, both, 24), kRingBytes);
 }
 
+// A thing in the hand may hide what keeps it from being set down, however large each is: a card on a desk under a
+// folder. Where its outline gives way, the line of what it covers is drawn over it.
+TEST_F(RendererTest, AnOutlineThatGivesWayKeepsNoOtherLineHiddenUnderIt)
+{
+    const Vec3 cause{0, 1.75F, 0};
+    Entity& hidden = Add(cause, Vec3(3.5F), kBlue);
+    const Vec3 eye = Camera::Main->entity().Position();
+    Entity& held = Add(eye + glm::normalize(cause - eye) * 25.0F, Vec3(3), kRed);
+    auto& heldLine = held.Add<Outline>();
+    heldLine.isGreen = false;
+    heldLine.SetEnabled(true);
+    auto& line = hidden.Add<Outline>();
+    line.isGreen = false;
+    const auto lineShows = [&] {
+        line.SetEnabled(false);
+        const Image alone = host.Screenshot();
+        line.SetEnabled(true);
+        return BytesThatDiffer(alone, host.Screenshot(), 24);
+    };
+    constexpr int kRingBytes = 60;
+    EXPECT_LT(lineShows(), kRingBytes) << "the larger block lies wholly behind the nearer one";
+    heldLine.givesWay = true;
+    EXPECT_GT(lineShows(), kRingBytes);
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)
 {
     Entity& other = Add({3, 1, 2}, Vec3(2), kBlue);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace engine {
 
@@ -435,22 +436,29 @@ void ScenePicture::DrawSprites()
 
 namespace {
 
-/// The outlined items, each outline's after those of larger outlines, and marked by their order in the alpha of their
-/// colour (1 for the last, one 255th less for each before it), so that the line of a small thing in front of a large
-/// one, or hidden in it, can be drawn over the large one.
+/// The outlined items, each outline's after those of larger outlines and of those that give way, and marked by their
+/// order in the alpha of their colour (1 for the last, one 255th less for each before it), so that the line of a small
+/// thing in front of a large one, or hidden in it, can be drawn over the large one.
 std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
 {
     // Beyond this many, the larger ones share an order: a line over them all is drawn only for the later ones.
     constexpr int kMostOrders = 32;
-    std::map<ObjectId, Bounds> groups;
-    for (const DrawList::Item& item : outlined)
-        groups[item.group].Enclose(item.mesh->GetBounds().Transformed(item.matrix));
-    std::vector<std::pair<float, ObjectId>> bySize;
-    for (const auto& [group, bounds] : groups)
-        bySize.emplace_back(-glm::length(bounds.Size()), group);
+    struct Group {
+        Bounds bounds;
+        bool givesWay = false;
+    };
+    std::map<ObjectId, Group> groups;
+    for (const DrawList::Item& item : outlined) {
+        Group& group = groups[item.group];
+        group.bounds.Enclose(item.mesh->GetBounds().Transformed(item.matrix));
+        group.givesWay = group.givesWay || item.givesWay;
+    }
+    std::vector<std::tuple<bool, float, ObjectId>> bySize;
+    for (const auto& [id, group] : groups)
+        bySize.emplace_back(!group.givesWay, -glm::length(group.bounds.Size()), id);
     std::ranges::sort(bySize);
     std::map<ObjectId, int> order;
-    for (const auto& [size, group] : bySize)
+    for (const auto& [givesWay, size, group] : bySize)
         order.emplace(group, int(order.size()));
     std::vector<DrawList::Item> layered = outlined;
     std::ranges::stable_sort(layered, {}, [&](const DrawList::Item& item) { return order.at(item.group); });

@@ -207,6 +207,9 @@ const Aimed kAimed[] = {
     // of the slab, rather than under it with its leaves through it.
     Dragged("ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt", "Level_3_New", PlantName::Snake_plant,
             Vec3(3.3F, 2.3F, 10.8F), false),
+    // Dragged to the floor just before the radiator under the sill, it stands out before the sill's edge too.
+    Dragged("ASnakePlantDraggedToTheFloorBeforeTheRadiatorStandsClearOfTheSill", "Level_3_New", PlantName::Snake_plant,
+            Vec2(545, 318), false),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
 };

@@ -863,6 +863,8 @@ struct PlayedRefusal {
     bool upstairs;
     Vec2 pointer;
     std::optional<Vec2> box{};
+    /// Held at this height, that of the top under the pointer, if it matters.
+    std::optional<float> height{};
 };
 
 const PlayedRefusal kPlayedRefusals[] = {
@@ -875,6 +877,14 @@ const PlayedRefusal kPlayedRefusals[] = {
     {"ASnakePlantOverTheFrontOfTheSill", "Level_3_New", PlantName::Snake_plant, false, {545, 288}},
     // Standing on the balcony behind the flower box on the rail, its pot would be hidden by the box.
     {"AFernBehindTheBalconysFlowerBox", "Level_3_New", PlantName::Fern, false, {885, 590}},
+    // Aimed at the record player's side on the sideboard, with no room before it there, it is held on the top.
+    {"ATrophyAimedBetweenTheRecordPlayerAndThePapersIsHeldOnTheSideboard",
+     "Level_4_New",
+     {},
+     false,
+     {945, 292},
+     Vec2(-11.6F, -5.4F),
+     2.7F},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
@@ -912,6 +922,10 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     ASSERT_TRUE(target);
     ASSERT_FALSE(thing.CheckIfCanPlace(target->foot));
     ASSERT_TRUE(thing.ShownCause()) << "nothing is outlined";
+    if (played.height) {
+        EXPECT_NEAR(target->foot.y, *played.height, 0.02F)
+            << "held at " << target->foot.x << ", " << target->foot.y << ", " << target->foot.z;
+    }
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
 }
 
@@ -923,6 +937,8 @@ struct PlayedPlace {
     const char* thing;
     Vec3 point;
     bool clear;
+    /// With no thing named, a new plant of this kind.
+    PlantName plant{};
 };
 
 const PlayedPlace kPlayedPlaces[] = {
@@ -933,6 +949,11 @@ const PlayedPlace kPlayedPlaces[] = {
     {"ATeddySatBackInTheArmchair", "Level_1_New", "bear", {7.07F, 3, 3.08F}, true},
     // The hearth before the fire opening holds nothing: a toy there stands in the flames.
     {"AChoronOnTheHearthBeforeTheFire", "Level_5_New", "Choron", {5.4F, -11.5F, 10.9F}, false},
+    // The television's feet splay out behind and before its screen, but only under its middle.
+    {"ACactusJustBehindTheTelevisionsCorner", "Level_1_New", nullptr, {4.1F, 3, 10.4F}, true, PlantName::Cactus},
+    {"ACactusAgainstTheTelevisionsScreen", "Level_1_New", nullptr, {4.05F, 3, 10.1F}, false, PlantName::Cactus},
+    // A counter's top goes on over the sink unit round its basin.
+    {"AKettleAcrossTheSeamOfTheDrawersAndTheSinkUnit", "Level_2_New", "kettle", {-5.8F, -8, 8.6F}, true},
 };
 
 struct PlayedPlaces : testing::TestWithParam<PlayedPlace>, RoomPlay {
@@ -953,12 +974,16 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
         floors->SwitchFloor();
         host.Wait(1.5F);
     }
-    const Entity* thing = nullptr;
-    for (const MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
-        if (item->entity().name == played.thing && !thing && item->entity().IsActive())
-            thing = &item->entity();
-    ASSERT_TRUE(thing);
-    ASSERT_TRUE(player.PickUp(*thing));
+    if (played.thing) {
+        const Entity* thing = nullptr;
+        for (const MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
+            if (item->entity().name == played.thing && !thing && item->entity().IsActive())
+                thing = &item->entity();
+        ASSERT_TRUE(thing);
+        ASSERT_TRUE(player.PickUp(*thing));
+    } else {
+        TakePlant(Assets::PlantOf(played.plant));
+    }
     Carriable& carried = dynamic_cast<Carriable&>(*Hand().Carried());
     EXPECT_EQ(carried.CheckIfCanPlace(foot), played.clear) << "at " << foot.x << ", " << foot.y << ", " << foot.z;
     if (!played.clear) {

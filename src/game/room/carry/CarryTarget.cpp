@@ -458,8 +458,10 @@ engine::Bounds SpreadOf(const Entity& carried)
 /// A thing held before the side of a wall, or of a piece, under a top that juts out over that side, as a sill does over
 /// a radiator, would grow through the top with its leaves, seen as broken. It stands out before the top's edge
 /// instead, where it clears the top, on what is below there. Aimed under a sill, the pointer is on the wall, not on the
-/// sill: the floor is what was aimed at.
-Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried)
+/// sill: the floor is what was aimed at. Aimed at a surface itself (`within`), as the floor just before a radiator
+/// under a sill, it comes out only across that surface, and only from under the tops of other pieces: a board of the
+/// same bookcase is seen to hold what stands under it.
+Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine::Collider* within = nullptr)
 {
     constexpr float kGap = 0.05F;
     constexpr int kMostTops = 4;
@@ -475,7 +477,8 @@ Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried)
         const engine::Collider* over = nullptr;
         for (const engine::Collider* top :
              Physics::Get().Overlap(engine::Solid::Box(foot + middle, half), Layers::kSurface))
-            if (!top->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top) && top->WorldBounds().min.y > foot.y)
+            if (!top->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top) &&
+                top->WorldBounds().min.y > foot.y && !(within && OfOnePiece(*top, *within)))
                 over = top;
         if (!over)
             break;
@@ -485,11 +488,26 @@ Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried)
             break;
         // Past the room's edge there is nothing to stand on out there: it stays where it was aimed.
         const auto ground = GroundUnder(foot + towardsEye * out, carried);
-        if (!ground)
+        if (!ground || (within && ground->collider != within))
             break;
         foot = ground->point;
     }
     return foot;
+}
+
+/// Before a carriable thing that stands on a top, such as a record player on a sideboard, a thing aimed at its side
+/// stays on that top: where there is no room before it, it is held at the top's edge, rather than on the floor below,
+/// out of sight of where the player points.
+Vec3 OnItsTop(Vec3 before, const engine::Collider& top)
+{
+    constexpr float kLevel = 0.05F;
+    const engine::Solid box = top.WorldShape();
+    const float height = top.WorldBounds().max.y;
+    if (before.y >= height - kLevel)
+        return before;
+    const Vec3 local = glm::inverse(box.rotation) * (before - box.center);
+    const Vec3 held = box.center + box.rotation * glm::clamp(local, -box.halfExtents, box.halfExtents);
+    return {held.x, height, held.z};
 }
 
 Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
@@ -554,7 +572,9 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                 if (const auto top = piece && by == &*piece ? TopAbove(by->hit, carried) : std::nullopt)
                     return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};
                 if (by->there)
-                    return CarryTarget{InSight(by->there->foot, ray, carried)};
+                    return CarryTarget{
+                        InSight(piece && by == &*piece ? OnItsTop(by->there->foot, *hit.collider) : by->there->foot,
+                                ray, carried)};
                 // With no room before it, it is held against the side rather than go in.
                 if (IsUnder(by->hit, hit))
                     return CarryTarget{InSight(Before(by->hit, carried), ray, carried)};
@@ -562,7 +582,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
-            const Vec3 foot = OnTheTop(OnTop(hit), ray, *hit.collider, carried);
+            const Vec3 foot =
+                OutFromUnder(OnTheTop(OnTop(hit), ray, *hit.collider, carried), ray, carried, hit.collider);
             // Where the pointer is on the surface itself, the thing's foot is in view.
             return CarryTarget{by || piece ? InSight(foot, ray, carried) : foot};
         }

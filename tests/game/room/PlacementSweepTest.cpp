@@ -865,6 +865,8 @@ struct PlayedRefusal {
     std::optional<Vec2> box{};
     /// Held at this height, that of the top under the pointer, if it matters.
     std::optional<float> height{};
+    /// What refuses it lies under it on the screen, where its outline must still be seen.
+    bool underIt = false;
 };
 
 const PlayedRefusal kPlayedRefusals[] = {
@@ -878,17 +880,44 @@ const PlayedRefusal kPlayedRefusals[] = {
     // Standing on the balcony behind the flower box on the rail, its pot would be hidden by the box.
     {"AFernBehindTheBalconysFlowerBox", "Level_3_New", PlantName::Fern, false, {885, 590}},
     // Aimed at the record player's side on the sideboard, with no room before it there, it is held on the top.
-    {"ATrophyAimedBetweenTheRecordPlayerAndThePapersIsHeldOnTheSideboard",
-     "Level_4_New",
-     {},
-     false,
-     {945, 292},
-     Vec2(-11.6F, -5.4F),
-     2.7F},
+    {.name = "ATrophyAimedBetweenTheRecordPlayerAndThePapersIsHeldOnTheSideboard",
+     .scene = "Level_4_New",
+     .pointer = {945, 292},
+     .box = Vec2(-11.6F, -5.4F),
+     .height = 2.7F},
+    // A folder held over the office badge lying on the writing desk covers it whole.
+    {.name = "AFolderOverTheBadgeOnTheDesk",
+     .scene = "Level_4_New",
+     .pointer = {720, 400},
+     .box = Vec2(-3.4F, -11.8F),
+     .underIt = true},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
-    PlayedRefusals() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+    PlayedRefusals()
+        : RoomPlay(
+              engine::PointerDevice::Mouse,
+              {.scene = GetParam().scene, .drawing = GetParam().underIt ? support::Drawing::On : support::Drawing::Off})
+    {
+    }
+
+    /// How many bytes of the picture, within what the thing covers, the outline of what refuses it changes.
+    int OutlineSeenOver(const Carriable& thing, Carriable& cause)
+    {
+        const engine::Area covered = thing.DrawnOnScreen(Hand().Target());
+        const engine::Image shown = host.Screenshot();
+        cause.ShowInTheWay(false);
+        const engine::Image hidden = host.Screenshot();
+        cause.ShowInTheWay(true);
+        int differ = 0;
+        for (int y = std::max(int(covered.min.y), 0); y < std::min(int(covered.max.y), shown.height); ++y)
+            for (int x = std::max(int(covered.min.x), 0); x < std::min(int(covered.max.x), shown.width); ++x)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const auto at = 4UL * std::size_t((shown.height - 1 - y) * shown.width + x) + channel;
+                    differ += std::abs(shown.pixels.at(at) - hidden.pixels.at(at)) > 24;
+                }
+        return differ;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Placement, PlayedRefusals, testing::ValuesIn(kPlayedRefusals),
@@ -927,6 +956,15 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
             << "held at " << target->foot.x << ", " << target->foot.y << ", " << target->foot.z;
     }
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
+    if (played.underIt) {
+        ASSERT_TRUE(player.CarryTo(target->foot));
+        host.Wait(0.5F);
+        auto* cause = thing.ShownCause() ? thing.ShownCause()->Find<Carriable>() : nullptr;
+        ASSERT_TRUE(cause) << "a thing under it refuses it";
+        // What shows of it beside the thing, within the box round it, changes less than a quarter of this.
+        constexpr int kLineBytes = 400;
+        EXPECT_GT(OutlineSeenOver(thing, *cause), kLineBytes) << "its outline is hidden by the thing";
+    }
 }
 
 /// A place in a real room where a player saw a thing stand clear, or plainly not: with the first thing of that name,

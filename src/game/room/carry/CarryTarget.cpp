@@ -455,12 +455,20 @@ engine::Bounds SpreadOf(const Entity& carried)
     return {spread.min - carried.Position(), spread.max - carried.Position()};
 }
 
+/// Whether the middle of the thing's pot or base, with its foot there, lies under the top, seen from above.
+bool PotUnder(const Entity& carried, Vec3 foot, const engine::Collider& top)
+{
+    const Vec2 middle = Footprint::Of(carried.Get<engine::Collider>(), foot).Centre();
+    return Footprint::OfBox(top.WorldShape()).DistanceTo(middle) < 0;
+}
+
 /// A thing held before the side of a wall, or of a piece, under a top that juts out over that side, as a sill does over
 /// a radiator, would grow through the top with its leaves, seen as broken. It stands out before the top's edge
 /// instead, where it clears the top, on what is below there. Aimed under a sill, the pointer is on the wall, not on the
 /// sill: the floor is what was aimed at. Aimed at a surface itself (`within`), as the floor just before a radiator
-/// under a sill, it comes out only across that surface, and only from under the tops of other pieces: a board of the
-/// same bookcase is seen to hold what stands under it.
+/// under a sill, it comes out only from under a top of another piece that has the middle of its pot under it, seen from
+/// above (a pot may stand with its rim and leaves under a table's edge, and a board of the same bookcase is seen to
+/// hold what stands under it), and only across that surface.
 Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine::Collider* within = nullptr)
 {
     constexpr float kGap = 0.05F;
@@ -478,7 +486,8 @@ Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine
         for (const engine::Collider* top :
              Physics::Get().Overlap(engine::Solid::Box(foot + middle, half), Layers::kSurface))
             if (!top->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top) &&
-                top->WorldBounds().min.y > foot.y && !(within && OfOnePiece(*top, *within)))
+                top->WorldBounds().min.y > foot.y &&
+                !(within && (OfOnePiece(*top, *within) || !PotUnder(carried, foot, *top))))
                 over = top;
         if (!over)
             break;

@@ -591,8 +591,9 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
-            const Vec3 foot =
-                OutFromUnder(OnTheTop(OnTop(hit), ray, *hit.collider, carried), ray, carried, hit.collider);
+            const Vec3 onTop = OnTheTop(OnTop(hit), ray, *hit.collider, carried);
+            // Leaves that would grow through a top over the place are what is seen there.
+            const Vec3 foot = carried.Find<Plant>() ? OutFromUnder(onTop, ray, carried, hit.collider) : onTop;
             // Where the pointer is on the surface itself, the thing's foot is in view.
             return CarryTarget{by || piece ? InSight(foot, ray, carried) : foot};
         }

@@ -312,7 +312,7 @@ TEST_P(FromThePanel, APlantWaitingAtTheStartPointIsDraggedByItsLeavesAsByItsPot)
 
 // A press on the panel while a plant is held takes nothing, and says why where the player looks for what to do: the
 // handles that free the hand swell, twice, and are as they were after.
-TEST_P(FromThePanel, APressOnThePanelWhileAPlantIsHeldTakesNothingAndTheHandlesThatFreeTheHandCall)
+TEST_P(FromThePanel, APressThatTheFullHandCannotFollowTakesNothingAndTheHandlesThatFreeTheHandCall)
 {
     Offer(2);
     ASSERT_TRUE(player.Click(Panel().Buttons().front()->entity()));
@@ -346,6 +346,14 @@ TEST_P(FromThePanel, APressOnThePanelWhileAPlantIsHeldTakesNothingAndTheHandlesT
             InputManager::Instance->OnPlantScrollRight.Raise();
             InputManager::Instance->OnSelectPlant.Raise();
         });
+    // Held where it may not stand, the plant stays in the hand when the player reaches for something else in the
+    // room: that press sets nothing down and picks nothing up, and says so the same way.
+    ASSERT_TRUE(player.CarryTo(JustBefore(Named("Vase"))));
+    ASSERT_FALSE(player.SetDown());
+    host.Wait(1);
+    const Vec3 stool = Named("Stool").Position();
+    pressAndWatch([&] { ASSERT_TRUE(player.Click(Named("Stool"))); });
+    EXPECT_TRUE(IsAt(Named("Stool"), stool));
 }
 
 TEST_P(FromThePanel, ADragThatEndsOnThePanelOrRunsAlongItTakesNothing)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Devices.h"
+#include "engine/input/SceneHits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/services/ISaveLoadService.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/room/Tags.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
@@ -311,8 +313,17 @@ void MovementSystem::Interact()
         item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
         RemoveCarried();
-    else if (state == MoveState::None && !secondOfDoubleClick && !ThrowAtCan())
-        TryStopMoving();
+    else if (state == MoveState::None && !secondOfDoubleClick && !ThrowAtCan() && !TryStopMoving() &&
+             IsOnAnotherThing(press.pointer))
+        // The player reached for something else, which the full hand cannot take: what would free it calls.
+        control->Beckon();
+}
+
+bool MovementSystem::IsOnAnotherThing(Vec2 screenPoint) const
+{
+    const Entity* hit = engine::SceneHits::Get().HitAt(screenPoint);
+    const auto* other = hit ? hit->FindInParents<Carriable>() : nullptr;
+    return other && other->IsMovable() && !other->entity().IsWithin(item->entity());
 }
 
 bool MovementSystem::ThrowAtCan()

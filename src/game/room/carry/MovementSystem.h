@@ -182,6 +182,8 @@ private:
     void Alternate();
     void RememberPress();
     MoveState GetState() const;
+    /// Whether a press there is on a thing in the room other than the carried one, which could be picked up.
+    bool IsOnAnotherThing(Vec2 screenPoint) const;
 
     /// A new thing stands at the start point, in the room as the view shows it, until it is taken from there.
     void WaitAtStartPoint();

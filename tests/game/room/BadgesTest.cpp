@@ -11,6 +11,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <functional>
+#include <optional>
 
 namespace game {
 
@@ -31,6 +32,8 @@ struct Meeting {
     bool upstairs = false;
     /// Wider when the player has zoomed out, and the plants look small beside the badges.
     float fieldOfView = 20;
+    /// Where the carried one is held, across the floor, where it is not beside the other.
+    std::optional<Vec2> held;
 };
 
 const Meeting kMeetings[] = {
@@ -62,6 +65,14 @@ const Meeting kMeetings[] = {
     {"AnAglaonemaBeforeASnakePlant", "Level_2_New", PlantName::Snake_plant, {2, -5.5F}, PlantName::Aglaonema, {0, -1}},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
+    // Held on the bay's step behind a plant on the floor, where the badge over that one would lie across it.
+    {.name = "AVioletOnTheBayStepBehindAColeus",
+     .scene = "Level_4_New",
+     .still = PlantName::Coleus,
+     .spot = {1.25F, 3},
+     .carried = PlantName::African_Violet,
+     .side = {},
+     .held = Vec2(3.9F, 4.2F)},
 };
 
 void Hide(Plant& plant, bool hidden)
@@ -173,14 +184,17 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     Plant& carried = RoomPlay::TakePlant(Assets::PlantOf(meeting.carried));
     const float apart = PotRadius(still) + PotRadius(carried) + meeting.gap;
     const Vec3 next = still.entity().Position() + AcrossTheFloor(meeting.side) * apart;
-    ASSERT_TRUE(play.player.CarryTo(Top({next.x, next.z})));
+    ASSERT_TRUE(play.player.CarryTo(Top(meeting.held.value_or(Vec2(next.x, next.z)))));
     play.host.Wait(0.5F);
     SinglePlantInfoUI& theirs = ShownBadgeOf(still);
     SinglePlantInfoUI& mine = ShownBadgeOf(carried);
 
-    // The player sees the plant in the hand through the neighbour's badge, or round it, and its own badge is not on it.
+    // The player sees the plant in the hand whole, round the neighbour's badge or through it, and its own badge is
+    // not on it either.
     const UnderBadge inHand(play.host, carried, theirs);
-    inHand.ExpectMostlySeen(200, "the carried plant", "the neighbour's badge");
+    ASSERT_GT(inHand.shown, 200) << "the carried plant is in view";
+    EXPECT_LE(inHand.hidden, inHand.shown / 10)
+        << inHand.hidden << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
     const UnderBadge underOwn(play.host, carried, mine);
     EXPECT_LE(underOwn.hidden, underOwn.shown / 10)
         << underOwn.hidden << " of the carried plant's " << underOwn.shown << " pixels are under its own badge";
@@ -370,6 +384,26 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         }
     }
     EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
+}
+
+// A plant high in the view, on the sideboard under the family photos, keeps its badge whole in the window, its tail
+// still on the plant.
+TEST(BadgeAtTheEdge, StaysWholeInTheWindowWithItsTailOnItsPlant)
+{
+    DrawnRoom play("Level_5_New", false, 20);
+    Plant& high = play.PlacePlant(Top({12.2F, 12.4F}), Assets::PlantOf(PlantName::Pachira));
+    play.host.Wait(3);
+    RoomPlay::TakePlant();
+    play.host.Wait(1);
+    const SinglePlantInfoUI& badge = ShownBadgeOf(high);
+    const engine::View view = engine::Camera::Main->GetView();
+    const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
+    const engine::Area window{{0, 0}, Vec2(view.size)};
+    EXPECT_EQ(tag.Within(window), tag) << "the badge reaches to " << tag.max.y << " in a window " << view.size.y
+                                       << " high";
+    const engine::Area tail = badge.notch->entity().Get<engine::Rect>().ScreenArea();
+    const engine::Area plant = BodyOnScreen(high, view);
+    EXPECT_TRUE(plant.Contains({tail.Center().x, tail.min.y})) << "its tail ends over the plant";
 }
 
 } // namespace

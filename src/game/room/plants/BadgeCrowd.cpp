@@ -23,11 +23,22 @@ bool Meet(const engine::Area& a, const engine::Area& b)
     return !a.Within(b).IsEmpty();
 }
 
+float SizeOf(const engine::Area& area)
+{
+    return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
+}
+
+/// How much of what a plant spans a badge covers, as a share.
+float ShareOf(const engine::Area& badge, const engine::Area& plant)
+{
+    const float whole = SizeOf(plant);
+    return whole <= 0 ? 0 : SizeOf(badge.Within(plant)) / whole;
+}
+
 /// Whether a badge covers more than a share of what a plant spans.
 bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 {
-    const auto size = [](const engine::Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
-    return size(badge.Within(plant)) > size(plant) * share;
+    return SizeOf(badge.Within(plant)) > SizeOf(plant) * share;
 }
 
 /// A nearer badge that would cover so much of a farther plant folds to its score; one that still covers a little of it
@@ -46,6 +57,9 @@ static_assert(std::size(kFormCost) == kStillForms.size());
 constexpr float kScoreHidden = 100;
 constexpr float kWishesHidden = 10;
 constexpr float kPlantHidden = 12;
+/// What it costs where a badge lies over the plant in the hand, for each share of it covered: the player is looking at
+/// that plant, so a badge would rather fold or reach the other way than lie across it, though not hide a score.
+constexpr float kCarriedHidden = 60;
 /// Pixels past its edge that a tag's shadow darkens.
 constexpr float kShadow = 3;
 /// Pixels that what the forms hang on may move and leave them as they were.
@@ -66,6 +80,8 @@ struct Shown {
         bool Over(const engine::Area& area) const { return Meet(tag, area) || Meet(tail, area); }
     };
     Way ways[std::size(kStillForms)]{};
+    /// What each form costs alone: its own cost, and that of lying over the carried plant.
+    float alone[std::size(kStillForms)]{};
     /// The form taken.
     std::size_t way = 0;
     /// The others it could meet in any form.
@@ -104,7 +120,7 @@ float Pair(const Shown& a, const Shown& b)
 /// What a badge's form costs, with the others' as they are.
 float CostOf(const Shown& mine)
 {
-    float cost = kFormCost[mine.way];
+    float cost = mine.alone[mine.way];
     for (const Shown* other : mine.near)
         cost += Pair(mine, *other);
     return cost;
@@ -139,7 +155,7 @@ void WeighTogether(const std::vector<Shown*>& group)
         for (std::size_t at = 0; at < count; ++at) {
             ways[at] = digits % kForms;
             digits /= kForms;
-            cost += kFormCost[ways[at]];
+            cost += group[at]->alone[ways[at]];
             for (std::size_t before = 0; before < at; ++before)
                 cost += pair(before, at, ways[before], ways[at]);
         }
@@ -265,6 +281,10 @@ void BadgeCrowd::OnLateUpdate()
         return;
     const engine::View view = engine::Camera::Main->GetView();
     using Form = SinglePlantInfoUI::Form;
+    const Plant* carried = MovementSystem::Instance->GetMovingPlant();
+    const std::optional<engine::Area> inHand =
+        carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
+    const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
     std::vector<float> depths;
@@ -279,19 +299,21 @@ void BadgeCrowd::OnLateUpdate()
             // A tag's shadow reaches a little past its edge.
             const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
             const auto forms = badge->StillForms(view);
-            for (std::size_t at = 0; at < std::size(kStillForms); ++at)
+            for (std::size_t at = 0; at < std::size(kStillForms); ++at) {
                 mine.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
+                mine.alone[at] = kFormCost[at];
+                if (inHand)
+                    mine.alone[at] += kCarriedHidden * std::min(1.0F, ShareOf(forms[at].tag, *inHand) +
+                                                                          ShareOf(forms[at].tail, *inHand));
+            }
         }
     }
-    const Plant* carried = MovementSystem::Instance->GetMovingPlant();
-    const std::optional<engine::Area> inHand =
-        carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
-    const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
 
     // Nothing to weigh again while nothing the forms hang on has moved.
     std::vector<engine::Area> covers;
     std::vector<float> depthsNow;
     std::vector<const SinglePlantInfoUI*> badges;
+    covers.push_back(inHand.value_or(engine::Area{}));
     for (const Shown& mine : still) {
         badges.push_back(mine.badge);
         depthsNow.push_back(mine.depth);

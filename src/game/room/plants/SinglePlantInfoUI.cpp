@@ -40,6 +40,30 @@ constexpr float kRingRoom = 4;
 /// Pixels between a ring beside its plant and the plant.
 constexpr float kBeside = 4;
 
+/// Pixels kept between a badge and the window's edges, for its shadow.
+constexpr float kFromTheEdge = 6;
+
+/// How far a badge drawn at an area, standing at a point, must move to lie whole inside the window. It stands over
+/// some of its plant still, and a plant out of the window keeps its badge out of it too.
+Vec2 IntoWindow(const engine::Area& drawn, Vec2 at, const engine::Area& plant, engine::Int2 window)
+{
+    const Vec2 low(kFromTheEdge);
+    const Vec2 high = Vec2(window) - kFromTheEdge;
+    if (plant.Within({low, high}).IsEmpty())
+        return Vec2(0);
+    Vec2 by(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (drawn.max[axis] > high[axis])
+            by[axis] = high[axis] - drawn.max[axis];
+        else if (drawn.min[axis] < low[axis])
+            by[axis] = low[axis] - drawn.min[axis];
+        by[axis] =
+            glm::clamp(at[axis] + by[axis], std::min(at[axis], plant.min[axis]), std::max(at[axis], plant.max[axis])) -
+            at[axis];
+    }
+    return by;
+}
+
 bool Beside(SinglePlantInfoUI::Form as)
 {
     return as == SinglePlantInfoUI::Form::Left || as == SinglePlantInfoUI::Form::Right;
@@ -121,8 +145,12 @@ Vec3 SinglePlantInfoUI::Anchor() const
 
 engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) const
 {
+    return Standing(Vec2(view.ToScreen(Foot(as))), as);
+}
+
+engine::Area SinglePlantInfoUI::Standing(Vec2 at, Form as) const
+{
     const Vec2 size = SizeOf(as);
-    const Vec2 at(view.ToScreen(Foot(as)));
     const float bottom = Beside(as) ? at.y - size.y / 2 : at.y;
     const float left = at.x - size.x * Pivot(as);
     return {{left, bottom}, {left + size.x, bottom + size.y}};
@@ -165,18 +193,24 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
 {
     const float scale = Scale();
     const Vec2 score = ScoreOnScreen().Size();
-    const Vec2 at(view.ToScreen(Anchor()));
+    const Vec2 from(view.ToScreen(Anchor()));
+    const engine::Area body = BodyOnScreen(*plant, view);
     const float gap = Tag().Get<engine::Layout>().spacing * scale;
     // The tail hangs from the middle of the tag's foot, over its edge.
     const engine::Area hung = notch->entity().Get<engine::Rect>().ScreenArea();
     const Vec2 hangs = hung.Size();
     const float overlap = hung.max.y - Tag().Get<engine::Rect>().ScreenArea().min.y;
-    const engine::Area tail{{at.x - hangs.x / 2, at.y + overlap - hangs.y}, {at.x + hangs.x / 2, at.y + overlap}};
     std::array<Covers, kStillForms.size()> forms{};
     for (std::size_t way = 0; way < kStillForms.size(); ++way) {
         const Form as = kStillForms[way];
         const Vec2 size = SizeOf(as);
-        const float left = at.x - size.x * Pivot(as, size.x, score.x, scale);
+        const float pivot = Pivot(as, size.x, score.x, scale);
+        // Near the window's edge it comes in, its tail with it.
+        const Vec2 at =
+            from + IntoWindow({{from.x - size.x * pivot, from.y}, {from.x + size.x * (1 - pivot), from.y + size.y}},
+                              from, body, view.size);
+        const engine::Area tail{{at.x - hangs.x / 2, at.y + overlap - hangs.y}, {at.x + hangs.x / 2, at.y + overlap}};
+        const float left = at.x - size.x * pivot;
         const engine::Area tag{{left, at.y}, {left + size.x, at.y + size.y}};
         const Shape shape = ShapeOf(as);
         const float scoreLeft = shape == Shape::Bare ? tag.Center().x - score.x / 2
@@ -335,14 +369,22 @@ void SinglePlantInfoUI::Take(Form as)
 
 Vec3 SinglePlantInfoUI::Foot(Form as) const
 {
-    if (!Beside(as) || !engine::Camera::Main)
+    if (!engine::Camera::Main)
         return Anchor();
-    // Level with the top of its plant, just clear of it on the screen.
     const engine::View view = engine::Camera::Main->GetView();
-    const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
+    Vec3 at = view.ToScreen(Anchor());
     const engine::Area body = BodyOnScreen(*plant, view);
-    const float reach = SizeOf(Form::Ring).x / 2 + kBeside;
-    return view.ToWorld({as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z});
+    if (Beside(as)) {
+        // Level with the top of its plant, just clear of it on the screen.
+        const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
+        const float reach = SizeOf(Form::Ring).x / 2 + kBeside;
+        at = {as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z};
+    }
+    // Whole inside the window, however near its edge the plant stands.
+    const Vec2 by = IntoWindow(Standing(Vec2(at), as), Vec2(at), body, view.size);
+    if (!Beside(as) && by == Vec2(0))
+        return Anchor();
+    return view.ToWorld(at + Vec3(by, 0));
 }
 
 Entity& SinglePlantInfoUI::Tag() const

@@ -108,8 +108,11 @@ private:
     void Take(Form as);
     /// All but the score, which stays in full colour to be read over what shows through the rest.
     void Fade(float to);
-    /// Where the badge stands in a form, and which way it reaches from there.
+    /// Where the badge stands in a form, and which way it reaches from there: above its plant, or beside it, and
+    /// moved in from the window's edge where it would reach past it.
     Vec3 Foot(Form as) const;
+    /// What the tag covers on the screen in a form, standing at a point.
+    engine::Area Standing(Vec2 at, Form as) const;
     /// The rounded tag that holds it all.
     Entity& Tag() const;
 

@@ -85,6 +85,25 @@ struct HeldInSight : testing::TestWithParam<std::string>, RoomPlay {
         return nullptr;
     }
 
+    /// The top of another piece that a piece of furniture stands on, such as a desk under a computer or a bookcase's
+    /// board under a row of books.
+    static const Collider* StandsOn(const Collider& body)
+    {
+        constexpr float kLevel = 0.05F;
+        const engine::Bounds box = body.WorldBounds();
+        const Entity* piece = body.entity().Parent();
+        if (body.entity().layer != Layers::kBlock || !piece || !piece->Find<engine::Outline>())
+            return nullptr;
+        for (const engine::Hit& hit :
+             engine::Physics::Get().RaycastAll({Vec3(box.Center().x, box.min.y + kLevel, box.Center().z), -engine::kUp},
+                                               2 * kLevel, Layers::kSurface)) {
+            const Entity* under = hit.collider->entity().Parent();
+            if (under && under != piece && (under->Find<engine::Outline>() || under->layer == Layers::kItem))
+                return hit.collider;
+        }
+        return nullptr;
+    }
+
     void TryAll(Carriable& thing, std::vector<std::string>& faults, int& tried)
     {
         constexpr int kAcross = 96;
@@ -103,14 +122,18 @@ struct HeldInSight : testing::TestWithParam<std::string>, RoomPlay {
                 if (!target || target->wall)
                     continue;
                 ++tried;
-                const Collider* hider = HiddenBy(thing, target->foot);
-                if (!hider)
+                const Vec3 foot = target->foot;
+                // Aimed at what stands on a top, as a computer on a desk, it stays on that top, never below it.
+                const Collider* top = StandsOn(*on->collider);
+                const bool below = top && foot.y < top->WorldBounds().max.y - 0.05F;
+                const Collider* hider = HiddenBy(thing, foot);
+                if (!hider && !below)
                     continue;
                 std::ostringstream line;
-                const Vec3 foot = target->foot;
                 line << GetParam() << ": " << thing.entity().name << " aimed at " << NameOf(*on->collider) << " (pixel "
                      << pixel.x << ", " << 768 - pixel.y << ") held at " << foot.x << ", " << foot.y << ", " << foot.z
-                     << (thing.CouldStandAt(foot) ? " green" : " red") << ", hidden by " << NameOf(*hider);
+                     << (thing.CouldStandAt(foot) ? " green" : " red")
+                     << (hider ? ", hidden by " + NameOf(*hider) : ", below the top of " + NameOf(*top));
                 faults.push_back(line.str());
             }
     }

@@ -885,6 +885,14 @@ const PlayedRefusal kPlayedRefusals[] = {
      .pointer = {945, 292},
      .box = Vec2(-11.6F, -5.4F),
      .height = 2.7F},
+    // Aimed at the desk top before the keyboard, a thing from the box upstairs is held there, on the desk, where it
+    // does not fit beside the keyboard, rather than under the desk behind the chair.
+    {.name = "AWateringCanFromTheBoxAimedAtTheDeskByTheKeyboardIsHeldOnTheDesk",
+     .scene = "Level_2_New",
+     .upstairs = true,
+     .pointer = {935, 300},
+     .box = Vec2(2, -5.8F),
+     .height = 3},
     // A folder held over the office badge lying on the writing desk covers it whole.
     {.name = "AFolderOverTheBadgeOnTheDesk",
      .scene = "Level_4_New",
@@ -990,6 +998,8 @@ const PlayedPlace kPlayedPlaces[] = {
     // The television's feet splay out behind and before its screen, but only under its middle.
     {"ACactusJustBehindTheTelevisionsCorner", "Level_1_New", nullptr, {4.1F, 3, 10.4F}, true, PlantName::Cactus},
     {"ACactusAgainstTheTelevisionsScreen", "Level_1_New", nullptr, {4.05F, 3, 10.1F}, false, PlantName::Cactus},
+    // The computer stands on the desk as it is drawn: the desk is free beside its keyboard, before the monitor.
+    {"ACactusOnTheDeskBesideTheKeyboard", "Level_2_New", nullptr, {11.3F, 3, -2.8F}, true, PlantName::Cactus},
     // A counter's top goes on over the sink unit round its basin.
     {"AKettleAcrossTheSeamOfTheDrawersAndTheSinkUnit", "Level_2_New", "kettle", {-5.8F, -8, 8.6F}, true},
 };

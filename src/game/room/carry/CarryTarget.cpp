@@ -29,6 +29,8 @@ constexpr float kRayLength = 300;
 constexpr float kHoverDistance = 5;
 /// What is held over a can or a box dips into it by this much.
 constexpr float kDip = 0.1F;
+/// Tops this near in height are one level.
+constexpr float kLevel = 0.05F;
 
 /// The piece that a collider belongs to: a carriable thing is its own, the volumes of furniture are their parent's.
 const Entity* PieceOf(const engine::Collider& collider)
@@ -86,7 +88,6 @@ Vec3 Before(const engine::Hit& side, const Entity& carried)
 /// view, rather than inside it on the floor below.
 std::optional<engine::Hit> SurfaceBefore(const engine::Hit& side, const Entity& carried)
 {
-    constexpr float kLevel = 0.05F;
     if (std::abs(side.normal.y) > 0.5F)
         return std::nullopt;
     const Vec3 before = Before(side, carried);
@@ -358,6 +359,37 @@ const engine::Collider* BodyAround(Vec3 foot, const Entity& carried)
     return nullptr;
 }
 
+/// Before a carriable thing that stands on a top, such as a record player on a sideboard, a thing aimed at its side
+/// stays on that top: where there is no room before it, it is held at the top's edge, rather than on the floor below,
+/// out of sight of where the player points.
+Vec3 OnItsTop(Vec3 before, const engine::Collider& top)
+{
+    const engine::Solid box = top.WorldShape();
+    const float height = top.WorldBounds().max.y;
+    if (before.y >= height - kLevel)
+        return before;
+    const Vec3 local = glm::inverse(box.rotation) * (before - box.center);
+    const Vec3 held = box.center + box.rotation * glm::clamp(local, -box.halfExtents, box.halfExtents);
+    return {held.x, height, held.z};
+}
+
+/// The top of another piece that a piece stands on, such as a desk under a computer, or a sideboard under a record
+/// player.
+const engine::Collider* TopUnder(const engine::Collider& body, const Entity& carried)
+{
+    if (!IsPiece(body))
+        return nullptr;
+    const engine::Bounds box = body.WorldBounds();
+    for (const engine::Hit& under : Physics::Get().RaycastAll(
+             {Vec3(box.Center().x, box.min.y + kLevel, box.Center().z), -engine::kUp}, 2 * kLevel, Layers::kSurface))
+        if (const Entity* piece = PieceOf(*under.collider);
+            piece && !OfOnePiece(*under.collider, body) &&
+            (piece->layer == Layers::kItem || piece->Find<engine::Outline>()) &&
+            !under.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*under.collider))
+            return under.collider;
+    return nullptr;
+}
+
 /// A thing held with its pot or base inside a body, such as a cupboard, a bath or the television on its stand, would
 /// be hidden there. It is brought out towards the player until it is clear of that body, onto the top it was on if
 /// that still holds it, or else onto what is below there, so that it is seen, refused if it must be.
@@ -380,6 +412,12 @@ Vec3 InSight(Vec3 foot, const Ray& ray, const Entity& carried)
         const Vec3 ahead = foot + towardsEye * out;
         const auto ground = GroundUnder(ahead, carried);
         foot = ground ? ground->point : ahead;
+        // Out from what stands on a top, it stays on that top; where the top has no room before it, it is held on it.
+        if (const engine::Collider* top = TopUnder(*body, carried)) {
+            foot = OnItsTop(foot, *top);
+            if (BodyAround(foot, carried) == body)
+                foot.y = body->WorldBounds().max.y;
+        }
     }
     return foot;
 }
@@ -504,35 +542,38 @@ Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine
     return foot;
 }
 
-/// Before a carriable thing that stands on a top, such as a record player on a sideboard, a thing aimed at its side
-/// stays on that top: where there is no room before it, it is held at the top's edge, rather than on the floor below,
-/// out of sight of where the player points.
-Vec3 OnItsTop(Vec3 before, const engine::Collider& top)
-{
-    constexpr float kLevel = 0.05F;
-    const engine::Solid box = top.WorldShape();
-    const float height = top.WorldBounds().max.y;
-    if (before.y >= height - kLevel)
-        return before;
-    const Vec3 local = glm::inverse(box.rotation) * (before - box.center);
-    const Vec3 held = box.center + box.rotation * glm::clamp(local, -box.halfExtents, box.halfExtents);
-    return {held.x, height, held.z};
-}
-
 Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
 {
     Side side{hit, std::nullopt};
     if (hit.normal.y > 0.5F) {
         side.there = CarryTarget{hit.point};
-    } else if (const auto before = SurfaceBefore(hit, carried)) {
+        return side;
+    }
+    const auto before = SurfaceBefore(hit, carried);
+    // Before a piece that stands on a top, as a computer on a desk or a book on a shelf, a thing stays on that top, or
+    // on what it came down on there, rather than go down below it or off the room, and comes out from under another top
+    // only across it.
+    if (const engine::Collider* top = TopUnder(*hit.collider, carried)) {
+        const bool below = !before || before->point.y < top->WorldBounds().max.y - kLevel;
+        const engine::Collider& on = below ? *top : *before->collider;
+        const Vec3 foot = below ? OnItsTop(before ? before->point : Before(hit, carried), *top) : before->point;
+        side.there = CarryTarget{OutFromUnder(ClearOfBoardsAbove(foot, on, carried), ray, carried, &on)};
+    } else if (before) {
         const Vec3 foot = ClearOfBoardsAbove(before->point, *before->collider, carried);
-        const auto top = IsPiece(*hit.collider) || !HiddenAt(foot, ray, carried)
-                             ? std::nullopt
-                             : TopInFront(hit, *before, ray, carried);
-        side.there =
-            CarryTarget{top ? OnTheTop(top->point, ray, *top->collider, carried) : OutFromUnder(foot, ray, carried)};
+        const auto inFront = IsPiece(*hit.collider) || !HiddenAt(foot, ray, carried)
+                                 ? std::nullopt
+                                 : TopInFront(hit, *before, ray, carried);
+        side.there = CarryTarget{inFront ? OnTheTop(inFront->point, ray, *inFront->collider, carried)
+                                         : OutFromUnder(foot, ray, carried)};
     }
     return side;
+}
+
+/// Whether the ray went in by the side of a carriable thing that stands on a top, such as a radio on a table, and a
+/// thing aimed there is held on that top. The top of its box is no face that is seen.
+bool IsFaceOnATop(const Side& piece, const Entity& carried)
+{
+    return piece.there && std::abs(piece.hit.normal.y) <= 0.5F && TopUnder(*piece.hit.collider, carried);
 }
 
 std::optional<CarryTarget> InTheAir(const Ray& ray)
@@ -588,6 +629,10 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
                 if (IsUnder(by->hit, hit))
                     return CarryTarget{InSight(Before(by->hit, carried), ray, carried)};
             }
+            // Past a carriable thing that stands on a top, as a radio on a table, the ray goes down beyond that top:
+            // the thing aimed at stays on the top, where the player points.
+            if (piece && !by && IsFaceOnATop(*piece, carried) && piece->there->foot.y > hit.point.y + kLevel)
+                return CarryTarget{InSight(piece->there->foot, ray, carried)};
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
@@ -610,6 +655,9 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
         const bool block = other.layer == Layers::kBlock && !hangsThere(hit) && !side;
         const bool thing = other.layer == Layers::kItem && !side;
         if (block || thing) {
+            // Nor does it go on into a wall behind such a thing.
+            if (block && piece && IsFaceOnATop(*piece, carried))
+                return CarryTarget{InSight(piece->there->foot, ray, carried)};
             if (const auto top = block ? TopAbove(hit, carried) : std::nullopt)
                 return CarryTarget{InSight(ClearOfBoardsAbove(top->foot, *top->board, carried), ray, carried)};
             (block ? side : piece) = AtSide(hit, ray, carried);

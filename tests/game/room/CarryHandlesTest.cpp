@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
+#include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
@@ -18,6 +19,7 @@
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
+#include "support/SimulatedPointer.h"
 
 #include <algorithm>
 #include <functional>
@@ -75,13 +77,16 @@ void UnpackLamp(RoomPlay& play, const std::string& model)
 const RealCase kCases[] = {
     {"TheBedroomLampClearOfTheBed", "Level_2_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp_rose"))); }},
-    {"ABasilByTheLampClearOfItsShade", "Level_2_New",
+    // Between the bed and the desk no side is free: the handles lie round the plant, over a little of both, rather
+    // than off to one side of it, where they would seem to belong to something else.
+    {"ABasilByTheLampRoundItAndClearOfItsShade", "Level_2_New",
      [](RoomPlay& play) {
          const Vec3 lamp = LampNamed(play, "floor_lamp_rose").Position();
          Plant& basil = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
          ASSERT_TRUE(play.player.CarryTo(Ground(lamp + Vec3(0.4F, 0, -1.6F))) && play.player.SetDown());
          ASSERT_TRUE(play.player.PickUp(basil.entity()));
-     }},
+     },
+     0.25F, 100},
     {"ALilyOnTheCafeTableClearOfItsOwnBadge", "Level_6_New",
      [](RoomPlay& play) {
          Plant& lily = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Lily));
@@ -126,6 +131,34 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.PickUp(yucca.entity()));
      },
      0.45F, 90, "lantern"},
+    // New plants that wait among others: the handles lie round each where it waits, not beside it.
+    {"TheSecondPlantOfTheFirstRoomWaitingBesideTheFirst", "Level_0_New",
+     [](RoomPlay& play) {
+         for (int plant = 0; plant < 2; ++plant) {
+             if (RoomPlay::Hand().isMoving) {
+                 ASSERT_TRUE(play.player.SetDown());
+                 play.host.Wait(0.5F);
+             }
+             const auto& buttons = play.host.Root().FindInChildren<BuildingButtonsUI>()->Buttons();
+             play.player.pointer.ClickAt(support::SimulatedPointer::VisiblePoint(buttons.front()->entity()).value());
+             play.host.Wait(1);
+         }
+     },
+     0.65F, 100},
+    {"ABasilWaitingAtTheStartPointBetweenTheTableAndTheBoxes", "Level_3_New",
+     [](RoomPlay& play) {
+         RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
+         play.host.Wait(1);
+     },
+     0.15F, 110},
+    {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
+     [](RoomPlay& play) {
+         SwitchFloorButton::Instance->SwitchFloor();
+         play.host.Wait(1.5F);
+         RoomPlay::TakePlant(Assets::PlantOf(PlantName::Aglaonema));
+         play.host.Wait(2);
+     },
+     0.3F, 100},
 };
 
 struct RealRoomHandles : testing::TestWithParam<RealCase> {

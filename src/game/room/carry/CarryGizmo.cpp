@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,6 +59,11 @@ constexpr float kNearReach = 75;
 constexpr float kNearMargin = 0.25F;
 /// The handles stay where they are until another way covers this many discs' worth less.
 constexpr float kKeepMargin = 0.5F;
+/// How many ways the arcs round the thing face, evenly round it, and how far apart their handles stand, in degrees.
+constexpr int kFacings = 24;
+constexpr float kSpreads[] = {40, 55, 70, 90};
+/// The arcs come after the handles' places below or above the thing, which players know.
+constexpr float kArcRank = 20;
 /// Units from the thing's edge to the middle of a handle as near it as a handle may be.
 constexpr float kNearest = kClearance + kRadius;
 
@@ -110,14 +116,14 @@ struct Way {
     float rank = 0;
 };
 
-/// Below or above, as the handles have always stood, moved sideways by `shift` units.
-Way Stacked(int id, const Layout& layout, Vec2 origin, float shift, float rank, const Shown* move, const Shown* rotate,
+/// Below or above, as the handles have always stood.
+Way Stacked(int id, const Layout& layout, Vec2 origin, float rank, const Shown* move, const Shown* rotate,
             const Shown* left, const Shown* next, const Shown* place)
 {
     Way way{id, origin, {}, rank};
     const auto put = [&](const Shown* shown, float x, float y) {
         if (shown)
-            way.spots.emplace_back(shown, Vec2(x + shift, y));
+            way.spots.emplace_back(shown, Vec2(x, y));
     };
     put(move, 0, layout.nearY);
     put(rotate, 0, layout.farY);
@@ -201,6 +207,57 @@ Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides, 
                                    Vec2(side * (inner + WidestOf(*column)),
                                         (hanging ? ColumnTop(1) : ColumnTop(column->size())) - float(i) * kStep));
     return way;
+}
+
+/// Where a handle stands on the way out from the thing's middle at that angle: as near as it may, with its disc and
+/// its name clear of the thing. Units from the middle; `half` is half the thing's size.
+Vec2 OutTo(Vec2 half, const Shown& shown, float angle, float further)
+{
+    const Vec2 way{std::cos(angle), std::sin(angle)};
+    const engine::Area box = Joined(shown.disc, shown.name);
+    const Vec2 keep = half + kClearance + further;
+    // It is clear once it is past the thing on either side or above or below it: the nearest of those.
+    float out = std::numeric_limits<float>::max();
+    constexpr float kAlong = 1e-3F;
+    if (way.x > kAlong)
+        out = std::min(out, (keep.x - box.min.x) / way.x);
+    if (way.x < -kAlong)
+        out = std::min(out, (-keep.x - box.max.x) / way.x);
+    if (way.y > kAlong)
+        out = std::min(out, (keep.y - box.min.y) / way.y);
+    if (way.y < -kAlong)
+        out = std::min(out, (-keep.y - box.max.y) / way.y);
+    return way * std::max(out, 0.0F);
+}
+
+/// On an arc round the thing, each handle as near it as it may stand, the arc's middle facing that way and its
+/// handles `spread` apart: so the handles hug the thing and leave its other sides free for what stands next to it.
+/// Across the arc they keep one order as the player sees it, the switch or Put away on the left and Set down on the
+/// right. Nothing where the handles would lie on one another even a little way further out.
+std::optional<Way> Arc(int id, const engine::Area& thing, float unit, const std::vector<const Shown*>& across,
+                       float facing, float spread, float rank)
+{
+    const Vec2 half = thing.Size() / (2 * unit);
+    const float middle = (float(across.size()) - 1) / 2;
+    // Above the thing the arc runs from left to right the other way round.
+    const float turn = std::sin(facing) > 0.1F ? -1.0F : 1.0F;
+    for (const float further : {0.0F, kSpacing * 2, kSpacing * 4, kSpacing * 6}) {
+        Way way{id, thing.Center(), {}, rank};
+        std::vector<engine::Area> taken;
+        bool clear = true;
+        for (std::size_t i = 0; i < across.size() && clear; ++i) {
+            const Vec2 at = OutTo(half, *across[i], facing + turn * (float(i) - middle) * spread, further);
+            const engine::Area box{at + Joined(across[i]->disc, across[i]->name).min,
+                                   at + Joined(across[i]->disc, across[i]->name).max};
+            clear = std::ranges::none_of(
+                taken, [&](const engine::Area& other) { return !box.Grown(kSpacing / 2).Within(other).IsEmpty(); });
+            taken.push_back(box.Grown(kSpacing / 2));
+            way.spots.emplace_back(across[i], at);
+        }
+        if (clear)
+            return way;
+    }
+    return std::nullopt;
 }
 
 /// Beside the thing, in two columns: Move and Turn next to it, the rest beyond them, each column centred on the
@@ -314,12 +371,9 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     const Vec2 below{middle, thing.min.y};
     const Vec2 above{middle, thing.max.y};
     std::vector<Way> ways;
-    const float shifts[] = {0, -kSide / 2, kSide / 2, -kSide, kSide};
-    for (int i = 0; i < 5; ++i) {
-        const float away = float((i + 1) / 2);
-        ways.push_back(Stacked(i, kBelow, below, shifts[i], away, onMove, onRotate, left, next, onPlace));
-        ways.push_back(Stacked(10 + i, kAbove, above, shifts[i], away + 1.5F, onMove, onRotate, left, next, onPlace));
-    }
+    // Never moved sideways off the thing: players take a ring of handles beside it for the handles of something else.
+    ways.push_back(Stacked(0, kBelow, below, 0, onMove, onRotate, left, next, onPlace));
+    ways.push_back(Stacked(10, kAbove, above, 1.5F, onMove, onRotate, left, next, onPlace));
     std::vector<const Shown*> nearColumn{onMove};
     if (onRotate)
         nearColumn.push_back(onRotate);
@@ -336,6 +390,22 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
             ways.push_back(Ring(30 + sides, thing, unit, *ring, false));
             if (std::max(ring->left.size(), ring->right.size()) > 1)
                 ways.push_back(Ring(50 + sides, thing, unit, *ring, true));
+        }
+
+    // Arcs facing every way round the thing, tight and wide, so that the handles can leave free the side where
+    // something stands next to it.
+    std::vector<const Shown*> across;
+    for (const Shown* shown : {left, onMove, onRotate, next, onPlace})
+        if (shown)
+            across.push_back(shown);
+    for (int facing = 0; facing < kFacings; ++facing)
+        for (int spread = 0; spread < int(std::size(kSpreads)); ++spread) {
+            const float angle = 2 * engine::kPi * float(facing) / float(kFacings) - engine::kPi / 2;
+            // Below the thing first, as the eye looks for them there, then round either way.
+            const float round = float(std::min(facing, kFacings - facing)) / float(kFacings / 2);
+            if (std::optional<Way> arc = Arc(100 + facing * 10 + spread, thing, unit, across, angle,
+                                             kSpreads[spread] * engine::kPi / 180, kArcRank + 2 * round))
+                ways.push_back(std::move(*arc));
         }
 
     // A way is open if it keeps every handle on the screen, below the score at the top, off the thing, and clear of
@@ -384,30 +454,6 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
             }
             return farthest;
         };
-        // The carried plant's own badge tells what it would get where it is: where any open way keeps off it, the
-        // others are not taken, else they cover as little of it as they can. Where they can they keep a clearance
-        // from it, as from the thing, for it grows and shrinks a little as what it shows changes. That is weighed
-        // among the ways near the thing on their own, so that a clearance kept far off never drives the handles away.
-        const auto offTheBadge = [&](std::vector<Open> ways) {
-            if (ownBadge)
-                for (const float clearance : {kClearance * unit, 0.0F}) {
-                    const engine::Area badge = ownBadge->Grown(clearance);
-                    const auto onBadge = [&](const Open& candidate) {
-                        return std::ranges::any_of(
-                            candidate.boxes, [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
-                    };
-                    if (!std::ranges::all_of(ways, onBadge)) {
-                        std::erase_if(ways, onBadge);
-                        break;
-                    }
-                }
-            return ways;
-        };
-        std::vector<Open> near;
-        std::ranges::copy_if(candidates, std::back_inserter(near),
-                             [&](const Open& candidate) { return reach(candidate) <= kNearReach * unit; });
-        near = offTheBadge(std::move(near));
-        candidates = offTheBadge(std::move(candidates));
         const std::vector<Neighbour> others = around ? around() : std::vector<Neighbour>{};
         const float discArea = kDisc * kDisc * unit * unit;
         const float freeReach = kFreeReach * std::max(thing.Size().x, thing.Size().y);
@@ -425,8 +471,40 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                     candidate.covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
             }
         };
-        std::ranges::for_each(near, weigh);
         std::ranges::for_each(candidates, weigh);
+        // The carried plant's own badge tells what it would get where it is: where any open way keeps off it, the
+        // others are not taken, else they cover as little of it as they can. They keep a clearance from it, as from
+        // the thing, for it grows and shrinks a little as what it shows changes, unless that costs clearly more. That
+        // is weighed among the ways near the thing on their own, so that a clearance kept far off never drives the
+        // handles away.
+        const auto onBadge = [&](float clearance) {
+            return [&, badge = ownBadge->Grown(clearance)](const Open& candidate) {
+                return std::ranges::any_of(candidate.boxes,
+                                           [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
+            };
+        };
+        const auto offTheBadge = [&](std::vector<Open> ways) {
+            if (!ownBadge)
+                return ways;
+            if (const auto on = onBadge(0); !std::ranges::all_of(ways, on))
+                std::erase_if(ways, on);
+            const auto close = onBadge(kClearance * unit);
+            float cheapest = std::numeric_limits<float>::max();
+            float cheapestClear = cheapest;
+            for (const Open& candidate : ways) {
+                cheapest = std::min(cheapest, candidate.covered);
+                if (!close(candidate))
+                    cheapestClear = std::min(cheapestClear, candidate.covered);
+            }
+            if (cheapestClear <= cheapest + kKeepMargin * discArea)
+                std::erase_if(ways, close);
+            return ways;
+        };
+        std::vector<Open> near;
+        std::ranges::copy_if(candidates, std::back_inserter(near),
+                             [&](const Open& candidate) { return reach(candidate) <= kNearReach * unit; });
+        near = offTheBadge(std::move(near));
+        candidates = offTheBadge(std::move(candidates));
         // Near the thing the handles may lie over a little of what stands round it rather than go far to keep clear;
         // they go further only where near it they would cover much of it, as in a crowded corner.
         const auto cheapestNear = std::ranges::min_element(near, {}, &Open::covered);
@@ -459,7 +537,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         const float reach = (kSide + kRadius + kNameHeight) * unit;
         const float x = glm::clamp(middle, reach, std::max(reach, screen.x - reach));
         rect.SetScreenPosition({x, under ? thing.min.y : thing.max.y});
-        const Way way = Stacked(-1, under ? kBelow : kAbove, {}, 0, 0, onMove, onRotate, left, next, onPlace);
+        const Way way = Stacked(-1, under ? kBelow : kAbove, {}, 0, onMove, onRotate, left, next, onPlace);
         for (const auto& [handle, at] : way.spots)
             if (handle->handle)
                 handle->handle->SetLocalPosition({at.x, at.y, 0});

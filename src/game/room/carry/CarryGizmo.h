@@ -15,10 +15,11 @@ namespace game {
 
 /// The handles around a carried thing. They are interface elements, so they keep their size on the screen, but they do
 /// not block the pointer: the MovementSystem asks which one a press is on. They lie beside what the thing covers on the
-/// screen, never on it, so that a press on the thing is always a press on the thing: one to each side of it, below it,
-/// above it, a little to one side of either, or beside it, whichever covers least of what shows of the other things
-/// round it, each handle's distance from the thing counting too, and never under the interface. They keep their place
-/// while it stays about as good as the best, so that they do not jump about as the thing is carried.
+/// screen, never on it, so that a press on the thing is always a press on the thing, and round it, never off to one
+/// side: one to each side of it, below it or above it, on an arc that hugs it facing any way, or beside it, whichever
+/// covers least of what shows of the other things round it, each handle's distance from the thing counting too, and
+/// never under the interface. They keep their place while it stays about as good as the best, so that they do not jump
+/// about as the thing is carried.
 class CarryGizmo final : public engine::Component {
 public:
     /// Something on the screen that the handles keep off where they can: a box, such as a badge, or a thing, of which

@@ -261,6 +261,15 @@ const Row kRows[] = {
      .away = {-13, 10},
      .toggled = true,
      .fieldOfView = 30},
+    // Just behind it, where the nearer one's badge stands over the farther's.
+    {.name = "AnAglaonemaJustBeforeAColeusByTheDoorMat",
+     .scene = "Level_3_New",
+     .farther = PlantName::Coleus,
+     .nearer = PlantName::Aglaonema,
+     .spot = {-12.3F, 10.6F},
+     .away = {14, 8},
+     .side = {0.05F, -1},
+     .toggled = true},
 };
 
 struct StillBadges : testing::TestWithParam<Row> {};
@@ -327,6 +336,7 @@ const Crowd kCrowds[] = {
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
      2},
     {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 3, "floor_lamp_arc"},
+    // One plant just behind another, their badges where the other's would be.
 };
 
 struct CrowdedBadges : testing::TestWithParam<Crowd> {};
@@ -341,9 +351,12 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
     const Crowd& crowd = GetParam();
     DrawnRoom play(crowd.scene, false, 20);
     std::vector<SinglePlantInfoUI*> badges;
-    for (const auto& [kind, spot] : crowd.plants)
-        badges.push_back(
-            play.PlacePlant(Top(spot), Assets::PlantOf(kind)).entity().FindInChildren<SinglePlantInfoUI>());
+    for (const auto& [kind, spot] : crowd.plants) {
+        Plant& plant = RoomPlay::TakePlant(Assets::PlantOf(kind));
+        ASSERT_TRUE(play.player.CarryTo(Top(spot)) && play.player.SetDown())
+            << ToString(kind) << " is set down at " << spot.x << ", " << spot.y;
+        badges.push_back(plant.entity().FindInChildren<SinglePlantInfoUI>());
+    }
     play.host.Wait(3);
     if (crowd.lamp)
         ASSERT_TRUE(play.player.PickUp(LampNamed(play, crowd.lamp)));

@@ -175,15 +175,20 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             shown.push_back(badge->icons->Child(0).Get<engine::Rect>().ScreenArea());
         return shown;
     };
-    // Its score stands where it stands in the badge whole, whichever side its wishes are on, and folded it is
-    // rounded by its ring there.
+    // Its score stands where it stands in the badge whole, whichever side its wishes are on, or the tag does, with the
+    // score at its end; folded it is rounded by its ring there.
     const auto expectAboveTheirPots = [&] {
         const std::vector<engine::Area> shown = areas();
         const engine::View view = engine::Camera::Main->GetView();
         for (std::size_t i = 0; i < badges.size(); ++i) {
             const Vec3 pot = engine::Camera::Main->WorldToScreen(badges[i]->plant->entity().Position());
             const Vec3 anchor = engine::Camera::Main->WorldToScreen(badges[i]->Anchor());
-            if (SinglePlantInfoUI::ShowsWishes(badges[i]->GetForm())) {
+            const SinglePlantInfoUI::Form form = badges[i]->GetForm();
+            if (SinglePlantInfoUI::ScoreLast(form)) {
+                // The tag stands where it stands whole, its score at the end.
+                EXPECT_NEAR(shown[i].min.x, badges[i]->OnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
+                EXPECT_NEAR(badges[i]->ScoreOnScreen().max.x, badges[i]->ScoreOnScreen(view, form).max.x, 1) << i;
+            } else if (SinglePlantInfoUI::ShowsWishes(form)) {
                 const engine::Area score = badges[i]->ScoreOnScreen();
                 EXPECT_NEAR(score.min.x, badges[i]->ScoreOnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
             } else {

@@ -9,9 +9,11 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -50,12 +52,12 @@ constexpr float kPaleOver = 1.0F / 8;
 /// looks a little less settled, a folded one has lost two of them, and one folded to its score alone, all three; yet
 /// that is clearer than a wish left half hidden.
 constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
-constexpr float kFormCost[] = {0, 1, 8, 9, 14};
+constexpr float kFormCost[] = {0, 1, 8, 9, 14, 2, 10};
 static_assert(std::size(kFormCost) == kStillForms.size());
 /// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
 /// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold.
 constexpr float kScoreHidden = 100;
-constexpr float kWishesHidden = 10;
+constexpr float kWishesHidden = 15;
 constexpr float kPlantHidden = 12;
 /// What it costs where a badge lies over the plant in the hand, for each share of it covered: the player is looking at
 /// that plant, so a badge would rather fold or reach the other way than lie across it, though not hide a score.
@@ -66,8 +68,10 @@ constexpr float kShadow = 3;
 constexpr float kSway = 2;
 /// Enough for a crowd to settle: each round only a few badges change.
 constexpr int kRounds = 6;
-/// So many badges that could meet are weighed in every set of forms they could take; more, one by one.
+/// So many badges that could meet are weighed in every set of forms they could take; more, one or two at a time first.
 constexpr std::size_t kWeighedTogether = 6;
+/// Forms tried in a crowd before it takes the cheapest set found.
+constexpr int kSearched = 5000;
 
 /// A still plant's badge, and what it covers on the screen in each form it may take.
 struct Shown {
@@ -117,57 +121,6 @@ float Pair(const Shown& a, const Shown& b)
     return a.depth < b.depth ? Between(a, b) : Between(b, a);
 }
 
-/// What a badge's form costs, with the others' as they are.
-float CostOf(const Shown& mine)
-{
-    float cost = mine.alone[mine.way];
-    for (const Shown* other : mine.near)
-        cost += Pair(mine, *other);
-    return cost;
-}
-
-/// Gives a few badges the cheapest set of forms, the first found of equals, counted as a number with a digit to each
-/// badge from every badge whole. What each pair costs in each pair of forms is weighed once.
-void WeighTogether(const std::vector<Shown*>& group)
-{
-    constexpr std::size_t kForms = kStillForms.size();
-    const std::size_t count = group.size();
-    std::vector<float> pairs(count * count * kForms * kForms);
-    const auto pair = [&](std::size_t a, std::size_t b, std::size_t asA, std::size_t asB) -> float& {
-        return pairs[((a * count + b) * kForms + asA) * kForms + asB];
-    };
-    for (std::size_t a = 0; a < count; ++a)
-        for (std::size_t b = a + 1; b < count; ++b)
-            for (std::size_t asA = 0; asA < kForms; ++asA)
-                for (std::size_t asB = 0; asB < kForms; ++asB) {
-                    group[a]->way = asA;
-                    group[b]->way = asB;
-                    pair(a, b, asA, asB) = Pair(*group[a], *group[b]);
-                }
-    std::size_t sets = 1;
-    for (std::size_t at = 0; at < count; ++at)
-        sets *= kForms;
-    std::vector<std::size_t> ways(count), best(count, 0);
-    float least = std::numeric_limits<float>::infinity();
-    for (std::size_t set = 0; set < sets; ++set) {
-        std::size_t digits = set;
-        float cost = 0;
-        for (std::size_t at = 0; at < count; ++at) {
-            ways[at] = digits % kForms;
-            digits /= kForms;
-            cost += group[at]->alone[ways[at]];
-            for (std::size_t before = 0; before < at; ++before)
-                cost += pair(before, at, ways[before], ways[at]);
-        }
-        if (cost < least) {
-            least = cost;
-            best = ways;
-        }
-    }
-    for (std::size_t at = 0; at < count; ++at)
-        group[at]->way = best[at];
-}
-
 /// The badges that could meet, or lie over one another's plants, in whatever forms they take: each group is weighed
 /// alone.
 std::vector<std::vector<Shown*>> Groups(std::vector<Shown>& still)
@@ -196,62 +149,168 @@ std::vector<std::vector<Shown*>> Groups(std::vector<Shown>& still)
     return groups;
 }
 
-/// Gives each badge the form that costs the player least: among a few, the cheapest set of forms, the first found of
-/// equals, starting from every badge whole; among more, one or two at a time, the farthest first, as it gives way
-/// without losing anything, until none changes.
-void ChooseForms(std::vector<Shown>& still)
-{
-    constexpr std::size_t kForms = std::size(kStillForms);
-    for (std::vector<Shown*>& group : Groups(still)) {
-        std::ranges::stable_sort(group, std::ranges::greater{}, &Shown::depth);
-        if (group.size() <= kWeighedTogether) {
-            WeighTogether(group);
-            continue;
+constexpr std::size_t kForms = kStillForms.size();
+
+/// A group of badges that could meet, the farthest first, and what each pair of them that could meet costs in each pair
+/// of their forms, weighed once.
+struct Crowd {
+    struct Pairing {
+        std::size_t with;
+        /// By this badge's form, then the other's.
+        std::array<float, kForms * kForms> cost;
+    };
+    std::vector<Shown*> badges;
+    /// For each badge, the others it could meet.
+    std::vector<std::vector<Pairing>> pairs;
+
+    explicit Crowd(std::vector<Shown*> group) : badges(std::move(group)), pairs(badges.size())
+    {
+        for (std::size_t a = 0; a < badges.size(); ++a)
+            for (std::size_t b = a + 1; b < badges.size(); ++b) {
+                if (std::ranges::find(badges[a]->near, badges[b]) == badges[a]->near.end())
+                    continue;
+                Pairing& ab = pairs[a].emplace_back(Pairing{b, {}});
+                Pairing& ba = pairs[b].emplace_back(Pairing{a, {}});
+                for (std::size_t asA = 0; asA < kForms; ++asA)
+                    for (std::size_t asB = 0; asB < kForms; ++asB) {
+                        badges[a]->way = asA;
+                        badges[b]->way = asB;
+                        ab.cost[asA * kForms + asB] = ba.cost[asB * kForms + asA] = Pair(*badges[a], *badges[b]);
+                    }
+            }
+    }
+
+    /// What a badge costs in a form, with the others as they are.
+    float CostOf(std::size_t at, std::size_t way, const std::vector<std::size_t>& ways) const
+    {
+        float cost = badges[at]->alone[way];
+        for (const Pairing& pair : pairs[at])
+            cost += pair.cost[way * kForms + ways[pair.with]];
+        return cost;
+    }
+
+    float Total(const std::vector<std::size_t>& ways) const
+    {
+        float total = 0;
+        for (std::size_t at = 0; at < badges.size(); ++at) {
+            total += badges[at]->alone[ways[at]];
+            for (const Pairing& pair : pairs[at])
+                if (pair.with > at)
+                    total += pair.cost[ways[at] * kForms + ways[pair.with]];
         }
-        // One by one, then two by two where they meet, as one may give way only if the other does.
+        return total;
+    }
+
+    /// One badge at a time, then two where they meet, as one may give way only if the other does, each taking the
+    /// forms that cost least with the others as they are, until none changes.
+    void Settle(std::vector<std::size_t>& ways) const
+    {
         for (int round = 0; round < kRounds; ++round) {
             bool changed = false;
-            for (Shown* mine : group) {
-                const std::size_t was = mine->way;
-                std::size_t best = was;
-                float least = CostOf(*mine);
-                for (std::size_t way = 0; way < kForms; ++way) {
-                    mine->way = way;
-                    if (const float cost = CostOf(*mine); cost < least) {
+            for (std::size_t at = 0; at < badges.size(); ++at) {
+                std::size_t best = ways[at];
+                float least = CostOf(at, best, ways);
+                for (std::size_t way = 0; way < kForms; ++way)
+                    if (const float cost = CostOf(at, way, ways); cost < least) {
                         least = cost;
                         best = way;
                     }
-                }
-                mine->way = best;
-                changed |= best != was;
+                changed |= std::exchange(ways[at], best) != best;
             }
-            for (Shown* first : group)
-                for (Shown* second : first->near) {
-                    // Each pair once.
-                    if (second < first)
+            for (std::size_t a = 0; a < badges.size(); ++a)
+                for (const Pairing& pair : pairs[a]) {
+                    const std::size_t b = pair.with;
+                    if (b < a)
                         continue;
-                    Shown& a = *first;
-                    Shown& b = *second;
-                    const auto both = [&] { return CostOf(a) + CostOf(b) - Pair(a, b); };
-                    const std::size_t was[] = {a.way, b.way};
-                    std::size_t best[] = {a.way, b.way};
+                    const std::size_t was[] = {ways[a], ways[b]};
+                    const auto both = [&] {
+                        return CostOf(a, ways[a], ways) + CostOf(b, ways[b], ways) -
+                               pair.cost[ways[a] * kForms + ways[b]];
+                    };
                     float least = both();
+                    std::size_t best[] = {was[0], was[1]};
                     for (std::size_t set = 0; set < kForms * kForms; ++set) {
-                        a.way = set % kForms;
-                        b.way = set / kForms;
+                        ways[a] = set % kForms;
+                        ways[b] = set / kForms;
                         if (const float cost = both(); cost < least) {
                             least = cost;
-                            best[0] = a.way;
-                            best[1] = b.way;
+                            best[0] = ways[a];
+                            best[1] = ways[b];
                         }
                     }
-                    a.way = best[0];
-                    b.way = best[1];
+                    ways[a] = best[0];
+                    ways[b] = best[1];
                     changed |= best[0] != was[0] || best[1] != was[1];
                 }
             if (!changed)
-                break;
+                return;
         }
+    }
+
+    /// The cheapest set of forms found, going through the sets badge by badge, each in the form that costs least with
+    /// those before it first, and leaving a set as soon as it would cost more than the cheapest so far, even with every
+    /// badge after in its cheapest form with those before it. It starts from the ways given; a large crowd stops
+    /// looking after so many steps.
+    void Search(std::vector<std::size_t>& best) const
+    {
+        using Costs = std::array<float, kForms>;
+        const std::size_t count = badges.size();
+        float least = Total(best);
+        // What each form of a badge costs with those before it in the forms they have taken.
+        std::vector<Costs> with(count);
+        for (std::size_t at = 0; at < count; ++at)
+            std::ranges::copy(badges[at]->alone, with[at].begin());
+        std::vector<std::size_t> ways(count);
+        int steps = kSearched;
+        const auto look = [&](auto&& self, std::size_t at, float cost) -> void {
+            if (at == count) {
+                least = cost;
+                best = ways;
+                return;
+            }
+            std::array<std::size_t, kForms> order{};
+            std::iota(order.begin(), order.end(), 0);
+            std::ranges::stable_sort(order, std::less{}, [&](std::size_t way) { return with[at][way]; });
+            std::vector<Costs> kept(pairs[at].size());
+            for (const std::size_t way : order) {
+                if (steps-- <= 0 || cost + with[at][way] >= least)
+                    return;
+                for (std::size_t next = 0; next < pairs[at].size(); ++next) {
+                    const Pairing& pair = pairs[at][next];
+                    kept[next] = with[pair.with];
+                    if (pair.with > at)
+                        for (std::size_t as = 0; as < kForms; ++as)
+                            with[pair.with][as] += pair.cost[way * kForms + as];
+                }
+                float bound = cost + with[at][way];
+                for (std::size_t later = at + 1; later < count; ++later)
+                    bound += *std::ranges::min_element(with[later]);
+                if (bound < least) {
+                    ways[at] = way;
+                    self(self, at + 1, cost + with[at][way]);
+                }
+                for (std::size_t next = 0; next < pairs[at].size(); ++next)
+                    with[pairs[at][next].with] = kept[next];
+            }
+        };
+        look(look, 0, 0);
+    }
+};
+
+/// Gives each badge the form that costs the player least: among a few, the cheapest set of forms, the first found of
+/// equals from every badge whole; among more, first one or two at a time, the farthest first, as it gives way without
+/// losing anything, until none changes, then the cheapest set found from there.
+void ChooseForms(std::vector<Shown>& still)
+{
+    for (std::vector<Shown*>& group : Groups(still)) {
+        std::ranges::stable_sort(group, std::ranges::greater{}, &Shown::depth);
+        const Crowd crowd(std::move(group));
+        std::vector<std::size_t> ways(crowd.badges.size(), 0);
+        if (ways.size() > kWeighedTogether)
+            crowd.Settle(ways);
+        crowd.Search(ways);
+        for (std::size_t at = 0; at < ways.size(); ++at)
+            crowd.badges[at]->way = ways[at];
     }
 }
 

@@ -235,7 +235,7 @@ float SinglePlantInfoUI::Pivot(Form as) const
 
 float SinglePlantInfoUI::Pivot(Form as, float width, float score, float scale) const
 {
-    if (!Leftwards(as))
+    if (!Leftwards(as) || ScoreLast(as))
         return 0.5F;
     // Its score stands where it stands with the wishes on the right: as far from the tag's right edge as it is from
     // the left edge there.
@@ -244,9 +244,9 @@ float SinglePlantInfoUI::Pivot(Form as, float width, float score, float scale) c
 
 SinglePlantInfoUI::Shape SinglePlantInfoUI::ShapeOf(Form as)
 {
-    return ShowsWishes(as)                                ? Shape::AllWishes
-           : as == Form::Folded || as == Form::FoldedLeft ? Shape::OneWish
-                                                          : Shape::Bare;
+    return ShowsWishes(as)                                                               ? Shape::AllWishes
+           : as == Form::Folded || as == Form::FoldedLeft || as == Form::FoldedScoreLast ? Shape::OneWish
+                                                                                         : Shape::Bare;
 }
 
 Vec2 SinglePlantInfoUI::SizeOf(Form as) const

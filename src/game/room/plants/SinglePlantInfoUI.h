@@ -50,14 +50,19 @@ public:
     /// (`KeyWish`), over its plant, or with that wish to the left of the score; folded to its score alone, in a gold
     /// ring for the carried plant, whose wishes the needs card shows; or that ring beside the top of its plant, to the
     /// left or the right, below where badges float.
-    enum class Form { Whole, WishesLeft, Folded, FoldedLeft, Ring, Left, Right };
+    /// Whole or folded, a still plant's may also stand where it stands whole, with the wishes first and the score at
+    /// its right end, so that in a crowd the score is read beside a nearer badge rather than under it.
+    enum class Form { Whole, WishesLeft, Folded, FoldedLeft, Ring, Left, Right, ScoreLast, FoldedScoreLast };
     /// The forms a still plant's badge takes (see BadgeCrowd).
-    static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Folded, Form::FoldedLeft, Form::Ring};
+    static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Folded,         Form::FoldedLeft,
+                                            Form::Ring,  Form::ScoreLast,  Form::FoldedScoreLast};
 
     /// Whether a form shows all the wishes.
-    static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft; }
-    /// Whether its wishes go to the left of its score, which stays where it is with them on the right.
-    static bool Leftwards(Form as) { return as == Form::WishesLeft || as == Form::FoldedLeft; }
+    static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft || as == Form::ScoreLast; }
+    /// Whether its wishes go before its score.
+    static bool Leftwards(Form as) { return as == Form::WishesLeft || as == Form::FoldedLeft || ScoreLast(as); }
+    /// Whether its score ends the tag, which stands where it stands whole.
+    static bool ScoreLast(Form as) { return as == Form::ScoreLast || as == Form::FoldedScoreLast; }
     /// Which of the wishes a folded badge keeps: the one that what is carried can change (a lamp's light, a
     /// humidifier's air, a plant's friendship); with nothing carried, the first one not met, or the star where all are.
     const Slot& KeyWish() const;

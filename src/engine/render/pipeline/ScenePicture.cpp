@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/ScenePicture.h"
 
+#include "engine/render/pipeline/LampRegions.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -82,31 +84,6 @@ std::vector<PixelArea> Overlap(const std::vector<PixelArea>& areas, const std::v
                 both.min.x < both.max.x && both.min.y < both.max.y)
                 overlap.push_back(both);
     return overlap;
-}
-
-struct LitRegion {
-    TileMask tiles;
-    std::vector<const DrawList::Lamp*> lamps;
-};
-
-/// Groups the tiles that have to be lit by the lamps that reach them, so that none pays for a lamp far away.
-std::vector<LitRegion> SplitByLamps(const Damage& damage, const std::vector<DrawList::Lamp>& lamps)
-{
-    std::vector<LitRegion> regions{{damage.shading.Within(damage.occupied)}};
-    for (const DrawList::Lamp& lamp : lamps) {
-        TileMask reached(damage.shading.Size());
-        reached.Add(damage.AreaOfBall(lamp.position, lamp.range));
-        for (std::size_t i = 0, count = regions.size(); i < count; ++i) {
-            TileMask inside = regions[i].tiles.Within(reached);
-            if (inside.IsEmpty())
-                continue;
-            regions[i].tiles = regions[i].tiles.Without(reached);
-            regions.push_back({std::move(inside), regions[i].lamps});
-            regions.back().lamps.push_back(&lamp);
-        }
-        std::erase_if(regions, [](const LitRegion& region) { return region.tiles.IsEmpty(); });
-    }
-    return regions;
 }
 
 } // namespace
@@ -343,14 +320,18 @@ void ScenePicture::DrawOcclusion(const TileMask& tiles)
 void ScenePicture::DrawLight(const Damage& damage)
 {
     glDepthFunc(GL_GREATER);
-    for (const LitRegion& region : SplitByLamps(damage, list.lamps)) {
+    std::vector<PixelArea> reaches;
+    for (const DrawList::Lamp& lamp : list.lamps)
+        reaches.push_back(damage.AreaOfBall(lamp.position, lamp.range));
+    for (const LampRegion& region : LampRegions(damage.shading.Within(damage.occupied), reaches)) {
         std::vector<Vec4> places;
         std::vector<Vec4> colors;
         std::vector<Vec4> beams;
-        for (const DrawList::Lamp* lamp : region.lamps) {
-            places.emplace_back(lamp->position, 1 / (lamp->range * lamp->range));
-            colors.emplace_back(Linear(lamp->color) * lamp->intensity * kLampStrength, 0);
-            beams.push_back(BeamOf(*lamp));
+        for (const int lit : region.lamps) {
+            const DrawList::Lamp& lamp = list.lamps[std::size_t(lit)];
+            places.emplace_back(lamp.position, 1 / (lamp.range * lamp.range));
+            colors.emplace_back(Linear(lamp.color) * lamp.intensity * kLampStrength, 0);
+            beams.push_back(BeamOf(lamp));
         }
         const auto& [shader, lamps] = LightingFor(places.size());
         for (std::vector<Vec4>* values : {&places, &colors, &beams})

@@ -69,6 +69,17 @@ bool TileMask::Touches(const PixelArea& area) const
     return false;
 }
 
+bool TileMask::Has(Int2 tile) const
+{
+    return RowOf(tile.y)[tile.x / kWordBits] >> (tile.x % kWordBits) & 1;
+}
+
+std::pair<Int2, Int2> TileMask::TilesOf(const PixelArea& area) const
+{
+    const Span span = SpanOf(area);
+    return {{span.firstColumn, span.firstRow}, {span.endColumn, span.endRow}};
+}
+
 PixelArea TileMask::Extent() const
 {
     PixelArea extent;
@@ -83,6 +94,17 @@ void TileMask::Add(const PixelArea& area)
     for (int row = span.firstRow; row < span.endRow; ++row)
         for (int word = span.firstColumn / kWordBits; word * kWordBits < span.endColumn; ++word)
             RowOf(row)[word] |= Bits(word, span);
+}
+
+void TileMask::Add(const TileMask& other)
+{
+    for (std::size_t word = 0; word < bits.size(); ++word)
+        bits[word] |= other.bits[word];
+}
+
+void TileMask::AddTile(Int2 tile)
+{
+    RowOf(tile.y)[tile.x / kWordBits] |= Word(1) << (tile.x % kWordBits);
 }
 
 TileMask TileMask::Within(const TileMask& other) const

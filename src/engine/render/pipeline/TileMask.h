@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,11 +31,19 @@ public:
     bool IsEmpty() const;
     bool IsFull() const;
     bool Touches(const PixelArea& area) const;
+    /// Columns and rows of tiles, counted from the bottom left.
+    Int2 Tiles() const { return {columns, rowCount}; }
+    bool Has(Int2 tile) const;
+    /// The tiles that hold some of the area, from the first up to the end, which is left out: what `Add` would add.
+    std::pair<Int2, Int2> TilesOf(const PixelArea& area) const;
     /// The smallest area that covers every tile; empty if there are none.
     PixelArea Extent() const;
 
     void Add(const PixelArea& area);
     void Fill() { Add({Vec2(0), Vec2(size)}); }
+    /// Adds the tiles of a mask of the same size.
+    void Add(const TileMask& other);
+    void AddTile(Int2 tile);
     TileMask Within(const TileMask& other) const;
     TileMask Without(const TileMask& other) const;
 

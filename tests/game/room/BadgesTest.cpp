@@ -75,37 +75,48 @@ const Meeting kMeetings[] = {
      .held = Vec2(3.9F, 4.2F)},
 };
 
-void Hide(Plant& plant, bool hidden)
+void Hide(Entity& thing, bool hidden)
 {
-    for (engine::MeshRenderer* mesh : plant.entity().FindAllInChildren<engine::MeshRenderer>())
+    for (engine::MeshRenderer* mesh : thing.FindAllInChildren<engine::MeshRenderer>())
         mesh->SetEnabled(!hidden);
 }
 
-/// A plant as the player sees it under a badge: the pixels of it that show, and those the badge hides, which look as
-/// they would without the plant. Under another plant's badge, what its own covers is left out. Leaves both shown again.
+void Hide(Plant& plant, bool hidden)
+{
+    Hide(plant.entity(), hidden);
+}
+
+/// A thing as the player sees it under a badge: the pixels of it that show, and those the badge hides, which look as
+/// they would without the thing. Under another plant's badge, what a plant's own covers is left out. Leaves both shown
+/// again.
 struct UnderBadge {
     engine::Image seen, withoutBadge;
     int shown = 0, hidden = 0;
 
     UnderBadge(support::GameHost& host, Plant& plant, const SinglePlantInfoUI& over)
+        : UnderBadge(host, plant.entity(), over)
+    {
+    }
+
+    UnderBadge(support::GameHost& host, Entity& thing, const SinglePlantInfoUI& over)
     {
         seen = host.Screenshot();
         over.icons->SetActive(false);
         withoutBadge = host.Screenshot();
-        Hide(plant, true);
+        Hide(thing, true);
         const engine::Image bare = host.Screenshot();
         over.icons->SetActive(true);
         const engine::Image badgeAlone = host.Screenshot();
-        Hide(plant, false);
+        Hide(thing, false);
 
         const engine::View view = engine::Camera::Main->GetView();
-        const engine::Area body = BodyOnScreen(plant, view);
-        const auto* mine = plant.entity().FindInChildren<SinglePlantInfoUI>();
-        const engine::Area own = mine == &over ? engine::Area{} : mine->OnScreen(view);
-        const auto ofThePlant = [&](int x, int row) { return !own.Contains({x, seen.height - row}); };
-        shown = Changed(withoutBadge, bare, body, ofThePlant);
+        const engine::Area body = BodyOnScreen(thing, view, Vec3(0));
+        const auto* mine = thing.FindInChildren<SinglePlantInfoUI>();
+        const engine::Area own = !mine || mine == &over ? engine::Area{} : mine->OnScreen(view);
+        const auto ofTheThing = [&](int x, int row) { return !own.Contains({x, seen.height - row}); };
+        shown = Changed(withoutBadge, bare, body, ofTheThing);
         hidden = Changed(withoutBadge, bare, body,
-                         [&](int x, int row) { return ofThePlant(x, row) && !Differs(seen, badgeAlone, x, row); });
+                         [&](int x, int row) { return ofTheThing(x, row) && !Differs(seen, badgeAlone, x, row); });
     }
 
     /// At least `least` pixels of the plant are seen, and at most a third of it lies under the badge.
@@ -397,6 +408,23 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         }
     }
     EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
+}
+
+// A desk lamp carried behind a plant, where the plant's badge would lie across it, is seen whole.
+TEST(BadgeBeforeTheHand, KeepsOffACarriedLamp)
+{
+    DrawnRoom play("Level_3_New", false, 20);
+    Plant& fern = play.PlacePlant(Top({1.5F, 3}), Assets::PlantOf(PlantName::Fern));
+    play.host.Wait(3);
+    Entity& lamp = LampNamed(play, "desk_lamp");
+    ASSERT_TRUE(play.player.PickUp(lamp));
+    const Vec3 behind = fern.entity().Position() + AcrossTheFloor({0, 1}) * 2.6F;
+    ASSERT_TRUE(play.player.CarryTo(Top({behind.x, behind.z})));
+    play.host.Wait(1);
+    const UnderBadge inHand(play.host, lamp, ShownBadgeOf(fern));
+    ASSERT_GT(inHand.shown, 200) << "the lamp is in view";
+    EXPECT_LE(inHand.hidden, inHand.shown / 10)
+        << inHand.hidden << " of the lamp's " << inHand.shown << " pixels are under the Fern's badge";
 }
 
 // A plant high in the view, on the sideboard under the family photos, keeps its badge whole in the window, its tail

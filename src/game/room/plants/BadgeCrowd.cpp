@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
@@ -340,10 +341,21 @@ void BadgeCrowd::OnLateUpdate()
         return;
     const engine::View view = engine::Camera::Main->GetView();
     using Form = SinglePlantInfoUI::Form;
+    // What is in the hand, a plant, a lamp or anything else, stays in view.
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
-    const std::optional<engine::Area> inHand =
-        carried ? std::optional(BodyOnScreen(*carried, view)) : std::optional<engine::Area>();
+    const IMovable* thing = MovementSystem::Instance->Carried();
+    std::optional<engine::Area> inHand;
+    if (carried)
+        inHand = BodyOnScreen(*carried, view);
+    else if (const engine::Area body = thing ? BodyOnScreen(thing->entity(), view, Vec3(0)) : engine::Area{};
+             !body.IsEmpty())
+        inHand = body;
     const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
+    // The carried plant's own goes over every other; folded, it stands where no other's score should be.
+    auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+    if (mine && !mine->IsShowing())
+        mine = nullptr;
+    const engine::Area ring = mine ? mine->OnScreen(view, Form::Ring) : engine::Area{};
     std::vector<Shown> still;
     std::vector<engine::Area> plants;
     std::vector<float> depths;
@@ -354,16 +366,18 @@ void BadgeCrowd::OnLateUpdate()
         plants.push_back(BodyOnScreen(*placed, view));
         depths.push_back(view.ToScreen(placed->entity().Position()).z);
         if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
-            Shown& mine = still.emplace_back(Shown{badge, plants.back(), depths.back()});
+            Shown& shown = still.emplace_back(Shown{badge, plants.back(), depths.back()});
             // A tag's shadow reaches a little past its edge.
             const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
             const auto forms = badge->StillForms(view);
             for (std::size_t at = 0; at < std::size(kStillForms); ++at) {
-                mine.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
-                mine.alone[at] = kFormCost[at];
+                shown.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
+                shown.alone[at] = kFormCost[at];
                 if (inHand)
-                    mine.alone[at] += kCarriedHidden * std::min(1.0F, ShareOf(forms[at].tag, *inHand) +
-                                                                          ShareOf(forms[at].tail, *inHand));
+                    shown.alone[at] += kCarriedHidden * std::min(1.0F, ShareOf(forms[at].tag, *inHand) +
+                                                                           ShareOf(forms[at].tail, *inHand));
+                if (Meet(shown.ways[at].score, ring))
+                    shown.alone[at] += kScoreHidden;
             }
         }
     }
@@ -372,7 +386,7 @@ void BadgeCrowd::OnLateUpdate()
     std::vector<engine::Area> covers;
     std::vector<float> depthsNow;
     std::vector<const SinglePlantInfoUI*> badges;
-    covers.push_back(inHand.value_or(engine::Area{}));
+    covers.insert(covers.end(), {inHand.value_or(engine::Area{}), ring});
     for (const Shown& mine : still) {
         badges.push_back(mine.badge);
         depthsNow.push_back(mine.depth);
@@ -416,8 +430,7 @@ void BadgeCrowd::OnLateUpdate()
     // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the
     // top of its own plant, never on it; where every way it would cover one, it takes the one that leaves the scores
     // clear, and only where none does is it drawn under the others.
-    auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-    if (!mine || !mine->IsShowing())
+    if (!mine)
         return;
     const auto meetsBadge = [&](const engine::Area& area) {
         return std::ranges::any_of(still, [&](const Shown& other) { return other.Taken().Over(area); });

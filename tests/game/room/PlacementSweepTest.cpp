@@ -893,6 +893,13 @@ const PlayedRefusal kPlayedRefusals[] = {
      .pointer = {935, 300},
      .box = Vec2(2, -5.8F),
      .height = 3},
+    // Aimed just past the writing desk's back edge, a folder would lie on the floor far behind it, yet be seen on the
+    // desk among the other things there, with no floor showing between: it is held over the edge instead.
+    {.name = "AFolderAimedJustPastTheWritingDesksBackEdgeIsHeldOverIt",
+     .scene = "Level_4_New",
+     .pointer = {712, 352},
+     .box = Vec2(-3.4F, -11.8F),
+     .height = 2.5F},
     // A folder held over the office badge lying on the writing desk covers it whole.
     {.name = "AFolderOverTheBadgeOnTheDesk",
      .scene = "Level_4_New",

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/camera/CameraMovement.h"
@@ -193,12 +194,26 @@ Vec3 ClearOfBoardsAbove(Vec3 foot, const engine::Collider& board, const Entity& 
     return foot;
 }
 
+/// How far beyond the point, away from the eye, a gap must reach to be seen on the screen: a narrower strip of floor
+/// between a thing and a top's edge does not show, and the thing looks as if it lay on the top.
+float UnseenGapAt(Vec3 point, Vec2 away)
+{
+    /// As a share of the screen's height: three pixels in the window.
+    constexpr float kUnseen = 0.004F;
+    if (!engine::Camera::Main)
+        return 0;
+    const engine::Camera& camera = *engine::Camera::Main;
+    const float perUnit =
+        glm::distance(Vec2(camera.WorldToScreen(point)), Vec2(camera.WorldToScreen(point + Vec3(away.x, 0, away.y))));
+    return perUnit > 0 ? kUnseen * float(camera.GetView().size.y) / perUnit : 0;
+}
+
 /// A top that the line of sight passes just beyond, at the top's own height, on its far side, before it comes down to
 /// the surface that it meets much lower: a thing too low to reach up to the top, stood there behind and below it, would
-/// be seen over the top's edge among what stands on it, as if it lay there. It is held at the top's height instead,
-/// over that edge, where it shows for what it is. Aimed further beyond, it stands on the lower surface. Only a top that
-/// the thing could stand on, and not a board under another, such as a bench's lower shelf, on which nothing is seen
-/// from above.
+/// be seen over the top's edge among what stands on it, as if it lay there, wherever no gap that shows lies between
+/// them. It is held at the top's height instead, over that edge, where it shows for what it is. Aimed further beyond,
+/// it stands on the lower surface. Only a top that the thing could stand on, and not a board under another, such as a
+/// bench's lower shelf, on which nothing is seen from above.
 std::optional<Vec3> OverTheFarEdge(const Ray& ray, const engine::Hit& lower, const Entity& carried)
 {
     /// Tops no higher than this above the lower surface hide nothing.
@@ -223,8 +238,11 @@ std::optional<Vec3> OverTheFarEdge(const Ray& ray, const engine::Hit& lower, con
         const Footprint print = Footprint::OfBox(top->WorldShape());
         const float beyond = print.DistanceTo({seen.x, seen.z});
         // Past the top, and on its far side: a step back toward the eye comes nearer to it.
-        if (beyond > 0 && beyond < reach && print.DistanceTo(Vec2(seen.x, seen.z) - away * beyond) < beyond) {
-            nearest = seen;
+        if (beyond > 0 && beyond < reach + UnseenGapAt(seen, away) &&
+            print.DistanceTo(Vec2(seen.x, seen.z) - away * beyond) < beyond) {
+            // Over the edge, so that the edge is what refuses it.
+            const float back = std::max(beyond - reach / 2, 0.0F);
+            nearest = seen - Vec3(away.x, 0, away.y) * back;
             nearestAlong = along;
         }
     }

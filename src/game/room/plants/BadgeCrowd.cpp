@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -65,8 +66,9 @@ constexpr float kPlantHidden = 12;
 constexpr float kCarriedHidden = 60;
 /// Pixels past its edge that a tag's shadow darkens.
 constexpr float kShadow = 3;
-/// Pixels that what the forms hang on may move and leave them as they were.
+/// Pixels that what the forms hang on may move and leave them as they were, and how far what a form costs may change.
 constexpr float kSway = 2;
+constexpr float kCostSway = 1;
 /// Enough for a crowd to settle: each round only a few badges change.
 constexpr int kRounds = 6;
 /// So many badges that could meet are weighed in every set of forms they could take; more, one or two at a time first.
@@ -386,20 +388,24 @@ void BadgeCrowd::OnLateUpdate()
     std::vector<engine::Area> covers;
     std::vector<float> depthsNow;
     std::vector<const SinglePlantInfoUI*> badges;
-    covers.insert(covers.end(), {inHand.value_or(engine::Area{}), ring});
+    // What is carried counts only by what it costs the forms, so that carrying it where no badge is weighs nothing.
+    std::vector<float> costs;
     for (const Shown& mine : still) {
         badges.push_back(mine.badge);
         depthsNow.push_back(mine.depth);
         covers.push_back(mine.body);
         for (const Shown::Way& as : mine.ways)
             covers.insert(covers.end(), {as.tag, as.score, as.wishes, as.tail});
+        costs.insert(costs.end(), std::begin(mine.alone), std::end(mine.alone));
     }
     // Leaves that sway move a plant's outline by a pixel or so.
     const auto unmoved = [](const engine::Area& a, const engine::Area& b) {
         return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(kSway))) &&
                glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(kSway)));
     };
-    if (badges == weighed && depthsNow == weighedDepths && std::ranges::equal(covers, weighedAreas, unmoved)) {
+    const auto unchanged = [](float a, float b) { return std::abs(a - b) <= kCostSway; };
+    if (badges == weighed && depthsNow == weighedDepths && std::ranges::equal(covers, weighedAreas, unmoved) &&
+        std::ranges::equal(costs, weighedCosts, unchanged)) {
         for (std::size_t at = 0; at < still.size(); ++at)
             still[at].way = weighedForms[at];
     } else {
@@ -407,6 +413,7 @@ void BadgeCrowd::OnLateUpdate()
         weighed = std::move(badges);
         weighedAreas = std::move(covers);
         weighedDepths = std::move(depthsNow);
+        weighedCosts = std::move(costs);
         weighedForms.clear();
         for (const Shown& mine : still)
             weighedForms.push_back(mine.way);

@@ -33,11 +33,12 @@ private:
     void OnLateUpdate() override;
 
     bool shown = false;
-    /// The badges weighed last, what they covered in each form, how far they were, and the forms they took: while
-    /// none of that changes, neither do the forms.
+    /// The badges weighed last, what they covered in each form, how far they were, what each form cost alone, and the
+    /// forms they took: while none of that changes, neither do the forms.
     std::vector<const SinglePlantInfoUI*> weighed;
     std::vector<engine::Area> weighedAreas;
     std::vector<float> weighedDepths;
+    std::vector<float> weighedCosts;
     std::vector<std::size_t> weighedForms;
 };
 

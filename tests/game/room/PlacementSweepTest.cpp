@@ -297,9 +297,10 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
                 truth = Both(truth, Truth::Either);
                 continue;
             }
-            // A shelf does not stand in the way of what stands on its boards.
+            // A shelf does not stand in the way of what stands on its boards, but the blocks on them do, as a sofa's
+            // arms and pillows do on its seat.
             if (std::ranges::any_of(under, [&](const Collider* surface) { return &surface->Owner() == &owner; }) &&
-                owner.layer == Layers::kItem)
+                owner.layer == Layers::kItem && &other->entity() == &owner)
                 continue;
             const float gap = print.Gap(theirs);
             if (gap < -PlacementCheck::kTouch - kHair) {

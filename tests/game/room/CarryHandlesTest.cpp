@@ -43,6 +43,8 @@ struct RealCase {
     const char* clearOf = nullptr;
     /// The pictures on the walls, which are drawn with the walls, are not to be covered either.
     bool clearOfWallPictures = false;
+    /// Nor the other plants and their badges, where the handles can lie over furniture instead.
+    bool clearOfPlants = false;
 };
 
 /// Sets a thing down at the first place near `around`, spiralling out, where it may stand.
@@ -151,6 +153,23 @@ const RealCase kCases[] = {
          play.host.Wait(1);
      },
      0.15F, 110},
+    // A crowd of a lamp, a plant, an armchair and the stairs: the handles lie over the chair rather than over the
+    // plant and its score.
+    {"TheHallLampBesideAPhilodendronClearOfItAndItsScore", "Level_5_New",
+     [](RoomPlay& play) {
+         Entity& lamp = LampNamed(play, "floor_lamp_rose");
+         if (IsOnSecondFloor(lamp) != SwitchFloorButton::Instance->ShowsSecondFloor()) {
+             SwitchFloorButton::Instance->SwitchFloor();
+             play.host.Wait(1.5F);
+         }
+         RoomPlay::TakePlant(Assets::PlantOf(PlantName::Philodendron));
+         SetDownNear(play, lamp.Position() + Vec3(2.5F, 0, -1));
+         if (testing::Test::HasFatalFailure())
+             return;
+         play.host.Wait(0.5F);
+         ASSERT_TRUE(play.player.PickUp(lamp));
+     },
+     0.3F, 100, nullptr, false, true},
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();
@@ -234,6 +253,22 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
         for (const engine::Area& part : handles)
             under += Changed(room, without, part);
         EXPECT_LE(under, kSliver) << under << " pixels of the " << name << " lie under the handles";
+    }
+
+    if (GetParam().clearOfPlants) {
+        std::vector<Entity*> plants;
+        for (Plant* plant : play.host.Root().FindAllInChildren<Plant>())
+            if (&plant->entity() != &carried && plant->entity().IsActive()) {
+                plant->entity().SetActive(false);
+                plants.push_back(&plant->entity());
+            }
+        const engine::Image without = play.host.Screenshot();
+        for (Entity* plant : plants)
+            plant->SetActive(true);
+        int under = 0;
+        for (const engine::Area& part : handles)
+            under += Changed(room, without, part);
+        EXPECT_LE(under, kSliver) << under << " pixels of the other plants and their badges lie under the handles";
     }
 
     if (GetParam().clearOfWallPictures) {

@@ -279,7 +279,7 @@ Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const 
 
 float CarryGizmo::Neighbour::Covered(const engine::Area& area) const
 {
-    return shape ? shape->Covered(area) : Overlap(area, box);
+    return weight * (shape ? shape->Covered(area) : Overlap(area, box));
 }
 
 int CarryGizmo::CanvasOrder() const

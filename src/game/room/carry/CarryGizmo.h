@@ -27,8 +27,11 @@ public:
     struct Neighbour {
         engine::Area box; ///< Round all of it.
         const engine::Silhouette* shape = nullptr;
+        /// How much covering it counts: a plant and its badge, which the player reads as the room's score, count more
+        /// than the furniture, which is only in the way.
+        float weight = 1;
 
-        /// In pixels.
+        /// In pixels, times the weight.
         float Covered(const engine::Area& area) const;
     };
 

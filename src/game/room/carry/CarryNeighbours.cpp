@@ -25,6 +25,11 @@ namespace {
 constexpr float kOthersReach = 400;
 /// World units round it within which those others are looked for.
 constexpr float kRoomReach = 30;
+/// How much more covering a plant or its badge counts than covering furniture or a thing: the player reads the room's
+/// score off the plants, and where no side of the carried thing is free its handles lie over a chair or a box first.
+constexpr float kPlantWeight = 4;
+/// The same for a picture on a wall, which is there to be looked at.
+constexpr float kPictureWeight = 2;
 /// What stands in a room and may be covered by the handles: things, plants and their leaves, and the furniture, not
 /// the pets that walk by.
 constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
@@ -101,7 +106,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     }
     for (const auto& [thing, box] : boxes)
         if (near(box))
-            others.push_back({box, &ShapeOf(*thing, view)});
+            others.push_back({box, &ShapeOf(*thing, view), thing->FindInParents<Plant>() ? kPlantWeight : 1});
     // The pictures on the walls are drawn with the room's shell, which takes in the walls themselves: each counts by
     // what its own box covers, which is its face on the wall.
     std::vector<engine::Bounds> pictures = WallDecoration::Within(room);
@@ -114,11 +119,18 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     for (const engine::Bounds& piece : pictures)
         pictureShapes.push_back(engine::Silhouette::OfBox(piece, view));
     for (std::size_t at = 0; at < pictures.size(); ++at)
-        others.push_back({BoxOnScreen(pictures[at], view), &pictureShapes[at]});
+        others.push_back({BoxOnScreen(pictures[at], view), &pictureShapes[at], kPictureWeight});
+    // A badge takes another of its forms as soon as the carried one's comes near it, and the handles of a thing that
+    // stands still keep their place: what any form would cover counts.
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        if (const SinglePlantInfoUI* badge = placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get()))
-            if (const engine::Area area = badge->OnScreen(view); near(area))
-                others.push_back({area});
+        if (const SinglePlantInfoUI* badge =
+                placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get())) {
+            engine::Area reach = badge->OnScreen(view);
+            for (const SinglePlantInfoUI::Covers& form : badge->StillForms(view))
+                reach = {glm::min(reach.min, form.tag.min), glm::max(reach.max, form.tag.max)};
+            if (near(reach))
+                others.push_back({reach, nullptr, kPlantWeight});
+        }
     return others;
 }
 

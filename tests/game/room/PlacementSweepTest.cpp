@@ -894,6 +894,19 @@ const PlayedRefusal kPlayedRefusals[] = {
      .pointer = {935, 300},
      .box = Vec2(2, -5.8F),
      .height = 3},
+    // Aimed at the counter's back by the tap, where the top goes on round the tap, a noodle cup is held at the sink,
+    // refused there, rather than fall through the top to the floor before the counter.
+    {.name = "ANoodleCupAimedAtTheCounterByTheTapIsHeldAtTheSink",
+     .scene = "Level_2_New",
+     .pointer = {456, 322},
+     .box = Vec2(2.8F, 2.6F),
+     .height = -8.62F},
+    // Aimed at the counter's front edge before the basin, it is held at that edge, on the top.
+    {.name = "ANoodleCupAimedAtTheCountersFrontEdgeBeforeTheBasinIsHeldOnIt",
+     .scene = "Level_2_New",
+     .pointer = {506, 338},
+     .box = Vec2(2.8F, 2.6F),
+     .height = -8.5F},
     // Aimed just past the writing desk's back edge, a folder would lie on the floor far behind it, yet be seen on the
     // desk among the other things there, with no floor showing between: it is held over the edge instead.
     {.name = "AFolderAimedJustPastTheWritingDesksBackEdgeIsHeldOverIt",

@@ -9,6 +9,7 @@
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/Footprint.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/carry/PlacementCheck.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/floors/WallForPlants.h"
@@ -154,16 +155,21 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
     const engine::Bounds body = side.collider->WorldBounds();
     // Seen under the lip of a board that juts out over the body, as a mantel does, the body's own top is met first.
     const bool underTheLip = side.normal.y > 0.5F;
-    const Vec3 inside = underTheLip ? side.point : side.point - side.normal * (HalfDepth(side, carried) + kGap);
-    const bool upperHalf = inside.y >= body.Center().y;
-    for (const engine::Hit& top : Physics::Get().RaycastAll(
-             {inside, engine::kUp}, std::max(reach, body.max.y - inside.y + kLip), Layers::kSurface)) {
-        if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
-            continue;
-        const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
-        if (top.distance <= reach || (itsTop && upperHalf))
-            return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
-        break;
+    // Where the top is open behind its front, as over a sink's basin, the thing is held at the top's edge.
+    for (const float depth : {HalfDepth(side, carried) + kGap, kGap}) {
+        const Vec3 inside = underTheLip ? side.point : side.point - side.normal * depth;
+        const bool upperHalf = inside.y >= body.Center().y;
+        for (const engine::Hit& top : Physics::Get().RaycastAll(
+                 {inside, engine::kUp}, std::max(reach, body.max.y - inside.y + kLip), Layers::kSurface)) {
+            if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
+                continue;
+            const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
+            if (top.distance <= reach || (itsTop && upperHalf))
+                return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
+            break;
+        }
+        if (underTheLip)
+            break;
     }
     return std::nullopt;
 }
@@ -524,7 +530,8 @@ bool PotUnder(const Entity& carried, Vec3 foot, const engine::Collider& top)
 /// sill: the floor is what was aimed at. Aimed at a surface itself (`within`), as the floor just before a radiator
 /// under a sill, it comes out only from under a top of another piece that has the middle of its pot under it, seen from
 /// above (a pot may stand with its rim and leaves under a table's edge, and a board of the same bookcase is seen to
-/// hold what stands under it), and only across that surface.
+/// hold what stands under it), and only across that surface. A top no higher above its foot than a step is one that it
+/// stands level with, as a counter's top round the basin of its sink.
 Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine::Collider* within = nullptr)
 {
     constexpr float kGap = 0.05F;
@@ -542,7 +549,7 @@ Vec3 OutFromUnder(Vec3 foot, const Ray& ray, const Entity& carried, const engine
         for (const engine::Collider* top :
              Physics::Get().Overlap(engine::Solid::Box(foot + middle, half), Layers::kSurface))
             if (!top->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top) &&
-                top->WorldBounds().min.y > foot.y &&
+                top->WorldBounds().min.y > foot.y && top->WorldBounds().max.y > foot.y + PlacementCheck::kStepOver &&
                 !(within && (OfOnePiece(*top, *within) || !PotUnder(carried, foot, *top))))
                 over = top;
         if (!over)

@@ -1006,6 +1006,8 @@ struct PlayedPlace {
     bool clear;
     /// With no thing named, a new plant of this kind.
     PlantName plant{};
+    /// Or else the first thing out of the box that stands there.
+    std::optional<Vec2> box{};
 };
 
 const PlayedPlace kPlayedPlaces[] = {
@@ -1023,6 +1025,18 @@ const PlayedPlace kPlayedPlaces[] = {
     {"ACactusOnTheDeskBesideTheKeyboard", "Level_2_New", nullptr, {11.3F, 3, -2.8F}, true, PlantName::Cactus},
     // A counter's top goes on over the sink unit round its basin.
     {"AKettleAcrossTheSeamOfTheDrawersAndTheSinkUnit", "Level_2_New", "kettle", {-5.8F, -8, 8.6F}, true},
+    // The trophy's body is its base and cup, not the box round its handles, and the badge's is the card and its cord:
+    // the trophy stands beside the card with a little of the desk between them, and not with its base on the card.
+    {.name = "ATrophyBesideTheBadgeCard",
+     .scene = "Level_4_New",
+     .point = {-0.59F, 3, -6.29F},
+     .clear = true,
+     .box = Vec2(-11.6F, -5.4F)},
+    {.name = "ATrophyWithItsBaseOnTheBadgeCard",
+     .scene = "Level_4_New",
+     .point = {-0.82F, 3, -6.21F},
+     .clear = false,
+     .box = Vec2(-11.6F, -5.4F)},
 };
 
 struct PlayedPlaces : testing::TestWithParam<PlayedPlace>, RoomPlay {
@@ -1050,9 +1064,15 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
                 thing = &item->entity();
         ASSERT_TRUE(thing);
         ASSERT_TRUE(player.PickUp(*thing));
+    } else if (played.box) {
+        for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
+            if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
+                ASSERT_TRUE(player.TakeFrom(box->entity()));
+            }
     } else {
         TakePlant(Assets::PlantOf(played.plant));
     }
+    ASSERT_TRUE(Hand().Carried());
     Carriable& carried = dynamic_cast<Carriable&>(*Hand().Carried());
     EXPECT_EQ(carried.CheckIfCanPlace(foot), played.clear) << "at " << foot.x << ", " << foot.y << ", " << foot.z;
     if (!played.clear) {

@@ -144,8 +144,9 @@ Vec2 SimulatedPlayer::DragPoint(Vec3 place)
     Vec2 point = at + Hand().Grip(at);
     for (int step = 0; step < kSteps; ++step)
         point = at + Hand().Grip(point);
-    // Where the pointer's own surface takes the thing, its foot goes to the pointer.
-    const auto held = Hand().HeldFor(point);
+    // Where the pointer's own surface takes the thing, its foot goes to the pointer. With the hand empty, as once the
+    // thing has been put away on the way, there is nothing to hold.
+    const auto held = Hand().Carried() ? Hand().HeldFor(point) : std::nullopt;
     const bool there =
         held && glm::distance(held->foot, place) < kTolerance + (held->wall ? WallForPlants::kPotDepth : 0);
     return there ? point : at;

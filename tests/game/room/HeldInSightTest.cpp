@@ -233,6 +233,10 @@ const Aimed kAimed[] = {
     // Dragged to the floor just before the radiator under the sill, it stands out before the sill's edge too.
     Dragged("ASnakePlantDraggedToTheFloorBeforeTheRadiatorStandsClearOfTheSill", "Level_3_New", PlantName::Snake_plant,
             Vec2(545, 318), false),
+    // Low on the bed's footboard, beside the chest, the bed's top is hidden behind the footboard: the plant stands on
+    // the floor before the bed's foot.
+    Dragged("AZamioculcasAimedLowAtTheFootboardStandsOnTheFloorBeforeIt", "Level_5_New", PlantName::Zamioculcas,
+            Vec3(9.2F, 1.1F, 6.45F), false),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
 };

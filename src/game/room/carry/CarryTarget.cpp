@@ -159,12 +159,15 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
     for (const float depth : {HalfDepth(side, carried) + kGap, kGap}) {
         const Vec3 inside = underTheLip ? side.point : side.point - side.normal * depth;
         const bool upperHalf = inside.y >= body.Center().y;
+        // A board under the body's top is seen only within the body, as a bookcase's: one behind it, as a bed's behind
+        // its footboard, is hidden by it.
+        const bool within = Footprint::OfBox(side.collider->WorldShape()).DistanceTo({inside.x, inside.z}) <= 0;
         for (const engine::Hit& top : Physics::Get().RaycastAll(
                  {inside, engine::kUp}, std::max(reach, body.max.y - inside.y + kLip), Layers::kSurface)) {
             if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
                 continue;
             const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
-            if (top.distance <= reach || (itsTop && upperHalf))
+            if ((top.distance <= reach && (within || itsTop)) || (itsTop && upperHalf))
                 return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
             break;
         }

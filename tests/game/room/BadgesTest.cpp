@@ -65,6 +65,16 @@ const Meeting kMeetings[] = {
     {"AnAglaonemaBeforeASnakePlant", "Level_2_New", PlantName::Snake_plant, {2, -5.5F}, PlantName::Aglaonema, {0, -1}},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
+    // Just behind a tall plant by the bedroom table, where its badge would lie across the carried plant's leaves.
+    {.name = "AFernBehindASnakePlantByTheBedroomTable",
+     .scene = "Level_2_New",
+     .still = PlantName::Snake_plant,
+     .spot = {-12.3F, -8.1F},
+     .carried = PlantName::Fern,
+     .side = {0, 1},
+     .upstairs = true},
+    // Beside one on the round table, where the carried plant's own badge would lie over the other's wishes.
+    {"APothosLeftOfAPileaOnTheRoundTable", "Level_0_New", PlantName::Pilea, {-1, -0.5F}, PlantName::Pothos, {-1, 0}},
     // Held on the bay's step behind a plant on the floor, where the badge over that one would lie across it.
     {.name = "AVioletOnTheBayStepBehindAColeus",
      .scene = "Level_4_New",
@@ -86,12 +96,22 @@ void Hide(Plant& plant, bool hidden)
     Hide(plant.entity(), hidden);
 }
 
-/// A thing as the player sees it under a badge: the pixels of it that show, and those the badge hides, which look as
-/// they would without the thing. Under another plant's badge, what a plant's own covers is left out. Leaves both shown
-/// again.
+/// How far apart two pictures are at a pixel, over the three colours.
+int Distance(const engine::Image& a, const engine::Image& b, int x, int row)
+{
+    const std::size_t at = (std::size_t(row) * std::size_t(a.width) + std::size_t(x)) * 4;
+    int apart = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        apart += std::abs(int(a.pixels[at + channel]) - int(b.pixels[at + channel]));
+    return apart;
+}
+
+/// A thing as the player sees it under a badge: the pixels of it that show, those the badge hides, which look as they
+/// would without the thing, and those it veils, where less than two thirds of the thing shows through. Under another
+/// plant's badge, what a plant's own covers is left out. Leaves both shown again.
 struct UnderBadge {
     engine::Image seen, withoutBadge;
-    int shown = 0, hidden = 0;
+    int shown = 0, hidden = 0, veiled = 0;
 
     UnderBadge(support::GameHost& host, Plant& plant, const SinglePlantInfoUI& over)
         : UnderBadge(host, plant.entity(), over)
@@ -117,6 +137,11 @@ struct UnderBadge {
         shown = Changed(withoutBadge, bare, body, ofTheThing);
         hidden = Changed(withoutBadge, bare, body,
                          [&](int x, int row) { return ofTheThing(x, row) && !Differs(seen, badgeAlone, x, row); });
+        // Over the thing a badge drawn at a strength lets the rest of the thing's own difference from the room show.
+        veiled = Changed(withoutBadge, bare, body, [&](int x, int row) {
+            return ofTheThing(x, row) && Differs(seen, withoutBadge, x, row) &&
+                   3 * Distance(seen, badgeAlone, x, row) < 2 * Distance(withoutBadge, bare, x, row);
+        });
     }
 
     /// At least `least` pixels of the plant are seen, and at most a third of it lies under the badge.
@@ -179,6 +204,17 @@ void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen
     EXPECT_LE(float(hidden), 0.03F * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
 }
 
+/// The same of the wishes a badge shows, if any.
+void ExpectWishesInView(const SinglePlantInfoUI& badge, const engine::Image& seen, const engine::Image& uncovered,
+                        const char* what)
+{
+    if (!badge.wishes->IsActive())
+        return;
+    const engine::Area wishes = badge.wishes->Get<engine::Rect>().ScreenArea();
+    const int hidden = Changed(seen, uncovered, wishes);
+    EXPECT_LE(float(hidden), 0.03F * wishes.Size().x * wishes.Size().y) << hidden << " pixels of " << what;
+}
+
 struct CarriedBadge : testing::TestWithParam<Meeting> {};
 
 INSTANTIATE_TEST_SUITE_P(RealRooms, CarriedBadge, testing::ValuesIn(kMeetings),
@@ -204,8 +240,8 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     // not on it either.
     const UnderBadge inHand(play.host, carried, theirs);
     ASSERT_GT(inHand.shown, 200) << "the carried plant is in view";
-    EXPECT_LE(inHand.hidden, inHand.shown / 10)
-        << inHand.hidden << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
+    EXPECT_LE(inHand.veiled, inHand.shown / 100)
+        << inHand.veiled << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
     const UnderBadge underOwn(play.host, carried, mine);
     EXPECT_LE(underOwn.hidden, underOwn.shown / 10)
         << underOwn.hidden << " of the carried plant's " << underOwn.shown << " pixels are under its own badge";
@@ -218,6 +254,7 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     const engine::Image bare = play.host.Screenshot();
 
     ExpectScoreInView(theirs, seen, without, "the neighbour's score are under the carried plant's badge");
+    ExpectWishesInView(theirs, seen, without, "the neighbour's wishes are under the carried plant's badge");
     ExpectScoreInView(mine, seen, alone, "the carried plant's score are under the neighbour's badge");
 
     const engine::Area badge = theirs.OnScreen(engine::Camera::Main->GetView());
@@ -400,12 +437,7 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         if (crowd.lamp) {
             EXPECT_TRUE(badge->sunlight.background->entity().Parent()->IsActive()) << plant << "'s light is shown";
         }
-        if (badge->wishes->IsActive()) {
-            const engine::Area wishes = badge->wishes->Get<engine::Rect>().ScreenArea();
-            const int hidden = Changed(seen, uncovered, wishes);
-            EXPECT_LE(float(hidden), 0.03F * wishes.Size().x * wishes.Size().y)
-                << hidden << " pixels of " << plant << "'s wishes are under a nearer badge";
-        }
+        ExpectWishesInView(*badge, seen, uncovered, (plant + "'s wishes are under a nearer badge").c_str());
     }
     EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
 }

@@ -27,6 +27,18 @@ bool Meet(const engine::Area& a, const engine::Area& b)
     return !a.Within(b).IsEmpty();
 }
 
+/// Whether an area meets the round that fills a box: the outline of a plant, or of most things, which leaves the
+/// corners of its box on the screen clear.
+bool MeetsTheRound(const engine::Area& area, const engine::Area& box)
+{
+    if (area.IsEmpty() || box.IsEmpty())
+        return false;
+    const Vec2 middle = box.Center();
+    const Vec2 half = glm::max(box.Size() / 2.0F, Vec2(1));
+    const Vec2 nearest = glm::clamp(middle, area.min, area.max);
+    return glm::length((nearest - middle) / half) <= 1;
+}
+
 float SizeOf(const engine::Area& area)
 {
     return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
@@ -64,8 +76,14 @@ constexpr float kPlantHidden = 12;
 /// What it costs where a badge lies over the plant in the hand, for each share of it covered: the player is looking at
 /// that plant, so a badge would rather fold or reach the other way than lie across it, though not hide a score.
 constexpr float kCarriedHidden = 60;
+/// What it costs where a badge would give way to the plant in the hand: all but gone, it is harder to read than one
+/// folded to its score.
+constexpr float kGivenWay = 20;
 /// Pixels past its edge that a tag's shadow darkens.
 constexpr float kShadow = 3;
+/// Pixels into the outline of the plant in the hand that a badge must reach before it gives way to it; it comes back
+/// only once clear of that outline, so that a plant carried along its edge does not make it blink.
+constexpr float kGiveWayDepth = 8;
 /// Pixels that what the forms hang on may move and leave them as they were, and how far what a form costs may change.
 constexpr float kSway = 2;
 constexpr float kCostSway = 1;
@@ -85,6 +103,13 @@ struct Shown {
         engine::Area tag, score, wishes, tail;
         /// Whether what it draws lies over an area.
         bool Over(const engine::Area& area) const { return Meet(tag, area) || Meet(tail, area); }
+        /// Whether it reaches into the outline of the plant in the hand, which covers a box on the screen, so far that
+        /// it gives way to it; or, where it has, still meets that outline at all.
+        bool Into(const engine::Area& carried, bool givingWay) const
+        {
+            const engine::Area round = givingWay ? carried : carried.Grown(-kGiveWayDepth);
+            return MeetsTheRound(tag, round) || MeetsTheRound(tail, round);
+        }
     };
     Way ways[std::size(kStillForms)]{};
     /// What each form costs alone: its own cost, and that of lying over the carried plant.
@@ -378,6 +403,8 @@ void BadgeCrowd::OnLateUpdate()
                 if (inHand)
                     shown.alone[at] += kCarriedHidden * std::min(1.0F, ShareOf(forms[at].tag, *inHand) +
                                                                            ShareOf(forms[at].tail, *inHand));
+                if (carried && shown.ways[at].Into(*inHand, false))
+                    shown.alone[at] += kGivenWay;
                 if (Meet(shown.ways[at].score, ring))
                     shown.alone[at] += kScoreHidden;
             }
@@ -419,19 +446,24 @@ void BadgeCrowd::OnLateUpdate()
             weighedForms.push_back(mine.way);
     }
     // Where a nearer one still covers some of its wishes it pales, so that they show through; so does a nearer one
-    // over some of a farther plant, or its score, and one over the plant in the hand. A folded one is small, and it
-    // keeps its full strength over a farther plant, to be read as its own plant's.
-    for (const Shown& mine : still) {
+    // over some of a farther plant, or its score, and one over a carried lamp or humidifier, whose light or air the
+    // badges are there to show. A folded one is small, and it keeps its full strength over a farther plant, to be read
+    // as its own plant's. One that would still lie over the plant in the hand gives way to it, score and all.
+    const auto pales = [&](const Shown& mine) {
         const Form as = kStillForms[mine.way];
-        mine.badge->ShowStill(
-            as, onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
-                    if (other.depth < mine.depth)
-                        return other.Taken().Over(mine.Taken().wishes);
-                    return other.depth > mine.depth &&
-                           ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
-                            mine.Taken().Over(other.Taken().score));
-                }));
-    }
+        return onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
+                   if (other.depth < mine.depth)
+                       return other.Taken().Over(mine.Taken().wishes);
+                   return other.depth > mine.depth &&
+                          ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
+                           mine.Taken().Over(other.Taken().score));
+               });
+    };
+    const auto givesWay = [&](const Shown& mine) {
+        return carried && mine.Taken().Into(*inHand, mine.badge->GivesWay());
+    };
+    for (const Shown& mine : still)
+        mine.badge->ShowStill(kStillForms[mine.way], pales(mine), givesWay(mine));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
     // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the
@@ -444,6 +476,12 @@ void BadgeCrowd::OnLateUpdate()
     };
     const auto meetsScore = [&](const engine::Area& area) {
         return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().score, area); });
+    };
+    const auto wishesUnder = [&](const engine::Area& area) {
+        float under = 0;
+        for (const Shown& other : still)
+            under += SizeOf(other.Taken().wishes.Within(area));
+        return under;
     };
     const auto meetsPlant = [&](const engine::Area& area) {
         return std::ranges::any_of(plants, [&](const engine::Area& plant) { return Meet(plant, area); });
@@ -481,8 +519,15 @@ void BadgeCrowd::OnLateUpdate()
         way = first([&](Form as) { return !meetsBadge(area(as)) && !coversPlant(area(as)); });
     if (way == std::end(kWays))
         way = first([&](Form as) { return !meetsBadge(area(as)); });
-    if (way == std::end(kWays))
-        way = first([&](Form as) { return !meetsScore(area(as)); });
+    // Where every way it meets a badge, the way that leaves the scores clear and hides least of the wishes.
+    if (way == std::end(kWays)) {
+        float least = std::numeric_limits<float>::max();
+        for (const Form& as : kWays)
+            if (const float under = wishesUnder(area(as)); !meetsScore(area(as)) && under < least) {
+                least = under;
+                way = &as;
+            }
+    }
     if (way == std::end(kWays))
         mine->ShowCarried(Form::Ring, true);
     else

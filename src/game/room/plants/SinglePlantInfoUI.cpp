@@ -32,6 +32,9 @@ constexpr float kGapAbovePlant = 0.2F;
 /// A badge that another covers in part is drawn this faint; it fades so far, or back, in a twelfth of a second.
 constexpr float kBehind = 0.5F;
 constexpr float kFadeSpeed = 6;
+/// One that gives way to the plant in the hand is drawn this faint, its score too: a ghost that the plant shows
+/// through, still there to be read by one who looks for it.
+constexpr float kGivenWay = 0.2F;
 /// How much wider than the pot its shade is.
 constexpr float kFootShade = 1.5F;
 /// The gold ring of a folded badge, and the room between it and the score.
@@ -110,6 +113,8 @@ void SinglePlantInfoUI::HidePlantInfo()
     showing = false;
     icons->SetActive(false);
     icons->Get<engine::Canvas>().order = kCanvasOrder;
+    icons->Get<engine::Opacity>().alpha = 1;
+    givingWay = false;
     Take(Form::Whole);
     foot->entity().SetActive(false);
     const int score = plant->GetScore();
@@ -302,13 +307,16 @@ float SinglePlantInfoUI::Scale() const
     return laidOut.Size().y <= 0 ? 1 : laidOut.ScreenArea().Size().y / laidOut.Size().y;
 }
 
-void SinglePlantInfoUI::ShowStill(Form as, bool behind)
+void SinglePlantInfoUI::ShowStill(Form as, bool behind, bool givesWay)
 {
     Take(as);
     // The canvases of badges are ordered by their plants' distance.
     icons->Get<engine::Canvas>().order = kCanvasOrder;
     const float step = kFadeSpeed * engine::Time::Delta();
     Fade(glm::clamp(behind ? kBehind : 1, alpha - step, alpha + step));
+    givingWay = givesWay;
+    float& whole = icons->Get<engine::Opacity>().alpha;
+    whole = glm::clamp(givesWay ? kGivenWay : 1, whole - step, whole + step);
 }
 
 void SinglePlantInfoUI::ShowCarried(Form as, bool under)
@@ -316,6 +324,7 @@ void SinglePlantInfoUI::ShowCarried(Form as, bool under)
     Take(as);
     // One of a higher order goes over all the others, yet under the carry handles.
     icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 1);
+    icons->Get<engine::Opacity>().alpha = 1;
     Fade(1);
 }
 

@@ -90,9 +90,11 @@ public:
         engine::Area tag, score, wishes, tail;
     };
     std::array<Covers, kStillForms.size()> StillForms(const engine::View& view) const;
-    /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it
-    /// (see BadgeCrowd).
-    void ShowStill(Form as, bool behind);
+    /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it;
+    /// where it would lie over the plant in the hand, it `givesWay`, all but gone, its score too (see BadgeCrowd).
+    void ShowStill(Form as, bool behind, bool givesWay);
+    /// Whether it is fading, or has faded, out of the way of the plant in the hand.
+    bool GivesWay() const { return givingWay; }
     /// The carried plant's, in full colour, drawn over the other badges or `under` them.
     void ShowCarried(Form as, bool under);
 
@@ -139,6 +141,7 @@ private:
     Form form = Form::Whole;
     float alpha = 1;
     bool golden = false;
+    bool givingWay = false;
     int previousScore = 0;
     int shownScore = 0;
     bool showing = false;

@@ -24,8 +24,6 @@ struct DrawList {
         std::shared_ptr<const Mesh> farMesh;
         /// Of an outlined item, the outline that goes round it with others.
         ObjectId group{};
-        /// Of an outlined item: where its outline meets another, the other's line is drawn over it.
-        bool givesWay = false;
 
         bool IsSeeThrough() const { return material.tint.a < 1; }
         bool CastsShadow() const { return material.castsShadow && !overScene && !IsSeeThrough(); }

@@ -31,8 +31,7 @@ void Outline::AddTo(DrawList& list) const
                                  .material = line,
                                  .coarseMesh = renderer->coarseMesh,
                                  .farMesh = renderer->farMesh,
-                                 .group = Id(),
-                                 .givesWay = givesWay});
+                                 .group = Id()});
     }
 }
 

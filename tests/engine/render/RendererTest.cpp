@@ -165,29 +165,30 @@ TEST_F(RendererTest, AnOutlinedThingBeforeALargerOutlinedOneKeepsItsLine)
     EXPECT_GT(BytesThatDiffer(alone, both, 24), kRingBytes);
 }
 
-// A thing in the hand may hide what keeps it from being set down, however large each is: a card on a desk under a
-// folder. Where its outline gives way, the line of what it covers is drawn over it.
-TEST_F(RendererTest, AnOutlineThatGivesWayKeepsNoOtherLineHiddenUnderIt)
+// A thing in the hand may hide what keeps it from being set down, however large each is, as a folder hides a card on a
+// desk; or be hidden by it, as a folder held under a desk behind the chair. Whichever lies wholly behind the other on
+// the screen keeps its line, larger than the nearer one or smaller.
+TEST_F(RendererTest, AnOutlinedThingWhollyBehindAnotherKeepsItsLine)
 {
-    const Vec3 cause{0, 1.75F, 0};
-    Entity& hidden = Add(cause, Vec3(3.5F), kBlue);
     const Vec3 eye = Camera::Main->entity().Position();
-    Entity& held = Add(eye + glm::normalize(cause - eye) * 25.0F, Vec3(3), kRed);
-    auto& heldLine = held.Add<Outline>();
-    heldLine.isGreen = false;
-    heldLine.SetEnabled(true);
-    auto& line = hidden.Add<Outline>();
-    line.isGreen = false;
-    const auto lineShows = [&] {
-        line.SetEnabled(false);
+    const Vec3 far{0, 1.75F, 0};
+    for (const float farSize : {3.5F, 1.0F}) {
+        SCOPED_TRACE(farSize);
+        Entity& behind = Add(far, Vec3(farSize), kBlue);
+        Entity& before = Add(eye + glm::normalize(far - eye) * 25.0F, Vec3(3), kRed);
+        auto& nearLine = before.Add<Outline>();
+        nearLine.isGreen = false;
+        nearLine.SetEnabled(true);
+        auto& line = behind.Add<Outline>();
+        line.isGreen = false;
         const Image alone = host.Screenshot();
         line.SetEnabled(true);
-        return BytesThatDiffer(alone, host.Screenshot(), 24);
-    };
-    constexpr int kRingBytes = 60;
-    EXPECT_LT(lineShows(), kRingBytes) << "the larger block lies wholly behind the nearer one";
-    heldLine.givesWay = true;
-    EXPECT_GT(lineShows(), kRingBytes);
+        constexpr int kRingBytes = 60;
+        EXPECT_GT(BytesThatDiffer(alone, host.Screenshot(), 24), kRingBytes);
+        behind.Destroy();
+        before.Destroy();
+        host.Step();
+    }
 }
 
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)

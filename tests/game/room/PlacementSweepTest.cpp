@@ -868,6 +868,8 @@ struct PlayedRefusal {
     std::optional<float> height{};
     /// What refuses it lies under it on the screen, where its outline must still be seen.
     bool underIt = false;
+    /// It lies behind what refuses it on the screen, where its own outline must still be seen.
+    bool behindIt = false;
 };
 
 const PlayedRefusal kPlayedRefusals[] = {
@@ -920,13 +922,26 @@ const PlayedRefusal kPlayedRefusals[] = {
      .pointer = {720, 400},
      .box = Vec2(-3.4F, -11.8F),
      .underIt = true},
+    // Aimed at the chair before the writing desk, a folder is held on the floor under its seat, wholly behind it.
+    {.name = "AFolderUnderTheDeskChairsSeat",
+     .scene = "Level_4_New",
+     .pointer = {800, 405},
+     .box = Vec2(-3.4F, -11.8F),
+     .behindIt = true},
+    // Held against the garden fence, a pot stands behind its pickets.
+    {.name = "APotBehindTheGardenFence",
+     .scene = "Level_5_New",
+     .plant = PlantName::Cactus,
+     .pointer = {1000, 450},
+     .behindIt = true},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
     PlayedRefusals()
         : RoomPlay(
               engine::PointerDevice::Mouse,
-              {.scene = GetParam().scene, .drawing = GetParam().underIt ? support::Drawing::On : support::Drawing::Off})
+              {.scene = GetParam().scene,
+               .drawing = GetParam().underIt || GetParam().behindIt ? support::Drawing::On : support::Drawing::Off})
     {
     }
 
@@ -946,6 +961,33 @@ struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
                     differ += std::abs(shown.pixels.at(at) - hidden.pixels.at(at)) > 24;
                 }
         return differ;
+    }
+
+    /// How far the thing's own outline goes round it on the screen: of the rows and of the columns of the box round
+    /// what it draws, with its line just beyond, the smaller share that the line changes at all.
+    float LineAround(Carriable& thing)
+    {
+        constexpr float kLine = 4;
+        const engine::Area box = thing.DrawnOnScreen(Hand().Target()).Grown(kLine);
+        const engine::Image shown = host.Screenshot();
+        thing.ToggleOutline(false);
+        const engine::Image hidden = host.Screenshot();
+        thing.ToggleOutline(true);
+        const glm::ivec2 low = glm::max(glm::ivec2(box.min), glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::ivec2(box.max), glm::ivec2(shown.width, shown.height));
+        std::vector<bool> rows(std::size_t(std::max(high.y - low.y, 1)));
+        std::vector<bool> columns(std::size_t(std::max(high.x - low.x, 1)));
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const auto at = 4UL * std::size_t((shown.height - 1 - y) * shown.width + x) + channel;
+                    if (std::abs(shown.pixels.at(at) - hidden.pixels.at(at)) > 24)
+                        rows[std::size_t(y - low.y)] = columns[std::size_t(x - low.x)] = true;
+                }
+        const auto share = [](const std::vector<bool>& lines) {
+            return float(std::ranges::count(lines, true)) / float(lines.size());
+        };
+        return std::min(share(rows), share(columns));
     }
 };
 
@@ -985,14 +1027,23 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
             << "held at " << target->foot.x << ", " << target->foot.y << ", " << target->foot.z;
     }
     EXPECT_EQ(Refusals::Misleads(Sweep::Gather(host), thing, *target, ray), "");
+    if (!played.underIt && !played.behindIt)
+        return;
+    ASSERT_TRUE(player.CarryTo(target->foot));
+    host.Wait(0.5F);
+    // What shows of an outline beside the thing, within the box round it, changes less than a quarter of this.
+    constexpr int kLineBytes = 400;
     if (played.underIt) {
-        ASSERT_TRUE(player.CarryTo(target->foot));
-        host.Wait(0.5F);
         auto* cause = thing.ShownCause() ? thing.ShownCause()->Find<Carriable>() : nullptr;
         ASSERT_TRUE(cause) << "a thing under it refuses it";
-        // What shows of it beside the thing, within the box round it, changes less than a quarter of this.
-        constexpr int kLineBytes = 400;
         EXPECT_GT(OutlineSeenOver(thing, *cause), kLineBytes) << "its outline is hidden by the thing";
+    }
+    if (played.behindIt) {
+        // Hidden in the silhouette of what refuses it, its line shows only where the thing pokes out beside that, as
+        // between a chair's legs: no more than half the way round.
+        constexpr float kRound = 0.55F;
+        EXPECT_GT(LineAround(thing), kRound)
+            << "the thing's outline is hidden by " << thing.ShownCause()->name;
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
-#include <tuple>
 
 namespace engine {
 
@@ -417,29 +417,46 @@ void ScenePicture::DrawSprites()
 
 namespace {
 
-/// The outlined items, each outline's after those of larger outlines and of those that give way, and marked by their
-/// order in the alpha of their colour (1 for the last, one 255th less for each before it), so that the line of a small
-/// thing in front of a large one, or hidden in it, can be drawn over the large one.
-std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined)
+/// The rectangle of the picture that the boxes round some meshes cover, as the view sees them.
+struct OnScreen {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+
+    void Enclose(const DrawList::Item& item, const View& view)
+    {
+        const Bounds box = item.mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 seen(view.ToScreen(Vec3(item.matrix * Vec4(point, 1))));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    float Area() const
+    {
+        const Vec2 size = glm::max(high - low, Vec2(0));
+        return size.x * size.y;
+    }
+};
+
+/// The outlined items, each outline's after those of outlines that cover more of the picture, and marked by their
+/// order in the alpha of their colour (1 for the last, one 255th less for each before it), so that the line of a thing
+/// that lies before a larger one, in it or behind it on the screen can be drawn over the larger one: a card on a desk
+/// under a folder in the hand, and as well a folder held behind the chair that keeps it from the desk.
+std::vector<DrawList::Item> Layered(const std::vector<DrawList::Item>& outlined, const View& view)
 {
     // Beyond this many, the larger ones share an order: a line over them all is drawn only for the later ones.
     constexpr int kMostOrders = 32;
-    struct Group {
-        Bounds bounds;
-        bool givesWay = false;
-    };
-    std::map<ObjectId, Group> groups;
-    for (const DrawList::Item& item : outlined) {
-        Group& group = groups[item.group];
-        group.bounds.Enclose(item.mesh->GetBounds().Transformed(item.matrix));
-        group.givesWay = group.givesWay || item.givesWay;
-    }
-    std::vector<std::tuple<bool, float, ObjectId>> bySize;
+    std::map<ObjectId, OnScreen> groups;
+    for (const DrawList::Item& item : outlined)
+        groups[item.group].Enclose(item, view);
+    std::vector<std::pair<float, ObjectId>> bySize;
     for (const auto& [id, group] : groups)
-        bySize.emplace_back(!group.givesWay, -glm::length(group.bounds.Size()), id);
+        bySize.emplace_back(-group.Area(), id);
     std::ranges::sort(bySize);
     std::map<ObjectId, int> order;
-    for (const auto& [givesWay, size, group] : bySize)
+    for (const auto& [size, group] : bySize)
         order.emplace(group, int(order.size()));
     std::vector<DrawList::Item> layered = outlined;
     std::ranges::stable_sort(layered, {}, [&](const DrawList::Item& item) { return order.at(item.group); });
@@ -481,7 +498,7 @@ TileMask ScenePicture::DrawSilhouettes(const Damage& damage)
     kit.Scissor(drawn);
     glDisable(GL_BLEND);
     const gl::Program& flat = kit.Use(Shader::Silhouette);
-    for (const DrawList::Item& item : Layered(list.outlined))
+    for (const DrawList::Item& item : Layered(list.outlined, view))
         kit.Draw(flat, item, view.Matrix(), reached, Drawn());
     glDisable(GL_SCISSOR_TEST);
     silhouettesDrawn = drawn;

@@ -47,8 +47,6 @@ void Carriable::OnCreate()
 void Carriable::StartMoving()
 {
     isMoving = true;
-    // What refuses it may lie under it, as a card on a desk under a folder, or around it: that is what must be seen.
-    outline->givesWay = true;
     rigidBody->SetFalling(false);
     Bounce(kSwollen, kSquashed);
 }
@@ -56,7 +54,6 @@ void Carriable::StartMoving()
 void Carriable::StopMoving()
 {
     isMoving = false;
-    outline->givesWay = false;
     trashInCan = false;
     ShowVerdict(Verdict::Allowed);
     cause.Clear();

@@ -125,8 +125,9 @@ expect_message_then_exit() {
     local width height x y
     eventually "Nothing was shown on the screen." shows_a_message
     read -r width height x y <<<"$(message_box)"
-    # Its one button, in the middle of its foot.
-    xdotool mousemove $((x + width / 2)) $((y + height - 40)) click 1
+    # Its one button, in the middle of its foot. The button is as tall as the system's font makes it, and stands 12
+    # pixels above the box's lower edge.
+    xdotool mousemove $((x + width / 2)) $((y + height - 22)) click 1
     wait "$1" || status=$?
     ((status == 1)) || fail "The exit status was $status."
     grep -qE "$2" "$log" || fail "The message does not say: $2"

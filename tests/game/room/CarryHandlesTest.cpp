@@ -133,7 +133,8 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.PickUp(yucca.entity()));
      },
      0.45F, 90, "lantern"},
-    // New plants that wait among others: the handles lie round each where it waits, not beside it.
+    // New plants that wait among others: the handles lie round each where it waits, not beside it, and off its badge,
+    // which goes with it as it glides there.
     {"TheSecondPlantOfTheFirstRoomWaitingBesideTheFirst", "Level_0_New",
      [](RoomPlay& play) {
          for (int plant = 0; plant < 2; ++plant) {
@@ -146,7 +147,7 @@ const RealCase kCases[] = {
              play.host.Wait(1);
          }
      },
-     0.65F, 100},
+     0.4F, 100},
     {"ABasilWaitingAtTheStartPointBetweenTheTableAndTheBoxes", "Level_3_New",
      [](RoomPlay& play) {
          RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));

@@ -134,7 +134,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     return others;
 }
 
-std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
+std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant, Vec3 lag)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
     if (!badge)
@@ -148,7 +148,8 @@ std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
         const engine::Area whole = badge->OnScreen(view, as);
         reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
     }
-    return reach;
+    const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + lag)) - Vec2(view.ToScreen(badge->Anchor()));
+    return engine::Area{reach.min + shift, reach.max + shift};
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -31,8 +31,9 @@ public:
     /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
     /// until the next call.
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
-    /// What the plant's badge covers, while it shows, folded or open.
-    static std::optional<engine::Area> BadgeOf(const Plant* plant);
+    /// What the plant's badge covers, while it shows, folded or open, moved by `lag` with the plant, as the carried
+    /// one's goes with it to where it is headed.
+    static std::optional<engine::Area> BadgeOf(const Plant* plant, Vec3 lag = Vec3(0));
     /// For a new carry: the things in the room may have changed.
     void Forget() { known.clear(); }
 

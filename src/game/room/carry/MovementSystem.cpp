@@ -550,15 +550,19 @@ void MovementSystem::OnLateUpdate()
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.
          .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
-        [&] { return neighbours.Around(seen, item->entity(), targetFoot); }, CarryNeighbours::BadgeOf(plant.Get()));
+        [&] { return neighbours.Around(seen, item->entity(), targetFoot); },
+        CarryNeighbours::BadgeOf(plant.Get(), Lag()));
+}
+
+Vec3 MovementSystem::Lag() const
+{
+    return targetFoot + engine::kUp * PlacementCheck::kLift - ghost->Position();
 }
 
 engine::Area MovementSystem::SeenArea() const
 {
-    // Where it is headed: the ghost lags behind only for a moment.
-    const Vec3 lag = targetFoot + engine::kUp * PlacementCheck::kLift - ghost->Position();
     const engine::View view = Camera::Main->GetView();
-    const engine::Area seen = BodyOnScreen(item->entity(), view, lag);
+    const engine::Area seen = BodyOnScreen(item->entity(), view, Lag());
     if (seen.IsEmpty()) {
         const Vec2 foot(view.ToScreen(targetFoot));
         return {foot, foot};

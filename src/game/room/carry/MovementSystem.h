@@ -130,6 +130,8 @@ public:
     std::optional<CarryTarget> HeldFor(Vec2 pointer) const;
     /// What the carried thing covers on the screen, in pixels, where it is headed.
     engine::Area SeenArea() const;
+    /// From where the carried thing is to where it is headed: the ghost lags behind only for a moment.
+    Vec3 Lag() const;
     bool IsThrownAway(const IMovable& movable) const;
 
     void ShowPlantInfo() { OnStartMovingPlant.Raise(); }

@@ -125,6 +125,10 @@ bool SimulatedPlayer::CarryTo(Vec3 place)
             byHand = SimulatedPointer::VisiblePoint(Hand().Carried()->entity());
         if (!pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(hold()); }))
             return false;
+        // A stick takes its time, and the handles may have found another way round the thing meanwhile, as they do
+        // once the view has come to rest: the thumb follows the Move handle to where it is now.
+        if (pointer.IsStick())
+            pointer.MoveTo(hold());
         pointer.Down(hold());
         if (!pointer.IsFinger())
             pointer.Up();

@@ -17,6 +17,7 @@ public:
     SimulatedPointer(TestHost& host, engine::PointerDevice device) : host(host), device(device) {}
 
     bool IsFinger() const { return device == engine::PointerDevice::Touch; }
+    bool IsStick() const { return device == engine::PointerDevice::Gamepad; }
 
     /// A finger that is not down stays away from the screen.
     void MoveTo(engine::Vec2 point);

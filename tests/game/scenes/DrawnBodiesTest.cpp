@@ -87,8 +87,6 @@ const std::array kExemptions{
     Exemption{"coffee_table_round",
               {{-2.0F, 1.1F, -2.0F}, {2.0F, 1.5F, 2.0F}},
               "the round top's rim past its square body, which only a pot taller than 1.2 meets"},
-    // Still to mend: with a block round each, the gamepad's playthrough loses its plant at level 7's workbench.
-    Exemption{"workbench", {}, "its corner legs, under the top's edge"},
     Exemption{"dresser_white", {{-1.2F, 0.8F, -1.3F}, {1.2F, 2.0F, -1.0F}}, "the knobs' tips on the drawers"},
     Exemption{"dresser", {{-1.5F, 0.8F, -1.3F}, {1.5F, 2.0F, -1.0F}}, "the knobs' tips on the drawers"},
     Exemption{"nightstand", {{-0.2F, 0.7F, -1.2F}, {0.2F, 1.7F, -0.9F}}, "the knobs' tips on the drawers"},

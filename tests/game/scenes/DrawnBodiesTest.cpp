@@ -47,11 +47,6 @@ struct Exemption {
     const char* reason;
     const char* room = nullptr;
 };
-/// A curtain of the level 4 bay, beside a window seat.
-constexpr Exemption BayCurtain(engine::Bounds within)
-{
-    return {"Shapes", within, "a curtain of the bay, beside a window seat", "Level_4_New"};
-}
 constexpr engine::Bounds kPillowFront{{-5, 1.85F, -0.6F}, {5, 2.4F, 0.05F}};
 const std::array kExemptions{
     // Plants and what grows: leaves, which may overlap as a carried plant's do.
@@ -101,11 +96,6 @@ const std::array kExemptions{
               {{18.7F, 9.1F, 0.2F}, {19.3F, 9.7F, 0.9F}},
               "the stair's handrail, where it ends over the landing",
               "Level_6_New"},
-    // Blocks round them would catch the pointer aimed at the sills and seats between them.
-    BayCurtain({{12.4F, 0.9F, 6.1F}, {13.5F, 5.4F, 7.4F}}),
-    BayCurtain({{14.1F, 0.9F, 0.6F}, {14.9F, 5.4F, 1.8F}}),
-    BayCurtain({{2.6F, 0.9F, 12.1F}, {3.8F, 5.4F, 12.9F}}),
-    BayCurtain({{8.1F, 0.9F, 10.4F}, {9.4F, 5.4F, 11.5F}}),
     Exemption{"wall_clock",
               {{14.6F, 7.5F, 4.3F}, {15.0F, 8.1F, 5.7F}},
               "the clock's rim, over the kitchen shelf",

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -43,6 +46,39 @@ std::string Encode(Image image, const std::function<int(SDL_Surface*, SDL_RWops*
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }
+
+/// The decoders that have been started. One whose result was dropped finishes on its own, and is joined once it has:
+/// as the next picture starts, or at the latest as the program ends, so that none still runs when it exits.
+class Decoders {
+public:
+    static Decoders& Get()
+    {
+        static Decoders decoders;
+        return decoders;
+    }
+
+    template <typename Work>
+    void Start(Work work)
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(running, [](const Decoder& decoder) { return decoder.done->load(); });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        running.push_back({std::jthread([work = std::move(work), done]() mutable {
+                               work();
+                               *done = true;
+                           }),
+                           done});
+    }
+
+private:
+    struct Decoder {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    std::mutex mutex;
+    std::list<Decoder> running;
+};
 
 } // namespace
 
@@ -121,14 +157,14 @@ std::future<std::optional<Image>> DecodeImageApart(std::string bytes, const Imag
 {
     std::promise<std::optional<Image>> promise;
     std::future<std::optional<Image>> decoded = promise.get_future();
-    // Detached: the thread owns the bytes and the promise, and so needs nothing of its caller's.
-    std::thread([bytes = std::move(bytes), limits, promise = std::move(promise)]() mutable {
+    // The thread owns the bytes and the promise, and so needs nothing of its caller's.
+    Decoders::Get().Start([bytes = std::move(bytes), limits, promise = std::move(promise)]() mutable {
         try {
             promise.set_value(DecodeImage(bytes, limits));
         } catch (...) {
             promise.set_exception(std::current_exception());
         }
-    }).detach();
+    });
     return decoded;
 }
 

@@ -2,6 +2,8 @@
 #include "support/ImageBomb.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -51,6 +53,27 @@ TEST(ImageCodec, APictureDecodedApartIsTheSameAndBringsItsRefusalAlong)
     EXPECT_FALSE(DecodeImageApart("not a picture", {}).get());
     std::future<std::optional<Image>> refused = DecodeImageApart(EncodePng(image), {.side = 1});
     EXPECT_THROW(refused.get(), std::runtime_error);
+}
+
+// As the program ends, after every destructor, the leak check stops and reads every thread there is: no decoder may
+// still be running then, even for a picture that nobody waits for.
+TEST(ImageCodec, ADecoderWhoseResultIsDroppedHasEndedWhenTheProgramExits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string picture = EncodePng({2048, 2048, std::vector<std::uint8_t>(std::size_t(2048) * 2048 * 4, 90)});
+    EXPECT_EXIT(
+        {
+            // Run after the decoders' own ending, which is registered later, when they are first used.
+            std::atexit([] {
+                std::size_t threads = 0;
+                for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+                    ++threads;
+                std::_Exit(threads == 1 ? 0 : 1);
+            });
+            DecodeImageApart(picture, {});
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

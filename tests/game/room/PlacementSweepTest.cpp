@@ -1083,6 +1083,9 @@ const PlayedPlace kPlayedPlaces[] = {
      .point = {-0.59F, 3, -6.29F},
      .clear = true,
      .box = Vec2(-11.6F, -5.4F)},
+    // The bed's top runs as far as its covers are drawn: to its long side and to its foot.
+    {"APileaByTheBedsSide", "Level_0_New", nullptr, {7.71F, 3, 4.14F}, true, PlantName::Pilea},
+    {"APileaAtTheBedsFootCorner", "Level_0_New", nullptr, {7.6F, 3, 2.23F}, true, PlantName::Pilea},
     {.name = "ATrophyWithItsBaseOnTheBadgeCard",
      .scene = "Level_4_New",
      .point = {-0.82F, 3, -6.21F},

@@ -7,6 +7,7 @@
 #include "game/foundation/Layers.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/RoomSweep.h"
+#include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
@@ -186,6 +187,8 @@ struct Aimed {
     /// room that it was over.
     Vec2 pointer{};
     std::optional<Vec3> over{};
+    /// Or else the first thing out of the box that stands here, taken from it and aimed at the point.
+    std::optional<Vec2> box{};
 };
 
 /// A thing dragged by itself and let go, accepted: with the pointer at a point of the room's first view, or over a
@@ -239,6 +242,20 @@ const Aimed kAimed[] = {
             Vec3(9.2F, 1.1F, 6.45F), false),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
+    // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,
+    // not half over it, as when aimed at the desk's front just under it.
+    {.name = "AFolderAimedAtTheWritingDesksFrontEdgeLiesWithinIt",
+     .scene = "Level_4_New",
+     .onTop = true,
+     .accepted = true,
+     .over = Vec3(2, 2.44F, -6.92F),
+     .box = Vec2(-3.4F, -11.8F)},
+    {.name = "AFolderAimedJustUnderTheWritingDesksTopLiesWithinItsFrontEdge",
+     .scene = "Level_4_New",
+     .onTop = true,
+     .accepted = true,
+     .over = Vec3(2, 2.2F, -6.9F),
+     .box = Vec2(-3.4F, -11.8F)},
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
@@ -317,6 +334,28 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
             EXPECT_LT(glm::distance(thing.Position(), held), 0.01F) << "where it was held";
         }
     }
+
+    /// Takes the first thing out of the box and aims it at the point: it is held on what is there, in view, and goes
+    /// down there.
+    void TakenOutAndHeldThere(const Aimed& aimed)
+    {
+        for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
+            if (glm::distance(Vec2(box->entity().Position().x, box->entity().Position().z), *aimed.box) < 0.5F) {
+                ASSERT_TRUE(player.TakeFrom(box->entity()));
+            }
+        ASSERT_TRUE(Hand().Carried()) << "nothing taken out of the box";
+        auto& thing = dynamic_cast<Carriable&>(*Hand().Carried());
+        const Vec2 pixel(engine::Camera::Main->WorldToScreen(*aimed.over));
+        const auto under = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing.entity());
+        ASSERT_TRUE(under);
+        const Vec3 foot = under->foot;
+        SCOPED_TRACE(testing::Message() << "held at " << foot.x << ", " << foot.y << ", " << foot.z);
+        EXPECT_FALSE(HeldInSight::HiddenBy(thing, foot));
+        EXPECT_EQ(foot.y > aimed.over->y - 0.5F, aimed.onTop);
+        EXPECT_EQ(thing.CheckIfCanPlace(foot), aimed.accepted);
+        ASSERT_TRUE(player.CarryTo(foot));
+        EXPECT_EQ(player.SetDown(), aimed.accepted);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Placement, AimedAt, testing::ValuesIn(kAimed),
@@ -329,6 +368,10 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     const Aimed& aimed = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
+    if (aimed.box) {
+        TakenOutAndHeldThere(aimed);
+        return;
+    }
     if (!aimed.piece) {
         DraggedThere(aimed);
         return;

@@ -53,16 +53,6 @@ bool IsPiece(const engine::Collider& collider)
     return collider.entity().layer == Layers::kItem || (piece && piece->Find<engine::Outline>());
 }
 
-/// A board's edge stands for its top.
-Vec3 OnTop(const engine::Hit& hit)
-{
-    constexpr float kInset = 0.1F;
-    if (hit.normal.y > 0.5F)
-        return hit.point;
-    const Vec3 inside = hit.point - hit.normal * kInset;
-    return {inside.x, hit.collider->WorldBounds().max.y, inside.z};
-}
-
 /// Half the width or the depth of the thing's box, whichever is larger: for a pot, its radius.
 float Reach(const Entity& carried)
 {
@@ -74,6 +64,20 @@ float Reach(const Entity& carried)
 float HalfDepth(const engine::Hit& side, const Entity& carried)
 {
     return glm::dot(glm::abs(side.normal), carried.Get<engine::Collider>().WorldBounds().Size()) / 2;
+}
+
+/// A board's edge stands for its top: the thing lies on it just within that edge, wholly on the board rather than half
+/// over the edge, or across the middle of a board too narrow for it.
+Vec3 OnTop(const engine::Hit& hit, const Entity& carried)
+{
+    constexpr float kInset = 0.1F;
+    constexpr float kGap = 0.05F;
+    if (hit.normal.y > 0.5F)
+        return hit.point;
+    const engine::Bounds board = hit.collider->WorldBounds();
+    const float across = glm::dot(glm::abs(hit.normal), board.Size()) / 2;
+    const Vec3 inside = hit.point - hit.normal * std::min(std::max(HalfDepth(hit, carried) + kGap, kInset), across);
+    return {inside.x, board.max.y, inside.z};
 }
 
 /// Where a thing held against the side of a body has its foot.
@@ -664,7 +668,7 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
-            const Vec3 onTop = OnTheTop(OnTop(hit), ray, *hit.collider, carried);
+            const Vec3 onTop = OnTheTop(OnTop(hit, carried), ray, *hit.collider, carried);
             // Leaves that would grow through a top over the place are what is seen there.
             const Vec3 foot = carried.Find<Plant>() ? OutFromUnder(onTop, ray, carried, hit.collider) : onTop;
             // Where the pointer is on the surface itself, the thing's foot is in view.

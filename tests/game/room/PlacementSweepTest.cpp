@@ -1042,8 +1042,7 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
         // Hidden in the silhouette of what refuses it, its line shows only where the thing pokes out beside that, as
         // between a chair's legs: no more than half the way round.
         constexpr float kRound = 0.55F;
-        EXPECT_GT(LineAround(thing), kRound)
-            << "the thing's outline is hidden by " << thing.ShownCause()->name;
+        EXPECT_GT(LineAround(thing), kRound) << "the thing's outline is hidden by " << thing.ShownCause()->name;
     }
 }
 

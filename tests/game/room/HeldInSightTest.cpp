@@ -240,6 +240,17 @@ const Aimed kAimed[] = {
     // the floor before the bed's foot.
     Dragged("AZamioculcasAimedLowAtTheFootboardStandsOnTheFloorBeforeIt", "Level_5_New", PlantName::Zamioculcas,
             Vec3(9.2F, 1.1F, 6.45F), false),
+    // Low on a bed's side or foot, on its frame below the covers, a plant of any size stands on the floor before it,
+    // which is nearer the pointer than the bed's top; on the covers, it stands on the bed.
+    Dragged("AYuccaAimedAtTheBedsFrameStandsOnTheFloorBesideIt", "Level_10_New", PlantName::Yucca,
+            Vec3(17.35F, 0.6F, 12), false),
+    Dragged("AZamioculcasAimedAtTheBedsFrameStandsOnTheFloorBesideIt", "Level_0_New", PlantName::Zamioculcas,
+            Vec3(7.1F, 0.7F, 5.3F), false),
+    Dragged("AMoneyTreeAimedAtTheFrameOfTheBedsFootStandsOnTheFloorBeforeIt", "Level_2_New", PlantName::Pachira,
+            Vec3(-9, 1.1F, 2.75F), false),
+    Dragged("AFicusAimedAtTheSingleBedsFrameStandsOnTheFloorBesideIt", "Level_8_New", PlantName::Ficus,
+            Vec3(17.2F, 0.6F, 12.5F), false),
+    Dragged("AYuccaAimedAtTheBedsCoversStandsOnTheBed", "Level_2_New", PlantName::Yucca, Vec3(-12.55F, 1.8F, 5)),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,

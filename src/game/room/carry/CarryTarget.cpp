@@ -124,6 +124,17 @@ bool IsUnder(const engine::Hit& side, const engine::Hit& surface)
     return Footprint::OfBox(side.collider->WorldShape()).DistanceTo({surface.point.x, surface.point.z}) < 0;
 }
 
+/// Whether a top of the piece juts out over the side of its body where the ray went in, as a table's over its legs.
+bool UnderATop(const engine::Hit& side)
+{
+    const Vec3 out = side.point + side.normal * kLevel;
+    const Entity* piece = PieceOf(*side.collider);
+    return piece && std::ranges::any_of(piece->FindAllInChildren<engine::Collider>(), [&](const engine::Collider* top) {
+               return top->entity().layer == Layers::kSurface && top->WorldBounds().min.y > side.point.y &&
+                      Footprint::OfBox(top->WorldShape()).DistanceTo({out.x, out.z}) <= 0;
+           });
+}
+
 /// Whether a thing aimed through the side or the top of a wall or of a fixed piece at a surface behind it is seen
 /// there: mostly out from under the edge of a table, over a low step, or on the board of a bookcase, but not inside a
 /// cupboard, nor beyond a wall.
@@ -132,11 +143,27 @@ bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Ent
     const engine::Collider& body = *side.collider;
     if (!IsUnder(side, surface))
         return false;
+    if (surface.collider->entity().IsWithin(body.Owner()))
+        return true;
+    // Under a fixed piece of furniture nothing is seen but out from under a top that juts out over its side, as a
+    // table's does over its legs; a bed's covered side hides the floor behind it.
+    if (body.entity().layer == Layers::kBlock && IsPiece(body) && !UnderATop(side))
+        return false;
     // Most of it stands out in front of the side, or above the body.
     const float inside = glm::dot(side.point - surface.point, side.normal);
-    return surface.collider->entity().IsWithin(body.Owner()) ||
-           inside <= std::min(HalfDepth(side, carried), Reach(carried)) / 2 ||
+    return inside <= std::min(HalfDepth(side, carried), Reach(carried)) / 2 ||
            body.WorldBounds().max.y < surface.point.y + HeightOf(carried) / 2;
+}
+
+/// What shows first below the point, other than the thing.
+std::optional<engine::Hit> GroundUnder(Vec3 point, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    for (const engine::Hit& hit : Physics::Get().RaycastAll({point + engine::kUp * kGap, -engine::kUp}, kRayLength,
+                                                            {Layers::kSurface, Layers::kBlock, Layers::kItem}))
+        if (!hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider))
+            return hit;
+    return std::nullopt;
 }
 
 /// Where a thing aimed at the side of a piece of furniture in the upper half of its body, or just under a board of it,
@@ -159,10 +186,16 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
     const engine::Bounds body = side.collider->WorldBounds();
     // Seen under the lip of a board that juts out over the body, as a mantel does, the body's own top is met first.
     const bool underTheLip = side.normal.y > 0.5F;
+    // Under a top that juts out over the side, as a table's over its legs, the top is meant; but just under the top
+    // of a side that shows no more than the body, as a bed's frame below its covers, is no nearer the top than the
+    // floor at its foot, and there the floor is meant, however tall the thing.
+    const auto floor =
+        underTheLip || UnderATop(side) ? std::nullopt : GroundUnder(side.point + side.normal * kGap, carried);
     // Where the top is open behind its front, as over a sink's basin, the thing is held at the top's edge.
     for (const float depth : {HalfDepth(side, carried) + kGap, kGap}) {
         const Vec3 inside = underTheLip ? side.point : side.point - side.normal * depth;
         const bool upperHalf = inside.y >= body.Center().y;
+        const float justUnder = floor ? std::min(reach, inside.y - floor->point.y) : reach;
         // A board under the body's top is seen only within the body, as a bookcase's: one behind it, as a bed's behind
         // its footboard, is hidden by it.
         const bool within = Footprint::OfBox(side.collider->WorldShape()).DistanceTo({inside.x, inside.z}) <= 0;
@@ -171,7 +204,7 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
             if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
                 continue;
             const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
-            if ((top.distance <= reach && (within || itsTop)) || (itsTop && upperHalf))
+            if ((top.distance <= justUnder && (within || itsTop)) || (itsTop && upperHalf))
                 return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
             break;
         }
@@ -345,17 +378,6 @@ float WayOut(const engine::Solid& box, Vec3 point, Vec3 way, float reach)
             out = std::min(out, (side - from[axis]) / along[axis]);
         }
     return out;
-}
-
-/// What shows first below the point, other than the thing.
-std::optional<engine::Hit> GroundUnder(Vec3 point, const Entity& carried)
-{
-    constexpr float kGap = 0.05F;
-    for (const engine::Hit& hit : Physics::Get().RaycastAll({point + engine::kUp * kGap, -engine::kUp}, kRayLength,
-                                                            {Layers::kSurface, Layers::kBlock, Layers::kItem}))
-        if (!hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider))
-            return hit;
-    return std::nullopt;
 }
 
 /// The body that the middle of the thing's pot or base is inside; not one of the piece whose top or board holds it,

@@ -1,4 +1,7 @@
 #include "engine/input/Devices.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/levels/Levels.h"
@@ -7,7 +10,9 @@
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/PlantCreatingSystem.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
@@ -107,6 +112,31 @@ TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
     ASSERT_TRUE(play.player.SetDown());
     play.host.Wait(0.2F);
     EXPECT_EQ(tutorial.Step(), TutorialStep::MeetNeeds);
+}
+
+// The hint stands where it covers none of the plants that it speaks of: a plant set on the wardrobe top in level 2,
+// under where it starts, sends it to the foot of the screen, and there it stays off the plants' badges too.
+TEST(Tutorial, TheHintStandsOffThePlantsAndTheirBadges)
+{
+    RoomPlay play(engine::PointerDevice::Mouse,
+                  {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
+    engine::Screen::Get().Resize({1366, 768});
+    const Entity& hint = *Panel(play.host).background;
+    ASSERT_TRUE(hint.IsActive());
+    const engine::Area atTheTop = hint.Get<engine::Rect>().ScreenArea();
+    const auto wardrobe = engine::Physics::Get().Raycast({{6.9F, 60, 8.8F}, -engine::kUp}, 120, Layers::kSurface);
+    ASSERT_TRUE(wardrobe);
+    Plant& plant = play.PlacePlant(wardrobe->point, Assets::PlantOf(PlantName::Aglaonema));
+    play.host.Wait(0.5F);
+    const auto meets = [](const engine::Area& a, const engine::Area& b) { return !a.Within(b).IsEmpty(); };
+    const engine::View view = engine::Camera::Main->GetView();
+    ASSERT_TRUE(meets(atTheTop, BodyOnScreen(plant, view))) << "the plant stands under where the hint starts";
+    EXPECT_FALSE(meets(hint.Get<engine::Rect>().ScreenArea(), BodyOnScreen(plant, view)));
+    play.host.input.Press(engine::Key::I);
+    play.host.Wait(0.5F);
+    const auto& badge = *plant.entity().FindInChildren<SinglePlantInfoUI>();
+    ASSERT_TRUE(badge.IsShowing());
+    EXPECT_FALSE(meets(hint.Get<engine::Rect>().ScreenArea(), badge.OnScreen(view)));
 }
 
 TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)

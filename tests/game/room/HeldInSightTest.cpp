@@ -228,6 +228,10 @@ const Aimed kAimed[] = {
             Vec2(592, 255)),
     Dragged("ASnakePlantPressedByItsLeavesAndDraggedToTheSillStandsOnIt", "Level_3_New", PlantName::Snake_plant,
             Vec2(545, 255)),
+    // Dragged to the sill just behind its front edge, where its pot would hang over that edge, it stands on the sill
+    // just within it.
+    Dragged("ASnakePlantDraggedOverTheFrontOfTheSillStandsWithinIt", "Level_3_New", PlantName::Snake_plant,
+            Vec2(545, 288)),
     Dragged("ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt", "Level_1_New", "Book", Vec2(250, 440)),
     // Aimed at the wall just under a sill's front edge, a plant stands on the floor before the sill, its leaves clear
     // of the slab, rather than under it with its leaves through it.
@@ -251,6 +255,10 @@ const Aimed kAimed[] = {
     Dragged("AFicusAimedAtTheSingleBedsFrameStandsOnTheFloorBesideIt", "Level_8_New", PlantName::Ficus,
             Vec3(17.2F, 0.6F, 12.5F), false),
     Dragged("AYuccaAimedAtTheBedsCoversStandsOnTheBed", "Level_2_New", PlantName::Yucca, Vec3(-12.55F, 1.8F, 5)),
+    // Aimed at the kitchen shelf's board just behind its front edge, a tea tin lies wholly on the board, just within
+    // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.
+    Dragged("ATeaTinAimedAtTheShelfJustBehindItsFrontEdgeLiesWithinIt", "Level_5_New", "BoxForKitchen",
+            Vec3(-3, -5.84F, 12.2F)),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,
@@ -379,6 +387,11 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     const Aimed& aimed = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        floors && aimed.over && floors->ShowsSecondFloor() != (aimed.over->y > 0)) {
+        floors->SwitchFloor();
+        host.Wait(1.5F);
+    }
     if (aimed.box) {
         TakenOutAndHeldThere(aimed);
         return;

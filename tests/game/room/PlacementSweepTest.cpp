@@ -879,7 +879,6 @@ const PlayedRefusal kPlayedRefusals[] = {
     // The edge or the rail that refuses it is seen along the balcony beyond the plant, not only behind its pot.
     {"APlantHeldPastTheBalconyRailsCorner", "Level_3_New", PlantName::Aglaonema, false, {700, 620}},
     {"APlantAgainstTheBalconysSideRail", "Level_3_New", PlantName::Aglaonema, false, {700, 600}},
-    {"ASnakePlantOverTheFrontOfTheSill", "Level_3_New", PlantName::Snake_plant, false, {545, 288}},
     // Standing on the balcony behind the flower box on the rail, its pot would be hidden by the box.
     {"AFernBehindTheBalconysFlowerBox", "Level_3_New", PlantName::Fern, false, {885, 590}},
     // Aimed at the record player's side on the sideboard, with no room before it there, it is held on the top.
@@ -1220,19 +1219,20 @@ TEST_F(CrowdedDesk, AFolderStandsOnlyWhereItIsClearAndOnTheDesk)
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " places disagree:\n" << SomeOf(faults);
 }
 
-// A folder held over the desk's edge covers most of that edge on the screen: the stretch outlined reaches well
-// beyond it on both sides, so that the player sees which edge refuses it.
+// A folder held over the desk's edge, where the pointer meets the desk's top, covers most of that edge on the screen:
+// the stretch outlined reaches well beyond it on both sides, so that the player sees which edge refuses it.
 TEST_F(CrowdedDesk, AFolderOverTheEdgeShowsTheEdgeOnBothSidesOfIt)
 {
     Carriable& folder = Folder();
     const engine::Ray ray = engine::Camera::Main->ScreenPointToRay({770, 768 - 388});
-    const auto target = CarryTarget::Find(ray, folder.entity());
+    const auto target = engine::Physics::Get().Raycast(ray, 300, Layers::kSurface);
     ASSERT_TRUE(target);
-    ASSERT_FALSE(folder.CheckIfCanPlace(target->foot));
+    const Vec3 foot = target->point;
+    ASSERT_FALSE(folder.CheckIfCanPlace(foot));
     const Entity* shown = folder.ShownCause();
     ASSERT_TRUE(shown) << "nothing is outlined";
     const engine::Bounds edge = Refusals::Drawn(*shown);
-    const engine::Bounds print = Refusals::FootprintBox(folder.entity().Get<Collider>(), target->foot);
+    const engine::Bounds print = Refusals::FootprintBox(folder.entity().Get<Collider>(), foot);
     // The edge runs along the longer side of what is outlined.
     const int along = edge.Size().x > edge.Size().z ? 0 : 2;
     EXPECT_GT(print.min[along] - edge.min[along], 0.6F);

@@ -338,11 +338,16 @@ Vec3 ClearOfWallsBehind(Vec3 foot, const Ray& ray, const engine::Collider& surfa
 }
 
 /// Aimed at a top just before its far edge, which the thing itself hides from the player, the thing stands wholly on
-/// the top rather than be refused for hanging over an edge no one sees. The near edge and the sides are in sight, and a
-/// thing over them is refused where it is seen over them.
-Vec3 WithinTheFarEdge(Vec3 foot, const Ray& ray, const engine::Collider& surface, const Entity& carried)
+/// the top rather than be refused for hanging over an edge no one sees. So it does aimed at a narrow board of a piece
+/// of furniture, such as a shelf's, just within its near edge, as aimed at that edge itself (OnTop): the strip of such
+/// a board that a thing would hang over is a few pixels deep on the screen. The sides are in sight, as is the near edge
+/// of a floor or of a wide top, and a thing over them is refused where it is seen over them.
+Vec3 WithinTheEdges(Vec3 foot, const Ray& ray, const engine::Collider& surface, const Entity& carried)
 {
+    constexpr float kFacing = 0.25F;
     constexpr float kInside = 0.02F;
+    /// A board is narrow when it is less deep than this many things side by side.
+    constexpr float kNarrow = 3;
     const Vec2 flat{ray.direction.x, ray.direction.z};
     if (glm::length(flat) == 0)
         return foot;
@@ -358,7 +363,9 @@ Vec3 WithinTheFarEdge(Vec3 foot, const Ray& ray, const engine::Collider& surface
         Vec3 outward(0);
         outward[axis] = local[axis] > 0 ? 1.0F : -1.0F;
         const Vec3 edge = top.rotation * outward;
-        if (glm::dot(Vec2(edge.x, edge.z), away) > 0.25F && std::abs(local[axis]) < top.halfExtents[axis])
+        const float facing = glm::dot(Vec2(edge.x, edge.z), away);
+        const bool narrowBoard = IsPiece(surface) && top.halfExtents[axis] < kNarrow * reach;
+        if ((facing > kFacing || (narrowBoard && facing < -kFacing)) && std::abs(local[axis]) < top.halfExtents[axis])
             local[axis] = outward[axis] * room;
     }
     const Vec3 held = top.center + top.rotation * local;
@@ -488,7 +495,7 @@ Vec3 OnTheTop(Vec3 aimed, const Ray& ray, const engine::Collider& surface, const
     const auto* movable = carried.Find<IMovable>();
     const Vec3 held = !movable || movable->CouldStandAt(aimed)
                           ? aimed
-                          : WithinTheFarEdge(ClearOfWallsBehind(aimed, ray, surface, carried), ray, surface, carried);
+                          : WithinTheEdges(ClearOfWallsBehind(aimed, ray, surface, carried), ray, surface, carried);
     return ClearOfBoardsAbove(held, surface, carried);
 }
 

@@ -10,6 +10,9 @@ struct Material {
     float emission = 0;    ///< From 0 (lit by the scene) to 1 (glows in its own colours).
     bool twoSided = false; ///< For leaves and cloth.
     bool castsShadow = true;
+    /// Where solid things hide it, it is still shown over them, flat in its tint at this alpha, so that a thing held
+    /// behind another is seen where it is. At 0 it stays hidden there.
+    float hiddenAlpha = 0;
 
     friend bool operator==(const Material&, const Material&) = default;
 };

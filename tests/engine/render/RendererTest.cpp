@@ -191,6 +191,38 @@ TEST_F(RendererTest, AnOutlinedThingWhollyBehindAnotherKeepsItsLine)
     }
 }
 
+// A see-through thing wholly inside a solid one, as a folder held under a chair's seat, shows through it if its look
+// asks: in one flat layer of its tint, however many of its faces lie behind each other there. Where nothing hides it,
+// it is drawn as ever.
+TEST_F(RendererTest, ASeeThroughThingIsSeenFlatThroughWhatHidesItIfItsLookAsks)
+{
+    const Vec3 inside = block.Position();
+    const Vec3 open{4, 1, -3};
+    const glm::ivec4 bare = Seen(inside);
+    Material look{.tint = kBlue.WithAlpha(0.55F), .twoSided = true, .castsShadow = false};
+    std::vector<MeshRenderer*> looks;
+    for (const Vec3& at : {inside, open}) {
+        looks.push_back(&Add(at, Vec3(1), kBlue).Get<MeshRenderer>());
+        looks.back()->overrideMaterial = look;
+    }
+    const Image hidden = host.Screenshot();
+    EXPECT_EQ(PixelAt(hidden, Camera::Main->WorldToScreen(inside)), bare) << "hidden, as ever";
+
+    constexpr float kShown = 0.6F;
+    look.hiddenAlpha = kShown;
+    for (MeshRenderer* renderer : looks)
+        renderer->overrideMaterial = look;
+    const Image seen = host.Screenshot();
+    const glm::ivec4 through = PixelAt(seen, Camera::Main->WorldToScreen(inside));
+    const Vec3 expected = glm::mix(Vec3(bare), Vec3(kBlue.r, kBlue.g, kBlue.b) * 255.0F, kShown);
+    constexpr float kClose = 12;
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(float(through[channel]), expected[channel], kClose) << "channel " << channel;
+    for (const Vec3& onIt : {open, open + Vec3(0, 0.45F, 0), open + Vec3(0.4F, 0, -0.45F)})
+        EXPECT_EQ(PixelAt(seen, Camera::Main->WorldToScreen(onIt)), PixelAt(hidden, Camera::Main->WorldToScreen(onIt)))
+            << "where nothing hides it";
+}
+
 TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything)
 {
     Entity& other = Add({3, 1, 2}, Vec3(2), kBlue);
@@ -221,6 +253,11 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEveryth
         {"outline grows", [&] { block.Get<MeshRenderer>().mesh = Block(Vec3(5)); }},
         {"warning outline", [&] { block.Get<Outline>().isGreen = false; }},
         {"ghost", [&] { block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kRed.WithAlpha(0.5F)}; }},
+        {"ghost seen in the wall",
+         [&] {
+             block.Get<MeshRenderer>().overrideMaterial = Material{.tint = kRed.WithAlpha(0.5F), .hiddenAlpha = 0.6F};
+             block.SetPosition({-6.2F, 5, 10});
+         }},
         {"mist", [&] { other.Add<ParticleSystem>(ParticleStyle::Mist()).Play(), host.Wait(2); }},
         {"mist drifts", [&] { host.Wait(0.5F); }},
         {"lamp of its own",

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Silhouette.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 // Sweeps every surface of every room with a plant of each size and a few of the room's items, and holds the
 // placement check to what the footprints themselves show: a thing stands where the middle of its base is on a surface,
@@ -855,6 +857,15 @@ TEST_P(InTheWayOfTheRoom, ARefusalAlwaysOutlinesWhatRefusesIt)
     EXPECT_EQ(redOnes(), 0) << GetParam().what << " is still outlined";
 }
 
+/// The first item of that name that is shown in the room, if any.
+const Entity* FirstShown(const Entity& root, std::string_view name)
+{
+    for (const MovableItem* item : root.FindAllInChildren<MovableItem>())
+        if (item->entity().name == name && item->entity().IsActive())
+            return &item->entity();
+    return nullptr;
+}
+
 /// A refusal a player met, at 1366 by 768 with the room's first view: where the pointer was (from the top left), with
 /// which plant, or else with the first thing out of the box that stands there, on which floor of the house.
 struct PlayedRefusal {
@@ -864,6 +875,8 @@ struct PlayedRefusal {
     bool upstairs;
     Vec2 pointer;
     std::optional<Vec2> box{};
+    /// Or else the first thing of that name in the room.
+    const char* thing = nullptr;
     /// Held at this height, that of the top under the pointer, if it matters.
     std::optional<float> height{};
     /// What refuses it lies under it on the screen, where its outline must still be seen.
@@ -933,6 +946,12 @@ const PlayedRefusal kPlayedRefusals[] = {
      .plant = PlantName::Cactus,
      .pointer = {1000, 450},
      .behindIt = true},
+    // Aimed at the bookcase's side by its lowest board, a book is held in the side.
+    {.name = "ABookInTheBookcasesSide",
+     .scene = "Level_1_New",
+     .pointer = {234, 422},
+     .thing = "Book",
+     .behindIt = true},
 };
 
 struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
@@ -942,6 +961,17 @@ struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
               {.scene = GetParam().scene,
                .drawing = GetParam().underIt || GetParam().behindIt ? support::Drawing::On : support::Drawing::Off})
     {
+    }
+
+    /// Of the colour channels of a pixel, from the bottom left, how many differ plainly between two pictures.
+    static int ChangedChannels(const engine::Image& one, const engine::Image& other, int x, int y)
+    {
+        constexpr int kPlain = 24;
+        const auto at = 4UL * std::size_t((one.height - 1 - y) * one.width + x);
+        int changed = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            changed += std::abs(one.pixels.at(at + channel) - other.pixels.at(at + channel)) > kPlain;
+        return changed;
     }
 
     /// How many bytes of the picture, within what the thing covers, the outline of what refuses it changes.
@@ -955,10 +985,7 @@ struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
         int differ = 0;
         for (int y = std::max(int(covered.min.y), 0); y < std::min(int(covered.max.y), shown.height); ++y)
             for (int x = std::max(int(covered.min.x), 0); x < std::min(int(covered.max.x), shown.width); ++x)
-                for (int channel = 0; channel < 3; ++channel) {
-                    const auto at = 4UL * std::size_t((shown.height - 1 - y) * shown.width + x) + channel;
-                    differ += std::abs(shown.pixels.at(at) - hidden.pixels.at(at)) > 24;
-                }
+                differ += ChangedChannels(shown, hidden, x, y);
         return differ;
     }
 
@@ -978,15 +1005,41 @@ struct PlayedRefusals : testing::TestWithParam<PlayedRefusal>, RoomPlay {
         std::vector<bool> columns(std::size_t(std::max(high.x - low.x, 1)));
         for (int y = low.y; y < high.y; ++y)
             for (int x = low.x; x < high.x; ++x)
-                for (int channel = 0; channel < 3; ++channel) {
-                    const auto at = 4UL * std::size_t((shown.height - 1 - y) * shown.width + x) + channel;
-                    if (std::abs(shown.pixels.at(at) - hidden.pixels.at(at)) > 24)
-                        rows[std::size_t(y - low.y)] = columns[std::size_t(x - low.x)] = true;
-                }
+                if (ChangedChannels(shown, hidden, x, y) > 0)
+                    rows[std::size_t(y - low.y)] = columns[std::size_t(x - low.x)] = true;
         const auto share = [](const std::vector<bool>& lines) {
             return float(std::ranges::count(lines, true)) / float(lines.size());
         };
         return std::min(share(rows), share(columns));
+    }
+
+    /// Of the squares of the picture that the thing's meshes cover, the share on which it is seen: where at least half
+    /// of the pixels change when it is taken away. A thing that shows only as a ring round it is hardly seen.
+    float SeenShare(Carriable& thing)
+    {
+        constexpr int kCell = engine::Silhouette::kCell;
+        const engine::Silhouette drawn = engine::Silhouette::Of(*thing.visual, engine::Camera::Main->GetView());
+        const engine::Area box = thing.DrawnOnScreen(Hand().Target());
+        const engine::Image shown = host.Screenshot();
+        thing.visual->SetActive(false);
+        const engine::Image without = host.Screenshot();
+        thing.visual->SetActive(true);
+        int covered = 0;
+        int seen = 0;
+        for (int row = std::max(int(box.min.y), 0) / kCell; row * kCell < std::min(int(box.max.y), shown.height); ++row)
+            for (int column = std::max(int(box.min.x), 0) / kCell;
+                 column * kCell < std::min(int(box.max.x), shown.width); ++column) {
+                const Vec2 corner(float(column * kCell), float(row * kCell));
+                if (drawn.Covered({corner, corner + float(kCell)}) == 0)
+                    continue;
+                ++covered;
+                int changed = 0;
+                for (int y = row * kCell; y < std::min((row + 1) * kCell, shown.height); ++y)
+                    for (int x = column * kCell; x < std::min((column + 1) * kCell, shown.width); ++x)
+                        changed += ChangedChannels(shown, without, x, y) > 0;
+                seen += changed * 2 >= kCell * kCell;
+            }
+        return covered == 0 ? 0 : float(seen) / float(covered);
     }
 };
 
@@ -1011,6 +1064,10 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
             if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
                 ASSERT_TRUE(player.TakeFrom(box->entity()));
             }
+    } else if (played.thing) {
+        const Entity* named = FirstShown(host.Root(), played.thing);
+        ASSERT_TRUE(named);
+        ASSERT_TRUE(player.PickUp(*named));
     } else {
         TakePlant(Assets::PlantOf(played.plant));
     }
@@ -1042,6 +1099,9 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
         // between a chair's legs: no more than half the way round.
         constexpr float kRound = 0.55F;
         EXPECT_GT(LineAround(thing), kRound) << "the thing's outline is hidden by " << thing.ShownCause()->name;
+        // And within its line it is seen through what hides it, on nearly all of what it covers.
+        constexpr float kSeen = 0.7F;
+        EXPECT_GT(SeenShare(thing), kSeen) << "the thing is hidden by " << thing.ShownCause()->name;
     }
 }
 
@@ -1110,10 +1170,7 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
         host.Wait(1.5F);
     }
     if (played.thing) {
-        const Entity* thing = nullptr;
-        for (const MovableItem* item : host.Root().FindAllInChildren<MovableItem>())
-            if (item->entity().name == played.thing && !thing && item->entity().IsActive())
-                thing = &item->entity();
+        const Entity* thing = FirstShown(host.Root(), played.thing);
         ASSERT_TRUE(thing);
         ASSERT_TRUE(player.PickUp(*thing));
     } else if (played.box) {

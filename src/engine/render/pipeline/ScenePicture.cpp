@@ -190,6 +190,7 @@ void ScenePicture::Update(DrawList newList, View newView)
     DrawPatches(damage);
     glDepthFunc(GL_LESS);
     DrawSeeThrough(damage.shading);
+    DrawHidden(damage.shading);
     DrawSprites();
     glDisable(GL_DEPTH_TEST);
     DrawOutlines(outlined);
@@ -405,6 +406,37 @@ void ScenePicture::DrawSeeThrough(const TileMask& tiles)
     const Mat4 toClip = view.Matrix();
     for (const auto& [distance, item] : farthestFirst)
         kit.Draw(program, *item, toClip, tiles, Drawn());
+}
+
+void ScenePicture::DrawHidden(const TileMask& tiles)
+{
+    // Drawn once on each pixel, on a stencil bit of its own, so that the parts hidden behind each other do not add up
+    // to a denser shade.
+    constexpr GLuint kMarked = 1;
+    constexpr GLuint kShown = 2;
+    const gl::Program* flat = nullptr;
+    for (const DrawList::Item& item : list.items) {
+        if (item.material.hiddenAlpha <= 0 || item.overScene)
+            continue;
+        if (!flat) {
+            flat = &kit.Use(Shader::Silhouette);
+            glDepthFunc(GL_GREATER);
+            glStencilFunc(GL_EQUAL, kMarked, kMarked | kShown);
+            glStencilMask(kShown);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        }
+        DrawList::Item ghost = item;
+        const Color tint = item.material.tint;
+        const float alpha = item.material.hiddenAlpha;
+        ghost.material.tint = Color{tint.r * alpha, tint.g * alpha, tint.b * alpha, alpha};
+        kit.Draw(*flat, ghost, view.Matrix(), tiles, Drawn());
+    }
+    if (!flat)
+        return;
+    glStencilMask(~0U);
+    glStencilFunc(GL_EQUAL, kMarked, kMarked);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthFunc(GL_LESS);
 }
 
 void ScenePicture::DrawSprites()

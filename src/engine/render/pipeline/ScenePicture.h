@@ -63,6 +63,8 @@ private:
     void DrawLight(const Damage& damage);
     void DrawPatches(const Damage& damage);
     void DrawSeeThrough(const TileMask& tiles);
+    /// The parts of things with a `hiddenAlpha` that solid things hide, over those; on the stencil's marked tiles.
+    void DrawHidden(const TileMask& tiles);
     void DrawSprites();
     /// Draws the outlined things flat, and returns the tiles that their outlines take.
     TileMask DrawSilhouettes(const Damage& damage);

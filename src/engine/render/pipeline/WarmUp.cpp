@@ -62,7 +62,7 @@ std::shared_ptr<const Mesh> Share(Mesh mesh)
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
-/// A floor with a block, a leaf, a glass, an outlined block, a patch, sprites and the lamps, over a
+/// A floor with a block, a leaf, a glass sunk in it, an outlined block, a patch, sprites and the lamps, over a
 /// ground that catches shadows.
 DrawList SampleScene(const Sample& sample)
 {
@@ -78,7 +78,8 @@ DrawList SampleScene(const Sample& sample)
     };
     add(list.items, {-1, 0, -1}, {4, 0.2F, 4}, {});
     add(list.items, {0, 0.2F, 0}, Vec3(1), {.tint = Color::Hex(0xc06040)});
-    add(list.items, {1, 0.2F, 0.5F}, Vec3(0.6F), {.tint = Color::Hex(0x80c0ff).WithAlpha(0.4F)});
+    // Its foot is sunk in the floor, where it is seen through it.
+    add(list.items, {1, 0.1F, 0.5F}, Vec3(0.6F), {.tint = Color::Hex(0x80c0ff).WithAlpha(0.4F), .hiddenAlpha = 0.4F});
     add(list.outlined, {0, 0.2F, 0}, Vec3(1), {.tint = Color::Hex(0xffffff)});
     list.items.push_back({.id = {100},
                           .mesh = Share(Shapes::Leaf(1, 0.4F, 0.2F)),

@@ -20,8 +20,9 @@ namespace {
 
 using Verdict = PlacementCheck::Verdict;
 
+// Seen through what hides it, as a folder held under a chair's seat: the player must see where it is refused.
 constexpr engine::Material kRefusedLook{
-    .tint = engine::Color::Hex(0xf2695c, 0.55F), .twoSided = true, .castsShadow = false};
+    .tint = engine::Color::Hex(0xf2695c, 0.55F), .twoSided = true, .castsShadow = false, .hiddenAlpha = 0.65F};
 constexpr engine::Material kIntoCanLook{
     .tint = engine::Color::Hex(0x8fe07a, 0.8F), .twoSided = true, .castsShadow = false};
 

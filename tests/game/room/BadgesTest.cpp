@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -182,8 +183,10 @@ float PotRadius(const Plant& plant)
 
 /// A real room drawn as the window shows it, on the floor asked for, at a field of view.
 struct DrawnRoom : RoomPlay {
-    DrawnRoom(const char* scene, bool upstairs, float fieldOfView)
-        : RoomPlay(engine::PointerDevice::Mouse, {.scene = scene, .drawing = support::Drawing::On})
+    DrawnRoom(const char* scene, bool upstairs, float fieldOfView,
+              std::optional<PlayerProgress> progress = std::nullopt)
+        : RoomPlay(engine::PointerDevice::Mouse,
+                   {.scene = scene, .progress = std::move(progress), .drawing = support::Drawing::On})
     {
         engine::Screen::Get().Resize({1366, 768});
         host.Wait(1);
@@ -195,13 +198,25 @@ struct DrawnRoom : RoomPlay {
     }
 };
 
-/// A badge's score looks as it does without what might cover it: only the edge of a shadow may reach it.
+/// The badge of a plant set down at a spot, shown while a new plant is in the hand.
+SinglePlantInfoUI& BadgeWhileCarrying(DrawnRoom& play, Vec2 spot, PlantName kind)
+{
+    Plant& plant = play.PlacePlant(Top(spot), Assets::PlantOf(kind));
+    // Its points fly to the score bar.
+    play.host.Wait(3);
+    RoomPlay::TakePlant();
+    play.host.Wait(1);
+    return ShownBadgeOf(plant);
+}
+
+/// A badge's score looks as it does without what might cover it: only the edge of a shadow may reach it, or so much
+/// of it.
 void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen, const engine::Image& uncovered,
-                       const char* what)
+                       const char* what, float mayHide = 0.03F)
 {
     const engine::Area score = badge.scoreText->entity().Get<engine::Rect>().ScreenArea();
     const int hidden = Changed(seen, uncovered, score);
-    EXPECT_LE(float(hidden), 0.03F * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
+    EXPECT_LE(float(hidden), mayHide * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
 }
 
 /// The same of the wishes a badge shows, if any.
@@ -362,7 +377,30 @@ struct Crowd {
     int withWishes;
     /// The lamp picked up where it stands, rather than the badges shown with nothing carried.
     const char* lamp = nullptr;
+    /// Wider when the player has zoomed out, and the badges crowd closer.
+    float fieldOfView = 20;
+    /// So tight a crowd leaves no way to keep every wish in view, nor every folded badge in full over the scores
+    /// behind it, and of each score it may hide an edge, up to a third of its box, which the digits in its middle
+    /// leave, as long as the nearer covers the farther.
+    bool tight = false;
+    /// Plants that the room's save holds, in the skins and pots that it gives them, beside those carried in.
+    std::vector<InfoForPlantConstructor> saved{};
 };
+
+/// A plant as the save holds it, in a skin and a pot, where the player set it down.
+InfoForPlantConstructor Saved(PlantName kind, Vec3 at, int skin, int pot)
+{
+    const ObjectSO& plant = Assets::PlantOf(kind);
+    const engine::Int2 size = plant.variantsList.at(std::size_t(skin)).size;
+    return {.worldPositionX = at.x,
+            .worldPositionY = at.y,
+            .worldPositionZ = at.z,
+            .size = size.x > 0 ? size : plant.size,
+            .hasVariant = true,
+            .variantIndex = skin,
+            .floorPotIndex = pot,
+            .itemGUID = plant.variantsList.at(std::size_t(skin)).GUID};
+}
 
 /// Level 1's crowd by the blind sill.
 const std::vector<std::pair<PlantName, Vec2>> kByTheBlindSill{{PlantName::Basil, {13.3F, -6}},
@@ -384,7 +422,18 @@ const Crowd kCrowds[] = {
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
      2},
     {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 3, "floor_lamp_arc"},
-    // One plant just behind another, their badges where the other's would be.
+    // Seven plants round the door mat, as a player left level 3: rows of badges one over the other.
+    {.name = "SevenPlantsRoundTheDoorMat",
+     .scene = "Level_3_New",
+     .plants = {},
+     .withWishes = 1,
+     .fieldOfView = 28,
+     .tight = true,
+     .saved = {Saved(PlantName::Bamboo, {-10.5F, 0, 10}, 0, 4), Saved(PlantName::Aglaonema, {-12.3F, 0, 9.4F}, 2, 0),
+               Saved(PlantName::Fern, {-11.1F, 0, 8.2F}, 0, 5),
+               Saved(PlantName::African_Violet, {-9.9F, 0, 8.2F}, 0, 7),
+               Saved(PlantName::Coleus, {-8.1F, 0, 8.2F}, 0, 7), Saved(PlantName::Aglaonema, {-9.3F, 0, 9.4F}, 3, 1),
+               Saved(PlantName::Bamboo, {-12.3F, 0, 8.2F}, 1, 4)}},
 };
 
 struct CrowdedBadges : testing::TestWithParam<Crowd> {};
@@ -393,12 +442,17 @@ INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
                          [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
 // However close they stand, the player reads every plant's score over the badges before it, and its wishes, or folded,
-// the one that matters most, at full strength: none lies half hidden. While a lamp is carried, that is its light.
+// the one that matters most, at full strength: none lies half hidden. While a lamp is carried, that is its light. In a
+// crowd too tight for that, the nearer covers the farther, and no score is lost under another.
 TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScoreAndOneWish)
 {
     const Crowd& crowd = GetParam();
-    DrawnRoom play(crowd.scene, false, 20);
+    PlayerProgress progress = support::QuietProgress();
+    progress.infoForPlants = crowd.saved;
+    DrawnRoom play(crowd.scene, false, crowd.fieldOfView, progress);
     std::vector<SinglePlantInfoUI*> badges;
+    for (const Ref<Plant>& plant : RoomPlay::Plants())
+        badges.push_back(plant->entity().FindInChildren<SinglePlantInfoUI>());
     for (const auto& [kind, spot] : crowd.plants) {
         Plant& plant = RoomPlay::TakePlant(Assets::PlantOf(kind));
         ASSERT_TRUE(play.player.CarryTo(Top(spot)) && play.player.SetDown())
@@ -428,16 +482,25 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         const engine::Image uncovered = play.host.Screenshot();
         for (const SinglePlantInfoUI* other : nearer)
             other->icons->SetActive(true);
-        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str());
+        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str(),
+                          crowd.tight ? 1.0F / 3 : 0.03F);
         withWishes += SinglePlantInfoUI::ShowsWishes(badge->GetForm());
-        if (!SinglePlantInfoUI::ShowsWishes(badge->GetForm())) {
+        if (!SinglePlantInfoUI::ShowsWishes(badge->GetForm()) && !crowd.tight) {
             EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s folded badge is drawn in full";
         }
         // Carrying a lamp is to show what it gives each plant.
         if (crowd.lamp) {
             EXPECT_TRUE(badge->sunlight.background->entity().Parent()->IsActive()) << plant << "'s light is shown";
         }
-        ExpectWishesInView(*badge, seen, uncovered, (plant + "'s wishes are under a nearer badge").c_str());
+        if (!crowd.tight)
+            ExpectWishesInView(*badge, seen, uncovered, (plant + "'s wishes are under a nearer badge").c_str());
+        // Where a nearer one's score meets its own, the nearer covers it in full, rather than the two read through
+        // each other.
+        for (const SinglePlantInfoUI* other : nearer)
+            if (!other->ScoreOnScreen().Within(badge->ScoreOnScreen()).IsEmpty()) {
+                EXPECT_FLOAT_EQ(other->Alpha(), 1)
+                    << ToString(other->plant->objectSO->objectName) << "'s score over " << plant << "'s";
+            }
     }
     EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
 }
@@ -459,16 +522,47 @@ TEST(BadgeBeforeTheHand, KeepsOffACarriedLamp)
         << inHand.hidden << " of the lamp's " << inHand.shown << " pixels are under the Fern's badge";
 }
 
+// Whatever form a badge takes, with three wishes, one or none, its tail hangs from the straight of its tag's foot, or
+// the middle of a ring, down to where the badge stands over its plant, at every size of the window.
+TEST(BadgeTail, HangsFromItsTagToItsPlantInEveryFormAtEverySize)
+{
+    DrawnRoom play("Level_3_New", false, 20);
+    SinglePlantInfoUI& badge = BadgeWhileCarrying(play, {1.5F, 3}, PlantName::Fern);
+    // The forms are set here rather than weighed.
+    play.host.Root().FindInChildren<BadgeCrowd>()->SetEnabled(false);
+    for (const engine::Int2& window : {engine::Int2(1366, 768), engine::Int2(1920, 1080), engine::Int2(2560, 1440),
+                                       engine::Int2(1024, 768), engine::Int2(800, 1280)}) {
+        engine::Screen::Get().Resize(window);
+        for (const SinglePlantInfoUI::Form form : SinglePlantInfoUI::kStillForms) {
+            badge.ShowStill(form, false, false);
+            play.host.Wait(0.1F);
+            const std::string as = "in form " + std::to_string(int(form)) + " at " + std::to_string(window.x) + " by " +
+                                   std::to_string(window.y);
+            const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
+            auto& tail = badge.notch->entity().Get<engine::Rect>();
+            const engine::Placement drawn = tail.ToScreen();
+            const Vec2 root = drawn.Apply({tail.Size().x / 2, tail.Size().y});
+            const Vec2 tip = drawn.Apply({tail.Size().x / 2, 0});
+            const float half = glm::length(drawn.xAxis) * tail.Size().x / 2;
+            // Of a ring, round the score alone, it hangs from the middle.
+            const float keep = std::min(tag.Size().y / 2 + half, tag.Size().x / 2);
+            EXPECT_GE(root.x, tag.min.x + keep - 0.5F) << as << ": the tag starts at " << tag.min.x;
+            EXPECT_LE(root.x, tag.max.x - keep + 0.5F) << as << ": the tag ends at " << tag.max.x;
+            EXPECT_GT(root.y, tag.min.y) << as << ": the tail meets the tag's foot";
+            EXPECT_LT(tip.y, tag.min.y) << as << ": the tail hangs below the tag";
+            const engine::View view = engine::Camera::Main->GetView();
+            EXPECT_NEAR(tip.x, view.ToScreen(badge.Anchor()).x, 1) << as << ": the tail points to its plant";
+        }
+    }
+}
+
 // A plant high in the view, on the sideboard under the family photos, keeps its badge whole in the window, its tail
 // still on the plant.
 TEST(BadgeAtTheEdge, StaysWholeInTheWindowWithItsTailOnItsPlant)
 {
     DrawnRoom play("Level_5_New", false, 20);
-    Plant& high = play.PlacePlant(Top({12.2F, 12.4F}), Assets::PlantOf(PlantName::Pachira));
-    play.host.Wait(3);
-    RoomPlay::TakePlant();
-    play.host.Wait(1);
-    const SinglePlantInfoUI& badge = ShownBadgeOf(high);
+    const SinglePlantInfoUI& badge = BadgeWhileCarrying(play, {12.2F, 12.4F}, PlantName::Pachira);
+    const Plant& high = *badge.plant;
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
     const engine::Area window{{0, 0}, Vec2(view.size)};

@@ -196,10 +196,11 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             }
             EXPECT_NEAR(shown[i].min.y, anchor.y, 1) << i;
             EXPECT_GT(shown[i].min.y, pot.y) << i;
-            // Its tail hangs from the tag over the middle of its own plant, whichever way the tag reaches.
-            const engine::Area tail = badges[i]->notch->entity().Get<engine::Rect>().ScreenArea();
+            // Its tail hangs from the tag and points to the middle of its own plant, whichever way the tag reaches.
+            auto& hung = badges[i]->notch->entity().Get<engine::Rect>();
+            const engine::Area tail = hung.ScreenArea();
             EXPECT_TRUE(badges[i]->notch->entity().IsActive()) << i;
-            EXPECT_NEAR(tail.Center().x, anchor.x, 1) << i;
+            EXPECT_NEAR(hung.ToScreen().Apply({hung.Size().x / 2, 0}).x, anchor.x, 1) << i;
             EXPECT_LT(tail.min.y, shown[i].min.y) << i;
             EXPECT_GT(tail.max.y, shown[i].min.y) << i;
         }

@@ -69,7 +69,8 @@ constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
 constexpr float kFormCost[] = {0, 1, 8, 9, 14, 2, 10};
 static_assert(std::size(kFormCost) == kStillForms.size());
 /// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
-/// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold.
+/// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold. A score
+/// hidden costs up to twice as much again as the share of it covered.
 constexpr float kScoreHidden = 100;
 constexpr float kWishesHidden = 15;
 constexpr float kPlantHidden = 12;
@@ -100,15 +101,21 @@ struct Shown {
     engine::Area body;
     float depth;
     struct Way {
-        engine::Area tag, score, wishes, tail;
+        engine::Area tag, score, wishes;
+        std::array<engine::Area, SinglePlantInfoUI::kTailSlices> tail;
         /// Whether what it draws lies over an area.
-        bool Over(const engine::Area& area) const { return Meet(tag, area) || Meet(tail, area); }
+        bool Over(const engine::Area& area) const
+        {
+            return Meet(tag, area) ||
+                   std::ranges::any_of(tail, [&](const engine::Area& part) { return Meet(part, area); });
+        }
         /// Whether it reaches into the outline of the plant in the hand, which covers a box on the screen, so far that
         /// it gives way to it; or, where it has, still meets that outline at all.
         bool Into(const engine::Area& carried, bool givingWay) const
         {
             const engine::Area round = givingWay ? carried : carried.Grown(-kGiveWayDepth);
-            return MeetsTheRound(tag, round) || MeetsTheRound(tail, round);
+            return MeetsTheRound(tag, round) ||
+                   std::ranges::any_of(tail, [&](const engine::Area& part) { return MeetsTheRound(part, round); });
         }
     };
     Way ways[std::size(kStillForms)]{};
@@ -125,12 +132,22 @@ struct Shown {
     {
         engine::Area reach = body;
         for (const Way& as : ways)
-            for (const engine::Area& part : {as.tag, as.tail})
-                if (!part.IsEmpty())
-                    reach = {glm::min(reach.min, part.min), glm::max(reach.max, part.max)};
+            for (std::size_t part = 0; part <= as.tail.size(); ++part)
+                if (const engine::Area& drawn = part == 0 ? as.tag : as.tail[part - 1]; !drawn.IsEmpty())
+                    reach = {glm::min(reach.min, drawn.min), glm::max(reach.max, drawn.max)};
         return reach;
     }
 };
+
+/// How much of an area what a badge draws covers, as a share: of a score, where a crowd leaves no way to keep every
+/// score clear, the less of each that is hidden, the more of it is read.
+float ShareCovered(const Shown::Way& over, const engine::Area& area)
+{
+    float covered = ShareOf(over.tag, area);
+    for (const engine::Area& part : over.tail)
+        covered += ShareOf(part, area);
+    return std::min(1.0F, covered);
+}
 
 /// What the player loses where a nearer badge is drawn over a farther one and its plant.
 float Between(const Shown& nearer, const Shown& farther)
@@ -140,7 +157,7 @@ float Between(const Shown& nearer, const Shown& farther)
     // Wishes are read with their score: with it hidden they are as good as lost, and only add to what lies in a heap.
     const bool scoreHidden = over.Over(under.score);
     const bool wishesLost = !under.wishes.IsEmpty() && (scoreHidden || over.Over(under.wishes));
-    return (scoreHidden ? kScoreHidden : 0) + (wishesLost ? kWishesHidden : 0) +
+    return (scoreHidden ? kScoreHidden * (1 + ShareCovered(over, under.score)) : 0) + (wishesLost ? kWishesHidden : 0) +
            (Covers(over.tag, farther.body, kFoldOver) ? kPlantHidden : 0);
 }
 
@@ -401,8 +418,7 @@ void BadgeCrowd::OnLateUpdate()
                 shown.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
                 shown.alone[at] = kFormCost[at];
                 if (inHand)
-                    shown.alone[at] += kCarriedHidden * std::min(1.0F, ShareOf(forms[at].tag, *inHand) +
-                                                                           ShareOf(forms[at].tail, *inHand));
+                    shown.alone[at] += kCarriedHidden * ShareCovered(shown.ways[at], *inHand);
                 if (carried && shown.ways[at].Into(*inHand, false))
                     shown.alone[at] += kGivenWay;
                 if (Meet(shown.ways[at].score, ring))
@@ -421,8 +437,10 @@ void BadgeCrowd::OnLateUpdate()
         badges.push_back(mine.badge);
         depthsNow.push_back(mine.depth);
         covers.push_back(mine.body);
-        for (const Shown::Way& as : mine.ways)
-            covers.insert(covers.end(), {as.tag, as.score, as.wishes, as.tail});
+        for (const Shown::Way& as : mine.ways) {
+            covers.insert(covers.end(), {as.tag, as.score, as.wishes});
+            covers.insert(covers.end(), as.tail.begin(), as.tail.end());
+        }
         costs.insert(costs.end(), std::begin(mine.alone), std::end(mine.alone));
     }
     // Leaves that sway move a plant's outline by a pixel or so.
@@ -449,12 +467,19 @@ void BadgeCrowd::OnLateUpdate()
     // over some of a farther plant, or its score, and one over a carried lamp or humidifier, whose light or air the
     // badges are there to show. A folded one is small, and it keeps its full strength over a farther plant, to be read
     // as its own plant's. One that would still lie over the plant in the hand gives way to it, score and all.
+    // Yet one whose score lies on a farther score stays in full, covering that one: two scores read through each other
+    // are neither of them read, and the nearer is.
     const auto pales = [&](const Shown& mine) {
         const Form as = kStillForms[mine.way];
+        const auto farther = [&](const Shown& other) { return other.depth > mine.depth; };
+        if (std::ranges::any_of(still, [&](const Shown& other) {
+                return farther(other) && Meet(mine.Taken().score, other.Taken().score);
+            }))
+            return false;
         return onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
                    if (other.depth < mine.depth)
                        return other.Taken().Over(mine.Taken().wishes);
-                   return other.depth > mine.depth &&
+                   return farther(other) &&
                           ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
                            mine.Taken().Over(other.Taken().score));
                });

@@ -22,6 +22,7 @@
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -85,6 +86,7 @@ void SinglePlantInfoUI::OnCreate()
     wishesPadding = wishes->Get<engine::Layout>().padding;
     style = Tag().Get<engine::Panel>().style;
     fill = Tag().Get<engine::Panel>().color;
+    tailTop = notch->entity().LocalPosition().y;
     icons->SetActive(false);
     foot->entity().SetActive(false);
     if (CurrentProgress().CreativeMode) {
@@ -130,8 +132,10 @@ void SinglePlantInfoUI::OnLateUpdate()
     icons->SetPosition(Foot(form));
     ShowWishes(ShapeOf(form));
     // Its score may have grown a digit.
-    if (Leftwards(form))
+    if (Leftwards(form)) {
         Tag().Get<engine::Rect>().pivot.x = Pivot(form);
+        HangTail();
+    }
     // A pot that hangs on a wall stands on nothing.
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
@@ -201,10 +205,9 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
     const Vec2 from(view.ToScreen(Anchor()));
     const engine::Area body = BodyOnScreen(*plant, view);
     const float gap = Tag().Get<engine::Layout>().spacing * scale;
-    // The tail hangs from the middle of the tag's foot, over its edge.
-    const engine::Area hung = notch->entity().Get<engine::Rect>().ScreenArea();
-    const Vec2 hangs = hung.Size();
-    const float overlap = hung.max.y - Tag().Get<engine::Rect>().ScreenArea().min.y;
+    // The tail hangs from the tag's foot, over its edge, down to where the badge stands.
+    const Vec2 hangs = notch->entity().Get<engine::Rect>().Size() * scale;
+    const float overlap = tailTop * scale;
     std::array<Covers, kStillForms.size()> forms{};
     for (std::size_t way = 0; way < kStillForms.size(); ++way) {
         const Form as = kStillForms[way];
@@ -214,7 +217,19 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
         const Vec2 at =
             from + IntoWindow({{from.x - size.x * pivot, from.y}, {from.x + size.x * (1 - pivot), from.y + size.y}},
                               from, body, view.size);
-        const engine::Area tail{{at.x - hangs.x / 2, at.y + overlap - hangs.y}, {at.x + hangs.x / 2, at.y + overlap}};
+        // Leaning, it is told by slices from its root down to its tip, each as wide as it is there.
+        const float root = at.x + TailRoot(as, size, pivot, scale);
+        const float hangsFrom = at.y + overlap;
+        std::array<engine::Area, kTailSlices> tail{};
+        for (std::size_t slice = 0; slice < kTailSlices; ++slice) {
+            const float upper = float(slice) / kTailSlices;
+            const float lower = float(slice + 1) / kTailSlices;
+            const float from = glm::mix(root, at.x, upper);
+            const float to = glm::mix(root, at.x, lower);
+            const float half = hangs.x / 2 * (1 - upper);
+            tail[slice] = {{std::min(from, to) - half, hangsFrom - hangs.y * lower},
+                           {std::max(from, to) + half, hangsFrom - hangs.y * upper}};
+        }
         const float left = at.x - size.x * pivot;
         const engine::Area tag{{left, at.y}, {left + size.x, at.y + size.y}};
         const Shape shape = ShapeOf(as);
@@ -231,6 +246,33 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
         forms[way] = {tag, number, shape == Shape::Bare ? engine::Area{} : wished, tail};
     }
     return forms;
+}
+
+float SinglePlantInfoUI::TailRoot(Form as, Vec2 size, float pivot, float scale) const
+{
+    const float left = -size.x * pivot;
+    const float right = size.x * (1 - pivot);
+    // Clear of the tag's round ends; a ring has only its middle.
+    const float keep =
+        std::min(style.radius * scale, size.y / 2) + notch->entity().Get<engine::Rect>().Size().x * scale / 2;
+    if (ShapeOf(as) == Shape::Bare || left + keep > right - keep)
+        return (left + right) / 2;
+    return glm::clamp(0.0F, left + keep, right - keep);
+}
+
+void SinglePlantInfoUI::HangTail()
+{
+    const float scale = Scale();
+    auto& tag = Tag().Get<engine::Rect>();
+    const float root = TailRoot(form, tag.Size() * scale, tag.pivot.x, scale) / scale;
+    // Its tip stays under where the badge stands, over the plant: from a root to one side it leans that way, and it
+    // stretches to reach.
+    const float length = notch->entity().Get<engine::Rect>().Size().y;
+    const float reach = std::hypot(root, length);
+    Entity& tail = notch->entity();
+    tail.SetLocalPosition({root, tailTop, 0});
+    tail.SetLocalEuler({0, 0, glm::degrees(std::atan2(-root, length))});
+    tail.SetLocalScale({1, length <= 0 ? 1 : reach / length, 1});
 }
 
 float SinglePlantInfoUI::Pivot(Form as) const
@@ -373,6 +415,7 @@ void SinglePlantInfoUI::Take(Form as)
     rect.pivot = {Pivot(as), Beside(as) ? 0.5F : 0};
     // Beside its plant, it is plainly its own.
     notch->entity().SetActive(!Beside(as));
+    HangTail();
     icons->SetPosition(Foot(as));
 }
 

@@ -85,9 +85,11 @@ public:
     /// What its wishes cover on the screen in a form: nothing where it is folded.
     engine::Area WishesOnScreen(const engine::View& view, Form as) const;
     /// What the tag, its score, its wishes and the tail under it cover on the screen in each of the forms a still
-    /// plant's badge takes, worked out at once.
+    /// plant's badge takes, worked out at once. The tail, which may lean, goes in slices from its root to its tip.
+    static constexpr std::size_t kTailSlices = 3;
     struct Covers {
-        engine::Area tag, score, wishes, tail;
+        engine::Area tag, score, wishes;
+        std::array<engine::Area, kTailSlices> tail;
     };
     std::array<Covers, kStillForms.size()> StillForms(const engine::View& view) const;
     /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it;
@@ -123,6 +125,11 @@ private:
     /// The rounded tag that holds it all.
     Entity& Tag() const;
 
+    /// Pixels from where the badge stands to where its tail meets the tag's foot in a form, of a size and pivot: under
+    /// where it stands, or as near to that as the straight of the foot reaches, clear of the tag's round ends.
+    float TailRoot(Form as, Vec2 size, float pivot, float scale) const;
+    /// Hangs the tail from the tag's foot as the form has it, its tip under where the badge stands.
+    void HangTail();
     /// How far the tag reaches to the right of where it stands, as a share of its width, in a form.
     float Pivot(Form as) const;
     float Pivot(Form as, float width, float score, float scale) const;
@@ -145,6 +152,8 @@ private:
     int previousScore = 0;
     int shownScore = 0;
     bool showing = false;
+    /// Reference units that the tail's root stands above where the badge stands, over the tag's edge.
+    float tailTop = 0;
 };
 
 } // namespace game

@@ -1105,8 +1105,8 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     }
 }
 
-/// A place in a real room where a player saw a thing stand clear, or plainly not: with the first thing of that name,
-/// its foot there, on the top below the point.
+/// A place in a real room where a player saw a thing stand clear, or plainly not: with the first thing of that name
+/// (out of the box, if one is given), its foot there, on the top below the point.
 struct PlayedPlace {
     const char* name;
     const char* scene;
@@ -1115,7 +1115,7 @@ struct PlayedPlace {
     bool clear;
     /// With no thing named, a new plant of this kind.
     PlantName plant{};
-    /// Or else the first thing out of the box that stands there.
+    /// Or else the first thing out of the box that stands there, or the first of the name.
     std::optional<Vec2> box{};
 };
 
@@ -1144,6 +1144,16 @@ const PlayedPlace kPlayedPlaces[] = {
     // The bed's top runs as far as its covers are drawn: to its long side and to its foot.
     {"APileaByTheBedsSide", "Level_0_New", nullptr, {7.71F, 3, 4.14F}, true, PlantName::Pilea},
     {"APileaAtTheBedsFootCorner", "Level_0_New", nullptr, {7.6F, 3, 2.23F}, true, PlantName::Pilea},
+    // The radio's body is its box, not the box round its aerial, which is drawn as a thin stick over the shelf.
+    {"ACupBesideTheRadiosEnd", "Level_3_New", "cup_red", {-14.6F, 3, 4.2F}, true},
+    {"ACupAgainstTheRadiosDial", "Level_3_New", "cup_red", {-14.8F, 3, 4.2F}, false},
+    // The kettle's body is its pot and its spout, and the counter has room for the coffee maker beside it.
+    {.name = "ACoffeeMakerBetweenTheSinkAndTheKettle",
+     .scene = "Level_3_New",
+     .thing = "coffee_maker",
+     .point = {-5.5F, 3, 11.5F},
+     .clear = true,
+     .box = Vec2(7.4F, 1.8F)},
     {.name = "ATrophyWithItsBaseOnTheBadgeCard",
      .scene = "Level_4_New",
      .point = {-0.82F, 3, -6.21F},
@@ -1169,15 +1179,20 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
         floors->SwitchFloor();
         host.Wait(1.5F);
     }
-    if (played.thing) {
+    if (played.box) {
+        for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
+            if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
+                // What comes out before the thing named is put away again.
+                ASSERT_TRUE(player.TakeFrom(box->entity()));
+                while (played.thing && dynamic_cast<Carriable&>(*Hand().Carried()).entity().name != played.thing) {
+                    Hand().RemoveCarried();
+                    ASSERT_TRUE(player.TakeFrom(box->entity()));
+                }
+            }
+    } else if (played.thing) {
         const Entity* thing = FirstShown(host.Root(), played.thing);
         ASSERT_TRUE(thing);
         ASSERT_TRUE(player.PickUp(*thing));
-    } else if (played.box) {
-        for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
-            if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
-                ASSERT_TRUE(player.TakeFrom(box->entity()));
-            }
     } else {
         TakePlant(Assets::PlantOf(played.plant));
     }

@@ -196,6 +196,41 @@ TEST_F(LevelTwo, MediumPlantsThatLoveEachOtherGetTheirStarSideBySide)
     EXPECT_TRUE(second.PlantHasBonusStar());
 }
 
+struct LevelThree : testing::Test, RoomPlay {
+    LevelThree() : RoomPlay(engine::PointerDevice::Mouse, {.scene = "Level_3_New"}) {}
+};
+
+TEST_F(LevelThree, TwoSkinsOfOneKindOneBehindTheOtherOnTheBalconyAreFriends)
+{
+    host.Wait(1);
+    const ObjectSO& cactus = Assets::PlantOf(PlantName::Cactus);
+    ASSERT_TRUE(std::ranges::count(cactus.friendPlant, PlantName::Cactus) > 0);
+    constexpr int kRubyMoon = 4;
+    constexpr int kBlueTorch = 3;
+    Plant& standing = PlacePlant(Ground({5.6F, 3, -8.1F}), cactus, kRubyMoon);
+    const Vec3 foot = standing.entity().Position();
+    const Vec3 sight = engine::Camera::Main->ScreenPointToRay(engine::Camera::Main->WorldToScreen(foot)).direction;
+    const Vec3 away = glm::normalize(Vec3(sight.x, 0, sight.z));
+    const float touching = 2 * standing.entity().Get<engine::Collider>().LocalShape().halfExtents.x + 0.05F;
+    // Right behind it, where its own leaves hide the other's pot from the player, and right before it.
+    for (const float side : {1.0F, -1.0F}) {
+        const auto way = testing::Message() << (side > 0 ? "behind" : "before");
+        Plant& coming = TakePlant(cactus, kBlueTorch);
+        ASSERT_TRUE(player.CarryTo(foot + away * side * touching)) << way;
+        ASSERT_TRUE(player.Fits(foot + away * side * touching)) << way;
+        EXPECT_TRUE(coming.PlantHasBonusStar()) << way << ": the carried one's star";
+        EXPECT_TRUE(standing.PlantHasBonusStar()) << way << ": the standing one's star";
+        ASSERT_TRUE(player.SetDown()) << way;
+        EXPECT_TRUE(coming.PlantHasBonusStar()) << way << ": set down";
+        EXPECT_TRUE(standing.PlantHasBonusStar()) << way << ": beside the one set down";
+        coming.entity().SetActive(false);
+        coming.entity().Destroy();
+        PlantsOnSceneCollection::Instance->UpdateChildren();
+        host.Step();
+        EXPECT_FALSE(standing.PlantHasBonusStar()) << way << ": alone again";
+    }
+}
+
 } // namespace
 
 } // namespace game

@@ -1,11 +1,12 @@
 #include "game/tasks/TaskCheck.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/assets/ObjectSO.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/IMovable.h"
+#include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
@@ -55,7 +56,8 @@ public:
 
     TaskProgress operator()(const ObjectsGone& goal) const
     {
-        const int left = Count(roles.All(goal.objects), [](const Ref<Entity>& object) { return object->IsActive(); });
+        const int left = Count(roles.All(goal.objects),
+                               [](const Ref<Entity>& object) { return SwitchFloorButton::InRoom(*object); });
         return {goal.total - left, AtLeast(goal.total)};
     }
 
@@ -104,22 +106,32 @@ private:
     }
     static bool IsWorking(const Entity& device) { return device.Get<IMovable>().isWorking; }
 
-    std::vector<engine::Collider*> Overlaps(const std::string& zone, engine::LayerMask layers) const
+    /// What stands in the zone on the layer, on the floor that is shown or the one that is hidden.
+    std::vector<const engine::Collider*> InZone(const std::string& zone, engine::Layer layer) const
     {
         const engine::Bounds bounds = roles.One(zone).Get<engine::Collider>().WorldBounds();
-        return engine::Physics::Get().Overlap(engine::Solid::Box(bounds.Center(), bounds.Extents()), layers);
+        const engine::Solid area = engine::Solid::Box(bounds.Center(), bounds.Extents());
+        if (!colliders)
+            colliders =
+                engine::Scene::Get().Root().FindAllInChildren<engine::Collider>(engine::Search::IncludeInactive);
+        std::vector<const engine::Collider*> found;
+        for (const engine::Collider* collider : *colliders)
+            if (collider->entity().layer == layer && collider->IsEnabled() && area.Overlaps(collider->WorldShape()) &&
+                SwitchFloorButton::InRoom(collider->entity()))
+                found.push_back(collider);
+        return found;
     }
 
     int ItemsNamed(const std::string& name, const std::string& zone) const
     {
-        return Count(Overlaps(zone, Layers::kItem),
+        return Count(InZone(zone, Layers::kItem),
                      [&name](const engine::Collider* item) { return item->entity().name == name; });
     }
 
     std::vector<const Plant*> PlantsIn(const std::string& zone) const
     {
         std::vector<const Plant*> plants;
-        for (const engine::Collider* collider : Overlaps(zone, Layers::kPlant))
+        for (const engine::Collider* collider : InZone(zone, Layers::kPlant))
             if (const Plant* plant = collider->entity().FindInParents<Plant>())
                 plants.push_back(plant);
         return plants;
@@ -127,6 +139,8 @@ private:
 
     const RoomRoles& roles;
     std::optional<Vec3>& startPosition;
+    /// Every collider of the room, switched on or off, gathered once for all the zones of a goal.
+    mutable std::optional<std::vector<engine::Collider*>> colliders;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/foundation/input/InputManager.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/floors/Floors.h"
+#include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/zones/EnvironmentManager.h"
@@ -50,6 +51,19 @@ void SwitchFloorButton::SwitchFloor()
 bool SwitchFloorButton::Shows(const engine::Collider& collider)
 {
     return !Instance || !Instance->showSecondFloor || IsOnSecondFloor(collider.WorldBounds().Center());
+}
+
+bool SwitchFloorButton::InRoom(const Entity& thing)
+{
+    for (const Entity* part = &thing; part; part = part->Parent())
+        if (!part->IsActiveSelf() && !(Instance && Instance->HidesWithItsFloor(*part)))
+            return false;
+    return true;
+}
+
+bool SwitchFloorButton::HidesWithItsFloor(const Entity& part) const
+{
+    return &part == SecondFloor.Get() || (part.Find<Plant>() && IsOnSecondFloor(part) != showSecondFloor);
 }
 
 void SwitchFloorButton::SwitchFloorUP()

@@ -37,6 +37,8 @@ public:
     bool ShowsSecondFloor() const { return showSecondFloor; }
     /// Whether the player can see the collider: in a room with two floors, the first is hidden under the second.
     static bool Shows(const engine::Collider& collider);
+    /// Whether the thing stands in the room, seen or not: active, or hidden only with its floor.
+    static bool InRoom(const Entity& thing);
     /// Refused while something is carried, unless the game is paused.
     void SwitchFloor();
     void SwitchFloorUP();
@@ -49,6 +51,9 @@ private:
     void OnStart() override;
     void OpenRoom();
     void ShowFloor();
+    /// Whether the part is switched off only because its floor is not shown: the second floor's contents hide
+    /// whole, and each plant by itself.
+    bool HidesWithItsFloor(const Entity& part) const;
     /// Each button can be pressed when it leads to the other floor and nothing is carried.
     void OfferButtons(bool handsFree);
 

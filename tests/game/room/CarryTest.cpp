@@ -1219,9 +1219,15 @@ TEST_F(Carry, EverySwitchHandleDoesWhatItsNameSays)
     const Vec2 nextLight = handles.toggleNext->Get<engine::Rect>().ScreenCenter();
     EXPECT_EQ(press(handles.toggleNext), Step(true, true));
     EXPECT_FALSE(handles.toggleNext->IsActive());
-    // Its place stays empty: the second half of a double click there leaves the lamp in the hand.
+    // Its place stays empty, and stays part of the handles: neither the second half of a double click there nor a
+    // click a while later sets the lamp down.
     player.pointer.ClickAt(nextLight);
     EXPECT_TRUE(Hand().isMoving);
+    host.Wait(2);
+    player.pointer.ClickAt(nextLight);
+    host.Step();
+    EXPECT_TRUE(Hand().isMoving) << "a click where Other light was set the lamp down";
+    EXPECT_EQ(Step(lamp.isWorking, lamp.secondProjectorOn), Step(true, true));
     EXPECT_EQ(press(handles.toggleOff), Step(false, false));
     EXPECT_EQ(press(handles.toggleOn), Step(true, false));
     EXPECT_EQ(press(handles.toggleOff), Step(false, false)) << "off at once, from the first light too";

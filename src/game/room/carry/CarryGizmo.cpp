@@ -322,6 +322,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     const float middle = (thing.min.x + thing.max.x) / 2;
     moveArrows->SetLocalPosition(Vec3(0));
     rotateArrows->SetLocalPosition(Vec3(0));
+    emptyPlaces.clear();
     if (!offer.handles) {
         rect.SetScreenPosition({middle, thing.min.y});
         chosen = -1;
@@ -520,12 +521,20 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                        : cheapest->way;
     }
 
+    // A place that a handle has left empty stays part of the handles: a press there is not a press on the room.
+    const auto lay = [&](const std::vector<std::pair<const Shown*, Vec2>>& spots, Vec2 origin) {
+        for (const auto& [handle, at] : spots) {
+            if (handle->handle)
+                handle->handle->SetLocalPosition({at.x, at.y, 0});
+            else
+                emptyPlaces.push_back(
+                    {origin + at * unit, (handle->disc.max.x - handle->disc.min.x) / 2 * unit * kReach});
+        }
+    };
     if (best) {
         chosen = best->id;
         rect.SetScreenPosition(best->origin);
-        for (const auto& [handle, at] : best->spots)
-            if (handle->handle)
-                handle->handle->SetLocalPosition({at.x, at.y, 0});
+        lay(best->spots, best->origin);
     } else {
         // No way round it keeps clear of the interface: as near as the screen allows, below it or above it.
         chosen = -1;
@@ -538,9 +547,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         const float x = glm::clamp(middle, reach, std::max(reach, screen.x - reach));
         rect.SetScreenPosition({x, under ? thing.min.y : thing.max.y});
         const Way way = Stacked(-1, under ? kBelow : kAbove, {}, 0, onMove, onRotate, left, next, onPlace);
-        for (const auto& [handle, at] : way.spots)
-            if (handle->handle)
-                handle->handle->SetLocalPosition({at.x, at.y, 0});
+        lay(way.spots, rect.ScreenPosition());
     }
 
     for (const Ref<Entity>& handle : all)
@@ -575,6 +582,12 @@ MoveState CarryGizmo::HandleAt(Vec2 screenPoint) const
     if (Covers(*toggleOn, screenPoint) || Covers(*toggleOff, screenPoint) || Covers(*toggleNext, screenPoint))
         return MoveState::Toggle;
     return MoveState::None;
+}
+
+bool CarryGizmo::IsEmptyPlaceAt(Vec2 screenPoint) const
+{
+    return std::ranges::any_of(
+        emptyPlaces, [&](const EmptyPlace& empty) { return glm::distance(empty.centre, screenPoint) <= empty.reach; });
 }
 
 bool CarryGizmo::IsNextLightHandleAt(Vec2 screenPoint) const

@@ -77,6 +77,7 @@ public:
         entity().SetActive(false);
         chosen = -1;
         kept = {};
+        emptyPlaces.clear();
     }
     /// Answers a press that the full hand cannot follow, as on the plant panel: the handles that free the hand, Set
     /// down and Send back or Put away, swell twice to draw the eye to them.
@@ -90,6 +91,9 @@ public:
     bool IsPlaceHandleAt(Vec2 screenPoint) const;
     /// Of the switches, the one to a lamp's second light.
     bool IsNextLightHandleAt(Vec2 screenPoint) const;
+    /// On the place of a handle that went while the thing was held, such as the way to a lamp's second light once it
+    /// is lit.
+    bool IsEmptyPlaceAt(Vec2 screenPoint) const;
 
 private:
     /// That of the canvas the handles are drawn on: what has a higher one is drawn over them.
@@ -97,6 +101,12 @@ private:
 
     /// Which of the ways round the thing the handles took last; none while they are hidden.
     int chosen = -1;
+    /// The places left empty, in pixels.
+    struct EmptyPlace {
+        Vec2 centre;
+        float reach = 0;
+    };
+    std::vector<EmptyPlace> emptyPlaces;
     /// When they were last asked to draw the eye.
     std::optional<float> beckoned;
 

@@ -313,8 +313,8 @@ void MovementSystem::Interact()
         item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
         RemoveCarried();
-    else if (state == MoveState::None && !secondOfDoubleClick && !ThrowAtCan() && !TryStopMoving() &&
-             IsOnAnotherThing(press.pointer))
+    else if (state == MoveState::None && !secondOfDoubleClick && !control->IsEmptyPlaceAt(press.pointer) &&
+             !ThrowAtCan() && !TryStopMoving() && IsOnAnotherThing(press.pointer))
         // The player reached for something else, which the full hand cannot take: what would free it calls.
         control->Beckon();
 }

@@ -373,7 +373,8 @@ struct Crowd {
     const char* scene;
     /// Each plant and where it stands, across the floor: it goes on the top of whatever is there.
     std::vector<std::pair<PlantName, Vec2>> plants;
-    /// How many of them show all their wishes: too close together, some fold to their scores and one wish.
+    /// How many of them show all their wishes: one folds only where every whole form would hide another's score or
+    /// wishes.
     int withWishes;
     /// The lamp picked up where it stands, rather than the badges shown with nothing carried.
     const char* lamp = nullptr;
@@ -416,12 +417,12 @@ const std::vector<std::pair<PlantName, Vec2>> kBehindTheYucca{{PlantName::Yucca,
 
 const Crowd kCrowds[] = {
     {"FourPlantsByTheBlindSill", "Level_1_New", kByTheBlindSill, 2},
-    {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca, 3},
+    {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca, 4},
     {"APhilodendronBeforeABegoniaByTheFlowerStand",
      "Level_6_New",
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
      2},
-    {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 3, "floor_lamp_arc"},
+    {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 4, "floor_lamp_arc"},
     // Seven plants round the door mat, as a player left level 3: rows of badges one over the other.
     {.name = "SevenPlantsRoundTheDoorMat",
      .scene = "Level_3_New",
@@ -438,6 +439,21 @@ const Crowd kCrowds[] = {
 
 struct CrowdedBadges : testing::TestWithParam<Crowd> {};
 
+PlayerProgress SavedWith(const Crowd& crowd)
+{
+    PlayerProgress progress = support::QuietProgress();
+    progress.infoForPlants = crowd.saved;
+    return progress;
+}
+
+std::vector<SinglePlantInfoUI*> BadgesInTheRoom()
+{
+    std::vector<SinglePlantInfoUI*> badges;
+    for (const Ref<Plant>& plant : RoomPlay::Plants())
+        badges.push_back(plant->entity().FindInChildren<SinglePlantInfoUI>());
+    return badges;
+}
+
 INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
                          [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
@@ -447,12 +463,8 @@ INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
 TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScoreAndOneWish)
 {
     const Crowd& crowd = GetParam();
-    PlayerProgress progress = support::QuietProgress();
-    progress.infoForPlants = crowd.saved;
-    DrawnRoom play(crowd.scene, false, crowd.fieldOfView, progress);
-    std::vector<SinglePlantInfoUI*> badges;
-    for (const Ref<Plant>& plant : RoomPlay::Plants())
-        badges.push_back(plant->entity().FindInChildren<SinglePlantInfoUI>());
+    DrawnRoom play(crowd.scene, false, crowd.fieldOfView, SavedWith(crowd));
+    std::vector<SinglePlantInfoUI*> badges = BadgesInTheRoom();
     for (const auto& [kind, spot] : crowd.plants) {
         Plant& plant = RoomPlay::TakePlant(Assets::PlantOf(kind));
         ASSERT_TRUE(play.player.CarryTo(Top(spot)) && play.player.SetDown())
@@ -462,8 +474,11 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
     play.host.Wait(3);
     if (crowd.lamp)
         ASSERT_TRUE(play.player.PickUp(LampNamed(play, crowd.lamp)));
-    else
+    else {
+        // Off the plants, which it would otherwise point at.
+        play.host.input.MoveMouse({2, 2});
         play.host.input.Press(engine::Key::I);
+    }
     play.host.Wait(1);
     const engine::Image seen = play.host.Screenshot();
     const auto depth = [](const SinglePlantInfoUI* badge) {
@@ -503,6 +518,60 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
             }
     }
     EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
+}
+
+// In a crowd so tight that badges fold or lie under others, pointing at a plant, where it shows past the plants and
+// badges before it, shows its badge whole over all the others.
+TEST(CrowdedBadges, ThePlantPointedAtShowsItsWholeBadgeOverTheOthers)
+{
+    const Crowd& crowd = kCrowds[std::size(kCrowds) - 1];
+    ASSERT_TRUE(crowd.tight);
+    DrawnRoom play(crowd.scene, false, crowd.fieldOfView, SavedWith(crowd));
+    const std::vector<SinglePlantInfoUI*> badges = BadgesInTheRoom();
+    play.host.input.MoveMouse({2, 2});
+    play.host.input.Press(engine::Key::I);
+    play.host.Wait(1);
+    const engine::View view = engine::Camera::Main->GetView();
+    const auto depth = [&](const SinglePlantInfoUI* badge) {
+        return view.ToScreen(badge->plant->entity().Position()).z;
+    };
+    int pointedAt = 0;
+    for (SinglePlantInfoUI* badge : badges) {
+        const std::string plant(ToString(badge->plant->objectSO->objectName));
+        // A point of its plant that no nearer plant or badge covers, as they are with none pointed at.
+        play.host.input.MoveMouse({2, 2});
+        play.host.Wait(0.5F);
+        const engine::Area body = BodyOnScreen(*badge->plant, view);
+        const auto covered = [&](Vec2 at) {
+            return std::ranges::any_of(badges, [&](const SinglePlantInfoUI* other) {
+                return depth(other) < depth(badge) && (BodyOnScreen(*other->plant, view).Grown(4).Contains(at) ||
+                                                       other->OnScreen(view).Grown(4).Contains(at));
+            });
+        };
+        std::optional<Vec2> point;
+        for (float y = body.max.y - 2; y >= body.min.y && !point; y -= 4)
+            for (float x = body.min.x + 2; x <= body.max.x && !point; x += 4)
+                if (!covered({x, y}))
+                    point = Vec2(x, y);
+        if (!point)
+            continue;
+        ++pointedAt;
+        play.host.input.MoveMouse(*point);
+        play.host.Wait(0.5F);
+        EXPECT_EQ(badge->GetForm(), SinglePlantInfoUI::Form::Whole) << plant;
+        EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant;
+        const engine::Image seen = play.host.Screenshot();
+        for (SinglePlantInfoUI* other : badges)
+            if (other != badge)
+                other->icons->SetActive(false);
+        const engine::Image alone = play.host.Screenshot();
+        for (SinglePlantInfoUI* other : badges)
+            if (other != badge)
+                other->icons->SetActive(true);
+        ExpectScoreInView(*badge, seen, alone, (plant + "'s score are under another badge").c_str());
+        ExpectWishesInView(*badge, seen, alone, (plant + "'s wishes are under another badge").c_str());
+    }
+    EXPECT_GE(pointedAt, 5) << "plants that show past those before them";
 }
 
 // A desk lamp carried behind a plant, where the plant's badge would lie across it, is seen whole.

@@ -1,5 +1,6 @@
 #include "game/room/plants/BadgeCrowd.h"
 
+#include "engine/input/Devices.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/room/carry/CarryNeighbours.h"
@@ -57,29 +58,30 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
     return SizeOf(badge.Within(plant)) > SizeOf(plant) * share;
 }
 
-/// A nearer badge that would cover so much of a farther plant folds to its score; one that still covers a little of it
-/// pales over it.
+/// A nearer badge that would cover so much of a farther plant costs the player some of that plant; one that still
+/// covers a little of it pales over it.
 constexpr float kFoldOver = 1.0F / 3;
 constexpr float kPaleOver = 1.0F / 8;
 
 /// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
-/// looks a little less settled, a folded one has lost two of them, and one folded to its score alone, all three; yet
-/// that is clearer than a wish left half hidden.
+/// looks a little less settled; a folded one has lost two of its wishes, and one folded to its score alone, all three.
+/// So a badge folds only where every whole form would hide another's score or wishes: farther plants show through a
+/// whole badge that pales over them, but a wish folded away is not read at all.
 constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
-constexpr float kFormCost[] = {0, 1, 8, 9, 14, 2, 10};
+constexpr float kFormCost[] = {0, 1, 38, 38.5F, 45, 2, 38.5F};
 static_assert(std::size(kFormCost) == kStillForms.size());
 /// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
-/// folded badge is clearer than one whose wishes hide under another; a plant hidden costs more than the fold. A score
-/// hidden costs up to twice as much again as the share of it covered.
+/// folded badge is clearer than one whose wishes hide under another; a few plants a third hidden cost less than the
+/// fold. A score hidden costs up to twice as much again as the share of it covered.
 constexpr float kScoreHidden = 100;
-constexpr float kWishesHidden = 15;
+constexpr float kWishesHidden = 40;
 constexpr float kPlantHidden = 12;
 /// What it costs where a badge lies over the plant in the hand, for each share of it covered: the player is looking at
 /// that plant, so a badge would rather fold or reach the other way than lie across it, though not hide a score.
-constexpr float kCarriedHidden = 60;
+constexpr float kCarriedHidden = 100;
 /// What it costs where a badge would give way to the plant in the hand: all but gone, it is harder to read than one
 /// folded to its score.
-constexpr float kGivenWay = 20;
+constexpr float kGivenWay = 42;
 /// Pixels past its edge that a tag's shadow darkens.
 constexpr float kShadow = 3;
 /// Pixels into the outline of the plant in the hand that a badge must reach before it gives way to it; it comes back
@@ -359,6 +361,19 @@ void ChooseForms(std::vector<Shown>& still)
     }
 }
 
+/// The nearest still plant whose body or badge lies under the pointer, unless the thing in the hand does.
+Shown* PointedAt(std::vector<Shown>& still, Vec2 pointer, const std::optional<engine::Area>& inHand)
+{
+    if (inHand && inHand->Contains(pointer))
+        return nullptr;
+    Shown* nearest = nullptr;
+    for (Shown& mine : still)
+        if ((mine.body.Contains(pointer) || mine.Taken().tag.Contains(pointer)) &&
+            (!nearest || mine.depth < nearest->depth))
+            nearest = &mine;
+    return nearest;
+}
+
 } // namespace
 
 engine::Area BodyOnScreen(const Plant& plant, const engine::View& view)
@@ -487,8 +502,16 @@ void BadgeCrowd::OnLateUpdate()
     const auto givesWay = [&](const Shown& mine) {
         return carried && mine.Taken().Into(*inHand, mine.badge->GivesWay());
     };
+    // Where a crowd is so tight that a badge folds or lies under another, the player reads it whole by pointing at its
+    // plant or at the badge: it goes over the others, in full, until the pointer moves on.
+    Shown* pointed = PointedAt(still, engine::Devices::Get().PointerPosition(), inHand);
+    if (pointed)
+        pointed->way = 0;
     for (const Shown& mine : still)
-        mine.badge->ShowStill(kStillForms[mine.way], pales(mine), givesWay(mine));
+        if (&mine == pointed)
+            mine.badge->ShowPointedAt();
+        else
+            mine.badge->ShowStill(kStillForms[mine.way], pales(mine), givesWay(mine));
 
     // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
     // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the

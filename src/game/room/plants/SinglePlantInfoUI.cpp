@@ -361,11 +361,20 @@ void SinglePlantInfoUI::ShowStill(Form as, bool behind, bool givesWay)
     whole = glm::clamp(givesWay ? kGivenWay : 1, whole - step, whole + step);
 }
 
+void SinglePlantInfoUI::ShowPointedAt()
+{
+    Take(Form::Whole);
+    icons->Get<engine::Canvas>().order = kCanvasOrder + 1;
+    icons->Get<engine::Opacity>().alpha = 1;
+    givingWay = false;
+    Fade(1);
+}
+
 void SinglePlantInfoUI::ShowCarried(Form as, bool under)
 {
     Take(as);
-    // One of a higher order goes over all the others, yet under the carry handles.
-    icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 1);
+    // One of a higher order goes over all the others, the one pointed at too, yet under the carry handles.
+    icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 2);
     icons->Get<engine::Opacity>().alpha = 1;
     Fade(1);
 }

@@ -95,6 +95,8 @@ public:
     /// A still plant's, in a form that leaves what is behind it in view, and paler `behind` what must show through it;
     /// where it would lie over the plant in the hand, it `givesWay`, all but gone, its score too (see BadgeCrowd).
     void ShowStill(Form as, bool behind, bool givesWay);
+    /// A still plant's that the player points at: whole, in full, over the other still plants' badges.
+    void ShowPointedAt();
     /// Whether it is fading, or has faded, out of the way of the plant in the hand.
     bool GivesWay() const { return givingWay; }
     /// The carried plant's, in full colour, drawn over the other badges or `under` them.

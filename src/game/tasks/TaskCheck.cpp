@@ -1,6 +1,7 @@
 #include "game/tasks/TaskCheck.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Layers.h"
 #include "game/foundation/assets/ObjectSO.h"
@@ -11,6 +12,7 @@
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr float kLeastMove = 0.1F;
 constexpr int kAllStars = 3;
+/// Half the size of a box that takes in any room, to find a named item wherever it stands.
+constexpr float kAnyRoom = 200;
 
 /// Looks at the room once for each kind of goal.
 class Measure {
@@ -143,6 +147,53 @@ private:
     mutable std::optional<std::vector<engine::Collider*>> colliders;
 };
 
+/// The items of the name that stand in the box on the floor that is shown.
+std::vector<Ref<Entity>> ShownItemsNamed(const std::string& name, const engine::Solid& box)
+{
+    std::vector<Ref<Entity>> things;
+    for (engine::Collider* item : engine::Physics::Get().Overlap(box, Layers::kItem))
+        if (item->entity().name == name)
+            things.emplace_back(item->entity());
+    return things;
+}
+
+/// The things in the room that a goal asks the player to handle, besides plants, which every room's player handles.
+class AskedFor {
+public:
+    explicit AskedFor(const RoomRoles& roles) : roles(roles) {}
+
+    std::vector<Ref<Entity>> operator()(const ItemsInZone& goal) const
+    {
+        std::vector<Ref<Entity>> things;
+        for (const std::string& name : goal.names)
+            std::ranges::move(ShownItemsNamed(name, engine::Solid::Box(Vec3(0), Vec3(kAnyRoom))),
+                              std::back_inserter(things));
+        return things;
+    }
+    std::vector<Ref<Entity>> operator()(const ZoneCleared& goal) const
+    {
+        const engine::Bounds zone = roles.One(goal.zone).Get<engine::Collider>().WorldBounds();
+        return ShownItemsNamed(goal.name, engine::Solid::Box(zone.Center(), zone.Extents()));
+    }
+    std::vector<Ref<Entity>> operator()(const ObjectsGone& goal) const { return roles.All(goal.objects); }
+    std::vector<Ref<Entity>> operator()(const BoxesEmptied& goal) const { return Each(goal.boxes); }
+    std::vector<Ref<Entity>> operator()(const ObjectMoved& goal) const { return Each({goal.object}); }
+    std::vector<Ref<Entity>> operator()(const DeviceOn& goal) const { return Each(goal.devices); }
+    std::vector<Ref<Entity>> operator()(const DevicesOn& goal) const { return roles.All(goal.devices); }
+    std::vector<Ref<Entity>> operator()(const auto&) const { return {}; }
+
+private:
+    std::vector<Ref<Entity>> Each(const std::vector<std::string>& objects) const
+    {
+        std::vector<Ref<Entity>> things;
+        for (const std::string& object : objects)
+            things.emplace_back(roles.One(object));
+        return things;
+    }
+
+    const RoomRoles& roles;
+};
+
 } // namespace
 
 TaskCheck::TaskCheck(TaskDefinition task, const RoomRoles& roles) : task(std::move(task))
@@ -157,6 +208,13 @@ std::optional<TaskProgress> TaskCheck::Run(const RoomRoles& roles)
         return std::nullopt;
     armed = true;
     return std::visit(Measure(roles, startPosition), task.goal);
+}
+
+std::vector<Ref<Entity>> TaskCheck::ThingsAskedFor(const RoomRoles& roles) const
+{
+    if (!task.guard.empty() && !roles.One(task.guard).IsActive())
+        return {};
+    return std::visit(AskedFor(roles), task.goal);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/tasks/TaskUI.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -87,6 +88,14 @@ void TaskScript::DogCountUpdate()
 void TaskScript::JournalTask_Finished()
 {
     FinishAwaiting<JournalOpened>();
+}
+
+std::vector<Ref<Entity>> TaskScript::ThingsAskedFor() const
+{
+    std::vector<Ref<Entity>> things;
+    for (const int task : currentTasks)
+        std::ranges::move(taskDelegates[task].ThingsAskedFor(roles), std::back_inserter(things));
+    return things;
 }
 
 void TaskScript::GetCurrentTasks()

@@ -25,6 +25,7 @@ public:
     void UpdateSliders() override;
     void CheckTasks() override;
     std::string GetFinalTasksCount() const override;
+    std::vector<Ref<Entity>> ThingsAskedFor() const override;
     void UpdateProgress(PlayerProgress& progress) override;
     void LoadProgress(const PlayerProgress& progress) override;
 

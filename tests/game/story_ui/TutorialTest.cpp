@@ -5,10 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/levels/Levels.h"
+#include "game/foundation/services/AllServices.h"
+#include "game/foundation/services/ITask.h"
+#include "game/foundation/services/ITaskService.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/PlantCreatingSystem.h"
@@ -19,6 +23,7 @@
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace game {
@@ -114,9 +119,10 @@ TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
     EXPECT_EQ(tutorial.Step(), TutorialStep::MeetNeeds);
 }
 
-// The hint stands where it covers none of the plants that it speaks of: a plant set on the wardrobe top in level 2,
-// under where it starts, sends it to the foot of the screen, and there it stays off the plants' badges too.
-TEST(Tutorial, TheHintStandsOffThePlantsAndTheirBadges)
+// The hint stands where it covers none of the plants that it speaks of, nor what the open tasks ask for: a plant set on
+// the wardrobe top in level 2, under where it starts, sends it off, but not over Suvani's things on the table upstairs
+// above the panel of plants; and it stays off the plants' badges too.
+TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesAndWhatTheTasksAskFor)
 {
     RoomPlay play(engine::PointerDevice::Mouse,
                   {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
@@ -131,7 +137,14 @@ TEST(Tutorial, TheHintStandsOffThePlantsAndTheirBadges)
     const auto meets = [](const engine::Area& a, const engine::Area& b) { return !a.Within(b).IsEmpty(); };
     const engine::View view = engine::Camera::Main->GetView();
     ASSERT_TRUE(meets(atTheTop, BodyOnScreen(plant, view))) << "the plant stands under where the hint starts";
-    EXPECT_FALSE(meets(hint.Get<engine::Rect>().ScreenArea(), BodyOnScreen(plant, view)));
+    const engine::Area hintNow = hint.Get<engine::Rect>().ScreenArea();
+    EXPECT_FALSE(meets(hintNow, BodyOnScreen(plant, view)));
+    const std::vector<Ref<Entity>> asked = AllServices::Single<ITaskService>()->GetCurrentTask()->ThingsAskedFor();
+    EXPECT_EQ(
+        std::ranges::count(asked, std::string("SuvanisStuff"), [](const Ref<Entity>& thing) { return thing->name; }),
+        5);
+    for (const Ref<Entity>& thing : asked)
+        EXPECT_FALSE(meets(hintNow, BodyOnScreen(*thing, view, Vec3(0)))) << thing->name << " is covered";
     play.host.input.Press(engine::Key::I);
     play.host.Wait(0.5F);
     const auto& badge = *plant.entity().FindInChildren<SinglePlantInfoUI>();

@@ -3,6 +3,8 @@
 #include "game/foundation/EngineNames.h"
 #include "game/foundation/services/ISavedProgress.h"
 
+#include <vector>
+
 namespace game {
 
 /// A level's task script, as the rest of the game sees it.
@@ -17,6 +19,8 @@ public:
     virtual void CheckTasks() = 0;
     /// As in "3 / 8".
     virtual std::string GetFinalTasksCount() const = 0;
+    /// What the shown open tasks ask the player to handle in the room, plants aside.
+    virtual std::vector<Ref<Entity>> ThingsAskedFor() const = 0;
 };
 
 } // namespace game

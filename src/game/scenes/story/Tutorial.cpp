@@ -1,7 +1,7 @@
 #include "game/foundation/translation/LocalizedLabel.h"
-#include "game/room/plants/ClearOfPlants.h"
 #include "game/room/plants/ClearView.h"
 #include "game/scenes/story/StoryInterface.h"
+#include "game/story_ui/tutorial/ClearOfTheWork.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
 namespace game {
@@ -15,9 +15,10 @@ TutorialUI& BuildTutorial(Widget canvas)
     // It does not block the pointer, so the keys that it teaches work wherever the pointer rests.
     const Widget card = panel.AddPanel("card").Tint("mint").At(Anchor::Top, 100, -20).Row(18).Padding(26, 16);
     tutorial.background = card;
-    // Off the plants that it speaks of: at the top, or else above the panel of plants at the foot of the screen. It
-    // fades from over the thing in the hand, as the other cards do.
-    card.Add<ClearOfPlants>().places = {{Anchor::Top, {100, -20}}, {Anchor::Bottom, {0, 200}}};
+    // Off the plants and the things that it speaks of: at the top, or else above the panel of plants at the foot of the
+    // screen, or else at the left under the score. It fades from over the thing in the hand, as the other cards do.
+    card.Add<ClearOfTheWork>().places = {
+        {Anchor::Top, {100, -20}}, {Anchor::Bottom, {0, 200}}, {Anchor::TopLeft, {40, -140}}};
     card.Add<ClearView>();
     card.AddIcon("sprout", 56);
     for (int step = 0; step < kTutorialStepCount; ++step)

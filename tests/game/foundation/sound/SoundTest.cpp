@@ -18,6 +18,7 @@ struct IdleTasks : engine::Object, ITask {
     void UpdateSliders() override {}
     void CheckTasks() override {}
     std::string GetFinalTasksCount() const override { return {}; }
+    std::vector<Ref<Entity>> ThingsAskedFor() const override { return {}; }
 };
 
 struct SoundTest : testing::Test {

@@ -1,8 +1,12 @@
-#include "game/room/plants/ClearOfPlants.h"
+#include "game/story_ui/tutorial/ClearOfTheWork.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
+#include "game/foundation/services/AllServices.h"
+#include "game/foundation/services/ITask.h"
+#include "game/foundation/services/ITaskService.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
@@ -17,7 +21,8 @@ namespace {
 /// Seconds between looks at what the card covers: it need not follow a moving view frame by frame, and it should not
 /// hop about while the view moves.
 constexpr float kLookEvery = 0.25F;
-/// Pixels of plants that another place must leave clear beyond what this one does before the card goes there.
+/// Pixels of plants and things that another place must leave clear beyond what this one does before the card goes
+/// there.
 constexpr float kClearlyLess = 150;
 
 float SizeOf(const engine::Area& area)
@@ -27,13 +32,13 @@ float SizeOf(const engine::Area& area)
 
 } // namespace
 
-void ClearOfPlants::OnStart()
+void ClearOfTheWork::OnStart()
 {
     if (!places.empty())
         StandAt(0);
 }
 
-void ClearOfPlants::OnLateUpdate()
+void ClearOfTheWork::OnLateUpdate()
 {
     sinceLooked += engine::Time::Delta();
     if (sinceLooked < kLookEvery || places.size() < 2 || !entity().IsActive() || !engine::Camera::Main ||
@@ -58,7 +63,7 @@ void ClearOfPlants::OnLateUpdate()
     StandAt(best);
 }
 
-float ClearOfPlants::Covered() const
+float ClearOfTheWork::Covered() const
 {
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area card = entity().Get<engine::Rect>().ScreenArea();
@@ -71,10 +76,14 @@ float ClearOfPlants::Covered() const
         if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
             covered += SizeOf(card.Within(badge->OnScreen(view)));
     }
+    if (const Ref<ITask> tasks = AllServices::Single<ITaskService>()->GetCurrentTask())
+        for (const Ref<Entity>& thing : tasks->ThingsAskedFor())
+            if (thing && thing->IsActive())
+                covered += SizeOf(card.Within(BodyOnScreen(*thing, view, Vec3(0))));
     return covered;
 }
 
-void ClearOfPlants::StandAt(std::size_t place)
+void ClearOfTheWork::StandAt(std::size_t place)
 {
     standing = place;
     engine::Widget(entity()).At(places[place].anchor, places[place].offset.x, places[place].offset.y);

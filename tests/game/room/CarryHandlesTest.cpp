@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
@@ -20,9 +21,11 @@
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "support/SimulatedPointer.h"
+#include <fstream>
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace game {
@@ -45,6 +48,8 @@ struct RealCase {
     bool clearOfWallPictures = false;
     /// Nor the other plants and their badges, where the handles can lie over furniture instead.
     bool clearOfPlants = false;
+    /// Plants waiting on the panel meanwhile, as in a room being furnished: the tray takes the bottom of the screen.
+    int onThePanel = 3;
 };
 
 /// Sets a thing down at the first place near `around`, spiralling out, where it may stand.
@@ -74,6 +79,33 @@ void UnpackLamp(RoomPlay& play, const std::string& model)
                 return;
         }
     FAIL() << "no box holds " << model;
+}
+
+/// Where the first room's plants waited for a new player, each taken from the panel and set down where it waited.
+struct Placed {
+    PlantName kind;
+    Vec3 at;
+};
+constexpr Placed kSpiderPlant{PlantName::SpiderPlant, {-2.73F, 1.4F, -1.31F}};
+constexpr Placed kPilea{PlantName::Pilea, {-2.35F, 0, -5.05F}};
+constexpr Placed kPothos{PlantName::Pothos, {-4.23F, 0, -1.74F}};
+
+/// Furnishes the first room with those plants, then takes the next one from the panel, as a new player does, and
+/// leaves it waiting.
+void TakeNextOfTheFirstRoom(RoomPlay& play, std::initializer_list<Placed> placed, PlantName next)
+{
+    for (const Placed& plant : placed) {
+        play.PlacePlant(plant.at, Assets::PlantOf(plant.kind));
+        play.host.Wait(0.5F);
+    }
+    auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
+    const ObjectSO& plant = Assets::PlantOf(next);
+    panel.SpawnButton(plant, plant.variantsList.front().GUID);
+    play.host.Wait(0.5F);
+    const PlantButtonUI& button = *panel.Buttons().back();
+    ASSERT_EQ(&button.GetObjectSO(), &plant);
+    play.player.pointer.ClickAt(support::SimulatedPointer::VisiblePoint(button.entity()).value());
+    play.host.Wait(1);
 }
 
 const RealCase kCases[] = {
@@ -171,6 +203,13 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.PickUp(lamp));
      },
      0.3F, 100, nullptr, false, true},
+    // The first room's plants, each set down where it waited: the handles of the one that waits next lie close round
+    // it, never in a column that hangs far below it.
+    {"TheFourthPlantOfTheFirstRoomWaitingCloseRoundIt", "Level_0_New",
+     [](RoomPlay& play) {
+         TakeNextOfTheFirstRoom(play, {kSpiderPlant, kPilea, kPothos}, PlantName::Snake_plant);
+     },
+     0.3F, 100, nullptr, false, false, 0},
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();
@@ -195,10 +234,9 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = GetParam().scene, .drawing = support::Drawing::On});
     engine::Screen::Get().Resize({1366, 768});
-    // Plants waiting on the panel, as in a room being furnished: the tray takes the bottom of the screen.
     auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
     const ObjectSO& waiting = Assets::PlantOf(PlantName::Fern);
-    for (int plant = 0; plant < 3; ++plant)
+    for (int plant = 0; plant < GetParam().onThePanel; ++plant)
         panel.SpawnButton(waiting, waiting.variantsList.front().GUID);
     play.host.Wait(1);
     GetParam().take(play);

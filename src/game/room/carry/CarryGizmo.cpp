@@ -64,6 +64,10 @@ constexpr int kFacings = 24;
 constexpr float kSpreads[] = {40, 55, 70, 90};
 /// The arcs come after the handles' places below or above the thing, which players know.
 constexpr float kArcRank = 20;
+/// The most handles that hang in a column beside a thing shorter than the column, and how much less a longer one is
+/// liked: two discs' worth of covering.
+constexpr std::size_t kShortColumn = 3;
+constexpr float kLongColumnRank = 100;
 /// Units from the thing's edge to the middle of a handle as near it as a handle may be.
 constexpr float kNearest = kClearance + kRadius;
 
@@ -189,7 +193,8 @@ std::optional<RingSides> RingOn(int sides, const Shown* move, const Shown* rotat
 
 /// Round the thing, each handle as near it as it may stand, the columns clear of the handles below and above: this
 /// keeps them closest round a small thing. The columns are centred on the thing's middle, or hang from it, over what
-/// lies before the thing rather than behind it.
+/// lies before the thing rather than behind it. A column of more than three that hangs on far below the thing lays its
+/// last handles out on the room, where players take them for another's: it is liked less than the ways round it.
 Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides, bool hanging)
 {
     Way way{id, thing.Center(), {}, 0};
@@ -201,11 +206,13 @@ Way Ring(int id, const engine::Area& thing, float unit, const RingSides& sides, 
             middle = std::max(middle, shown->HalfWidth());
         }
     const float inner = std::max(half.x + kClearance, middle + kSpacing);
-    for (const auto& [column, side] : {std::pair(&sides.right, 1.0F), {&sides.left, -1.0F}})
+    for (const auto& [column, side] : {std::pair(&sides.right, 1.0F), {&sides.left, -1.0F}}) {
+        if (hanging && column->size() > kShortColumn && float(column->size() - 1) * kStep > 2 * half.y)
+            way.rank = kLongColumnRank;
+        const float top = hanging ? ColumnTop(1) : ColumnTop(column->size());
         for (std::size_t i = 0; i < column->size(); ++i)
-            way.spots.emplace_back((*column)[i],
-                                   Vec2(side * (inner + WidestOf(*column)),
-                                        (hanging ? ColumnTop(1) : ColumnTop(column->size())) - float(i) * kStep));
+            way.spots.emplace_back((*column)[i], Vec2(side * (inner + WidestOf(*column)), top - float(i) * kStep));
+    }
     return way;
 }
 

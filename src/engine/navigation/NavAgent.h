@@ -11,7 +11,8 @@ namespace engine {
 class NavSurvey;
 
 /// Walks its entity, forward axis first, over the mesh of the NavSurvey on the same entity. Disabled, it stands still
-/// and keeps its destination.
+/// and keeps its destination. Something new in its way that the mesh has not yet taken in, such as a pot just set down,
+/// it does not walk into: it waits before it for the mesh that leads round it, and gives up the way if none comes.
 class NavAgent final : public Component {
 public:
     /// It goes as near as it can, finds a new way whenever the mesh changes, and waits while there is no mesh yet.
@@ -35,6 +36,8 @@ private:
 
     void FindPath();
     bool IsCloseEnough() const;
+    /// Whether a step to `next` would take it into something that it does not stand in already.
+    bool WouldWalkInto(Vec3 next) const;
     /// Returns the angle that is still to turn.
     float TurnToward(Vec3 point);
 
@@ -42,6 +45,8 @@ private:
     std::optional<Vec3> destination;
     std::optional<Vec3> lookTarget;
     float closeEnough = 0;
+    bool hopping = false;
+    float waited = 0;       ///< Seconds it has stood before something in its way.
     std::vector<Vec3> path; ///< The next corner is the last.
 };
 

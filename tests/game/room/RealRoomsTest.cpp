@@ -215,6 +215,30 @@ TEST_P(RoomCans, OnlyCansOnTheShownFloorShowTheirArrowsEachNamedForItsCanAndAPre
     }
 }
 
+struct StillBodies : testing::TestWithParam<std::string>, RoomPlay {
+    StillBodies() : RoomPlay(PointerDevice::Mouse, {.scene = GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Carry, StillBodies, testing::ValuesIn(support::AllRooms()));
+
+// What sways, swings or drifts in a room, as balloons or a bird on its perch, moves only its look: what things stand on
+// or are kept out by keeps still, or a place shown as free would be refused a moment later.
+TEST_P(StillBodies, NothingThatHoldsOrKeepsOutThingsMovesByItself)
+{
+    host.Wait(1);
+    std::map<const engine::Collider*, engine::Bounds> before;
+    for (const engine::Collider* body : host.Root().FindAllInChildren<engine::Collider>())
+        if ((body->entity().layer == Layers::kSurface || body->entity().layer == Layers::kBlock) &&
+            !body->entity().FindInParents<Carriable>())
+            before[body] = body->WorldBounds();
+    host.Wait(2);
+    for (const auto& [body, was] : before) {
+        const engine::Bounds now = body->WorldBounds();
+        EXPECT_LT(glm::distance(now.min, was.min) + glm::distance(now.max, was.max), 1e-4F)
+            << body->entity().Parent()->name << "/" << body->entity().name;
+    }
+}
+
 } // namespace
 
 } // namespace game

@@ -56,7 +56,9 @@ void AddArchitecture(Entity& parent, const Json& floor, Vec3 origin)
         for (const Spot& spot : ReadSpots(entry, origin)) {
             Entity& furniture =
                 AddFurniture(entry.Has("moves") ? parent : fixed, {model.name, model, spot.position, spot.yaw});
-            AddMotion(furniture, entry, glm::length(spot.position));
+            // Only its look moves: its bodies keep still where it stands at rest, or what may be set down beside it,
+            // as under swaying balloons, would change from one frame to the next.
+            AddMotion(LookOf(furniture), entry, glm::length(spot.position));
         }
     }
 }

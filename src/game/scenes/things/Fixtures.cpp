@@ -57,6 +57,7 @@ Entity& AddFurniture(Entity& parent, const Thing& thing)
 Entity& AddShell(Entity& parent, const Thing& thing)
 {
     Entity& root = AddRoot(parent, thing, Layers::kDefault);
+    // Its look is its first child.
     SpawnModel(root, thing.model);
     const std::vector<Solid> surfaces = VolumesOf(thing.model, "surface");
     for (const Solid& surface : surfaces)
@@ -66,6 +67,11 @@ Entity& AddShell(Entity& parent, const Thing& thing)
     for (const Solid& body : VolumesOf(thing.model, "body"))
         AddVolume(root, "Block", Layers::kBlock, BelowSurfaces(body, surfaces));
     return root;
+}
+
+Entity& LookOf(const Entity& shell)
+{
+    return shell.Child(0);
 }
 
 Entity& AddSurface(Entity& parent, const Bounds& box)

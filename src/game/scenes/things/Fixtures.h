@@ -14,6 +14,8 @@ Entity& AddFurniture(Entity& parent, const Thing& thing);
 /// The same for the room's own floors and walls, which have no outline of their own: a refusal outlines the box of
 /// the part in its way.
 Entity& AddShell(Entity& parent, const Thing& thing);
+/// The drawing of a piece made by AddShell or AddFurniture, without its volumes.
+Entity& LookOf(const Entity& shell);
 /// Unseen: things stand on its top. A floor needs one.
 Entity& AddSurface(Entity& parent, const engine::Bounds& box);
 /// Unseen: nothing is set down in it. A wall needs one.

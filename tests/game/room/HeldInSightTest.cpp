@@ -259,6 +259,14 @@ const Aimed kAimed[] = {
     // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.
     Dragged("ATeaTinAimedAtTheShelfJustBehindItsFrontEdgeLiesWithinIt", "Level_5_New", "BoxForKitchen",
             Vec3(-3, -5.84F, 12.2F)),
+    // The trolley's rail is seen through: aimed at the front of its top, just behind the rail or at the rail itself,
+    // a bottle stands on the top, never on the floor before the trolley.
+    Dragged("ABottleAimedAtTheFrontOfTheTrolleysTopStandsOnIt", "Level_4_New", "Bottle", Vec3(-3.6F, 2.68F, 3.45F)),
+    Dragged("ABottleAimedAtTheTrolleysFrontRailStandsOnItsTop", "Level_4_New", "Bottle", Vec3(-3.6F, 3.1F, 3.13F)),
+    Dragged("ABottleAimedAtTheTrolleysTopUnderItsRailStandsBehindIt", "Level_4_New", "Bottle",
+            Vec3(-3.6F, 2.68F, 3.2F)),
+    Dragged("ABottleAimedAtTheTrolleysTopJustBehindItsRailStandsClearOfIt", "Level_4_New", "Bottle",
+            Vec3(-3.6F, 2.68F, 3.3F)),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,

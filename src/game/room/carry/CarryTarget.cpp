@@ -166,6 +166,27 @@ std::optional<engine::Hit> GroundUnder(Vec3 point, const Entity& carried)
     return std::nullopt;
 }
 
+/// Whether a block of a piece is a rail raised clear over the top, one of the piece's own, as round a trolley's top: a
+/// bar too thin to hide what stands on the top behind it.
+bool IsRailOver(const engine::Collider& block, const engine::Collider& top)
+{
+    constexpr float kClear = 0.1F;
+    constexpr float kThin = 0.3F;
+    const engine::Bounds rail = block.WorldBounds();
+    return block.entity().layer == Layers::kBlock && top.entity().layer == Layers::kSurface && OfOnePiece(block, top) &&
+           IsPiece(block) && std::min(rail.Size().x, rail.Size().z) <= kThin &&
+           top.WorldBounds().max.y < rail.min.y - kClear &&
+           Footprint::OfBox(top.WorldShape()).DistanceTo({rail.Center().x, rail.Center().z}) <= 0;
+}
+
+/// Whether a block is a rail over any top of its piece, which is seen through to that top.
+bool RailOverATop(const engine::Collider& block)
+{
+    const Entity* piece = PieceOf(block);
+    return piece && std::ranges::any_of(piece->FindAllInChildren<engine::Collider>(),
+                                        [&](const engine::Collider* top) { return IsRailOver(block, *top); });
+}
+
 /// Where a thing aimed at the side of a piece of furniture in the upper half of its body, or just under a board of it,
 /// or under the lip of a top that juts out over it, stands: on that top, as a person pointing at a cupboard, a table
 /// or a mantel means, and as the top is nearer the pointer on the screen than the floor before it. Under the table,
@@ -385,6 +406,31 @@ float WayOut(const engine::Solid& box, Vec3 point, Vec3 way, float reach)
             out = std::min(out, (side - from[axis]) / along[axis]);
         }
     return out;
+}
+
+/// A thing on a top that would stand in a rail raised over it, as round a trolley's, stands clear of the rail on the
+/// top's side of it, along the player's line of sight: aimed at the rail, or through it, it is meant for the top.
+Vec3 ClearOfRails(Vec3 foot, const Ray& ray, const engine::Collider& surface, const Entity& carried)
+{
+    constexpr float kGap = 0.05F;
+    const Vec2 flat{ray.direction.x, ray.direction.z};
+    const Entity* piece = PieceOf(surface);
+    if (glm::length(flat) == 0 || !piece || !piece->Find<engine::Outline>())
+        return foot;
+    const Vec3 away = Vec3(flat.x, 0, flat.y) / glm::length(flat);
+    const float reach = Reach(carried) + kGap;
+    for (const engine::Collider* rail : piece->FindAllInChildren<engine::Collider>()) {
+        if (!IsRailOver(*rail, surface) || rail->WorldBounds().min.y > foot.y + HeightOf(carried))
+            continue;
+        const engine::Solid box = rail->WorldShape();
+        const Vec3 local = glm::abs(glm::inverse(box.rotation) * (foot - box.center));
+        if (local.x >= box.halfExtents.x + reach || local.z >= box.halfExtents.z + reach)
+            continue;
+        const Vec3 inward = glm::dot(surface.WorldBounds().Center() - box.center, away) >= 0 ? away : -away;
+        if (const float out = WayOut(box, {foot.x, box.center.y, foot.z}, inward, reach); std::isfinite(out) && out > 0)
+            foot += inward * out;
+    }
+    return foot;
 }
 
 /// The body that the middle of the thing's pot or base is inside; not one of the piece whose top or board holds it,
@@ -697,7 +743,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             if (const auto over = OverTheFarEdge(ray, hit, carried))
                 return CarryTarget{by || piece ? InSight(*over, ray, carried) : *over};
             // Where it may stand as aimed it stands there; only a refusal it could not be seen to deserve moves it.
-            const Vec3 onTop = OnTheTop(OnTop(hit, carried), ray, *hit.collider, carried);
+            const Vec3 aimed = ClearOfRails(OnTop(hit, carried), ray, *hit.collider, carried);
+            const Vec3 onTop = OnTheTop(aimed, ray, *hit.collider, carried);
             // Leaves that would grow through a top over the place are what is seen there.
             const Vec3 foot = carried.Find<Plant>() ? OutFromUnder(onTop, ray, carried, hit.collider) : onTop;
             // Where the pointer is on the surface itself, the thing's foot is in view.
@@ -711,6 +758,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
+        if (other.layer == Layers::kBlock && RailOverATop(*hit.collider))
+            continue;
         // A wall, a piece of furniture or another thing met beyond a thing's side is seen through it: the ray has left
         // the thing.
         const bool block = other.layer == Layers::kBlock && !hangsThere(hit) && !side;

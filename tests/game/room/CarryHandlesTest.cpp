@@ -10,9 +10,12 @@
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/Tags.h"
 #include "game/room/boxes/BoxOnLevel.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/IMovable.h"
+#include "game/room/carry/TrashCanUI.h"
 #include "game/room/decoration/StaticBatch.h"
 #include "game/room/decoration/WallDecoration.h"
 #include "game/room/devices/Humidifyer.h"
@@ -350,6 +353,46 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
     // A sliver of a shadow or a neighbour's edge may be under a name.
     EXPECT_LE(covered / area, GetParam().mostHidden)
         << covered << " of " << area << " pixels under the handles show things";
+}
+
+// A bin's arrow is a handle of its own, which throws the trash in: the carried trash's handles lie off it on every
+// side of the bin, so that no press on a Set down lands on the arrow instead.
+TEST(TrashHandles, KeepOffTheBinsArrowOnEverySideOfTheBin)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New", .drawing = support::Drawing::On});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(2);
+    const TrashCanUI& can = *play.host.Root().FindInChildren<TrashCanUI>();
+    const Vec3 bin = can.entity().Position();
+    // The piece of trash nearest the bin that a press takes.
+    std::vector<Entity*> pieces;
+    for (IMovable* thing : play.host.Root().FindAllInChildren<IMovable>())
+        if (thing->entity().tag == Tags::kTrash)
+            pieces.push_back(&thing->entity());
+    std::ranges::sort(pieces, {}, [&](const Entity* piece) { return glm::distance(piece->Position(), bin); });
+    const auto taken = std::ranges::find_if(pieces, [&](Entity* piece) { return play.player.PickUp(*piece); });
+    ASSERT_NE(taken, pieces.end()) << "no trash to take";
+    Entity& trash = **taken;
+    for (const Vec3& side : {Vec3(2.2F, 0, 0), Vec3(-2.2F, 0, 0), Vec3(0, 0, 2.2F), Vec3(0, 0, -2.2F)}) {
+        if (!RoomPlay::Hand().isMoving) {
+            ASSERT_TRUE(play.player.PickUp(trash));
+        }
+        SetDownNear(play, bin + side);
+        if (HasFatalFailure())
+            return;
+        play.host.Wait(0.5F);
+        ASSERT_TRUE(play.player.PickUp(trash));
+        play.host.Wait(0.5F);
+        const std::optional<engine::Area> arrow = can.ArrowReach(engine::Camera::Main->GetView());
+        ASSERT_TRUE(arrow) << "no arrow over the bin while trash is carried";
+        const std::vector<engine::Area> handles = HandlesOnScreen(*RoomPlay::Hand().control);
+        ASSERT_FALSE(handles.empty());
+        for (const engine::Area& part : handles)
+            EXPECT_TRUE(part.Within(*arrow).IsEmpty())
+                << "a handle on the bin's arrow, the trash set down at " << side.x << ", " << side.z << " from the bin";
+        ASSERT_TRUE(play.player.SetDown());
+        play.host.Wait(0.5F);
+    }
 }
 
 /// A floor lamp with two lights, picked up on or off, and the switches pressed one after another where they are seen.

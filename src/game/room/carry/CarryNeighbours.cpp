@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Layers.h"
+#include "game/room/carry/TrashCanUI.h"
 #include "game/room/decoration/WallDecoration.h"
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
@@ -30,6 +32,8 @@ constexpr float kRoomReach = 30;
 constexpr float kPlantWeight = 4;
 /// The same for a picture on a wall, which is there to be looked at.
 constexpr float kPictureWeight = 2;
+/// The same for a bin's arrow, a handle of its own: one laid over it would take the press that the other was meant for.
+constexpr float kBinArrowWeight = 40;
 /// What stands in a room and may be covered by the handles: things, plants and their leaves, and the furniture, not
 /// the pets that walk by.
 constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
@@ -131,6 +135,9 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             if (near(reach))
                 others.push_back({reach, nullptr, kPlantWeight});
         }
+    for (const TrashCanUI* can : engine::Scene::Get().Root().FindAllInChildren<TrashCanUI>())
+        if (const std::optional<engine::Area> arrow = can->ArrowReach(view); arrow && near(*arrow))
+            others.push_back({*arrow, nullptr, kBinArrowWeight});
     return others;
 }
 

@@ -11,6 +11,8 @@
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/floors/SwitchFloorButton.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -95,6 +97,28 @@ bool TrashCanUI::IsArrowAt(Vec2 screenPoint) const
         if (&part->entity() != arrow.Get() && part->ScreenArea().Contains(screenPoint))
             return true;
     return false;
+}
+
+std::optional<engine::Area> TrashCanUI::ArrowReach(const engine::View& view) const
+{
+    if (!arrow->IsActive())
+        return std::nullopt;
+    engine::Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (engine::Rect* part : arrow->FindAllInChildren<engine::Rect>())
+        if (&part->entity() != arrow.Get()) {
+            const engine::Area area = part->ScreenArea();
+            seen = {glm::min(seen.min, area.min), glm::max(seen.max, area.max)};
+        }
+    // From where it is now to the foot and the top of its bob.
+    const Vec3 now = arrow->Position();
+    const Vec3 rest = now - engine::kUp * (arrow->LocalPosition().y - yPosition);
+    const Vec2 here(view.ToScreen(now));
+    engine::Area reach = seen;
+    for (const Vec3& end : {rest, rest + engine::kUp * kBobHeight}) {
+        const Vec2 by = Vec2(view.ToScreen(end)) - here;
+        reach = {glm::min(reach.min, seen.min + by), glm::max(reach.max, seen.max + by)};
+    }
+    return reach;
 }
 
 } // namespace game

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
+
+#include <optional>
+
+namespace engine {
+struct View;
+} // namespace engine
 
 namespace game {
 
@@ -20,6 +27,8 @@ public:
     void ResetTrigger();
     /// The arrow, or its name, is shown there on the screen.
     bool IsArrowAt(Vec2 screenPoint) const;
+    /// Where the arrow and its name are seen at any height of their bob, while they are shown.
+    std::optional<engine::Area> ArrowReach(const engine::View& view) const;
     bool IsOnShownFloor() const;
 
     /// The can that a press at the point lands on, on the arrow over it or on its body seen past the carried thing.

@@ -208,6 +208,18 @@ Aimed Dragged(const char* name, const char* scene, std::variant<PlantName, const
     return aimed;
 }
 
+/// The first thing out of the level 4 office's box, a folder, taken from it and aimed over a point of the room: held on
+/// the top there and accepted.
+Aimed FromTheOfficeBox(const char* name, Vec3 over)
+{
+    return {.name = name,
+            .scene = "Level_4_New",
+            .onTop = true,
+            .accepted = true,
+            .over = over,
+            .box = Vec2(-3.4F, -11.8F)};
+}
+
 const Aimed kAimed[] = {
     {"AVioletAtTheSinkPedestalIsHeldBeforeIt", "Level_3_New", "washbasin", 0.3F, nullptr, PlantName::African_Violet,
      false, true},
@@ -271,18 +283,8 @@ const Aimed kAimed[] = {
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,
     // not half over it, as when aimed at the desk's front just under it.
-    {.name = "AFolderAimedAtTheWritingDesksFrontEdgeLiesWithinIt",
-     .scene = "Level_4_New",
-     .onTop = true,
-     .accepted = true,
-     .over = Vec3(2, 2.44F, -6.92F),
-     .box = Vec2(-3.4F, -11.8F)},
-    {.name = "AFolderAimedJustUnderTheWritingDesksTopLiesWithinItsFrontEdge",
-     .scene = "Level_4_New",
-     .onTop = true,
-     .accepted = true,
-     .over = Vec3(2, 2.2F, -6.9F),
-     .box = Vec2(-3.4F, -11.8F)},
+    FromTheOfficeBox("AFolderAimedAtTheWritingDesksFrontEdgeLiesWithinIt", Vec3(2, 2.44F, -6.92F)),
+    FromTheOfficeBox("AFolderAimedJustUnderTheWritingDesksTopLiesWithinItsFrontEdge", Vec3(2, 2.2F, -6.9F)),
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {

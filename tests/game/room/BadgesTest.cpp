@@ -415,9 +415,23 @@ const std::vector<std::pair<PlantName, Vec2>> kBehindTheYucca{{PlantName::Yucca,
                                                               {PlantName::African_Violet, {2.4F, -8.8F}},
                                                               {PlantName::Coleus, {4.2F, -8.4F}}};
 
+/// Level 3's seven round the door mat, as a player left them.
+const std::vector<InfoForPlantConstructor> kRoundTheDoorMat{
+    Saved(PlantName::Bamboo, {-10.5F, 0, 10}, 0, 4),  Saved(PlantName::Aglaonema, {-12.3F, 0, 9.4F}, 2, 0),
+    Saved(PlantName::Fern, {-11.1F, 0, 8.2F}, 0, 5),  Saved(PlantName::African_Violet, {-9.9F, 0, 8.2F}, 0, 7),
+    Saved(PlantName::Coleus, {-8.1F, 0, 8.2F}, 0, 7), Saved(PlantName::Aglaonema, {-9.3F, 0, 9.4F}, 3, 1),
+    Saved(PlantName::Bamboo, {-12.3F, 0, 8.2F}, 1, 4)};
+
 const Crowd kCrowds[] = {
     {"FourPlantsByTheBlindSill", "Level_1_New", kByTheBlindSill, 2},
     {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca, 4},
+    // Side by side on the roof, the nearer's badge over the farther's leaves.
+    {.name = "ARoseBeforeAYuccaOnTheRoof",
+     .scene = "Level_6_New",
+     .plants = {},
+     .withWishes = 2,
+     .fieldOfView = 32,
+     .saved = {Saved(PlantName::Yucca, {13, 7.56F, 9.5F}, 0, 0), Saved(PlantName::Rose, {11.8F, 7.56F, 8.6F}, 0, 0)}},
     {"APhilodendronBeforeABegoniaByTheFlowerStand",
      "Level_6_New",
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
@@ -430,11 +444,7 @@ const Crowd kCrowds[] = {
      .withWishes = 1,
      .fieldOfView = 28,
      .tight = true,
-     .saved = {Saved(PlantName::Bamboo, {-10.5F, 0, 10}, 0, 4), Saved(PlantName::Aglaonema, {-12.3F, 0, 9.4F}, 2, 0),
-               Saved(PlantName::Fern, {-11.1F, 0, 8.2F}, 0, 5),
-               Saved(PlantName::African_Violet, {-9.9F, 0, 8.2F}, 0, 7),
-               Saved(PlantName::Coleus, {-8.1F, 0, 8.2F}, 0, 7), Saved(PlantName::Aglaonema, {-9.3F, 0, 9.4F}, 3, 1),
-               Saved(PlantName::Bamboo, {-12.3F, 0, 8.2F}, 1, 4)}},
+     .saved = kRoundTheDoorMat},
 };
 
 struct CrowdedBadges : testing::TestWithParam<Crowd> {};
@@ -497,11 +507,11 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         const engine::Image uncovered = play.host.Screenshot();
         for (const SinglePlantInfoUI* other : nearer)
             other->icons->SetActive(true);
-        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str(),
-                          crowd.tight ? 1.0F / 3 : 0.03F);
+        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str(), 0.03F);
         withWishes += SinglePlantInfoUI::ShowsWishes(badge->GetForm());
-        if (!SinglePlantInfoUI::ShowsWishes(badge->GetForm()) && !crowd.tight) {
-            EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s folded badge is drawn in full";
+        // Over the room and the plants, as a nearer one is over it: only a carried lamp shows through.
+        if (!crowd.lamp) {
+            EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s badge is drawn in full";
         }
         // Carrying a lamp is to show what it gives each plant.
         if (crowd.lamp) {

@@ -58,15 +58,13 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
     return SizeOf(badge.Within(plant)) > SizeOf(plant) * share;
 }
 
-/// A nearer badge that would cover so much of a farther plant costs the player some of that plant; one that still
-/// covers a little of it pales over it.
+/// A nearer badge that would cover so much of a farther plant costs the player some of that plant.
 constexpr float kFoldOver = 1.0F / 3;
-constexpr float kPaleOver = 1.0F / 8;
 
 /// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
 /// looks a little less settled; a folded one has lost two of its wishes, and one folded to its score alone, all three.
-/// So a badge folds only where every whole form would hide another's score or wishes: farther plants show through a
-/// whole badge that pales over them, but a wish folded away is not read at all.
+/// So a badge folds only where every whole form would hide another's score or wishes: a farther plant is still known by
+/// what shows of it round a whole badge, but a wish folded away is not read at all.
 constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
 constexpr float kFormCost[] = {0, 1, 38, 38.5F, 45, 2, 38.5F};
 static_assert(std::size(kFormCost) == kStillForms.size());
@@ -478,25 +476,13 @@ void BadgeCrowd::OnLateUpdate()
         for (const Shown& mine : still)
             weighedForms.push_back(mine.way);
     }
-    // Where a nearer one still covers some of its wishes it pales, so that they show through; so does a nearer one
-    // over some of a farther plant, or its score, and one over a carried lamp or humidifier, whose light or air the
-    // badges are there to show. A folded one is small, and it keeps its full strength over a farther plant, to be read
-    // as its own plant's. One that would still lie over the plant in the hand gives way to it, score and all.
-    // Yet one whose score lies on a farther score stays in full, covering that one: two scores read through each other
-    // are neither of them read, and the nearer is.
+    // Badges are drawn over the room and its plants in full, the nearer over the farther, as labels over a picture:
+    // a leaf seen through a badge hides what it says. Only one over a carried thing pales, as that thing is what the
+    // player is looking at, unless its score lies on a farther score: two scores read through each other are neither
+    // of them read, and the nearer is.
     const auto pales = [&](const Shown& mine) {
-        const Form as = kStillForms[mine.way];
-        const auto farther = [&](const Shown& other) { return other.depth > mine.depth; };
-        if (std::ranges::any_of(still, [&](const Shown& other) {
-                return farther(other) && Meet(mine.Taken().score, other.Taken().score);
-            }))
-            return false;
-        return onTheCarried(mine.Taken().tag) || std::ranges::any_of(still, [&](const Shown& other) {
-                   if (other.depth < mine.depth)
-                       return other.Taken().Over(mine.Taken().wishes);
-                   return farther(other) &&
-                          ((SinglePlantInfoUI::ShowsWishes(as) && Covers(mine.Taken().tag, other.body, kPaleOver)) ||
-                           mine.Taken().Over(other.Taken().score));
+        return onTheCarried(mine.Taken().tag) && std::ranges::none_of(still, [&](const Shown& other) {
+                   return other.depth > mine.depth && Meet(mine.Taken().score, other.Taken().score);
                });
     };
     const auto givesWay = [&](const Shown& mine) {

@@ -64,9 +64,10 @@ void Furnish(const RoomFrame& frame, float height)
     AddHumidifier(map, At("Humidifier", "humidifier", Vec3(8, 0, 0) + up), false);
     AddWaterBucket(map, At("Bucket", "water_bucket", Vec3(-10, 0, 8) + up));
     auto& box = AddBox(map, At("Box", "packing_box", Vec3(-8, 0, -7) + up)).Get<BoxOnLevel>();
-    for (const char* name : {"Book0", "Book1", "Book2"})
-        box.itemsInBox.emplace_back(
-            AddItem(map, At(name, "book", box.entity().Position() + kUp * float(box.itemsInBox.size() + 1))));
+    for (const char* name : {"Book0", "Book1", "Book2"}) {
+        const Thing book = At(name, "book", box.entity().Position() + kUp * float(box.itemsInBox.size() + 1));
+        PackInBox(box, AddItem(map, book), book.model);
+    }
 }
 
 IMovable* MakeCreativeItem(Entity& parent, const std::string& guid)

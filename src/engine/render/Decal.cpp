@@ -16,6 +16,7 @@ void Decal::AddTo(DrawList& list) const
         return;
     DrawList::Patch& patch =
         list.patches.emplace_back(matrix, color.WithAlpha(color.a * Clamp01(fadeFactor)), shape == Shape::Disc);
+    patch.striped = striped;
     patch.screenCount = std::min(int(screens.size()), DrawList::Patch::kMostScreens);
     for (int screen = 0; screen < patch.screenCount; ++screen)
         for (int row = 0; row < 3; ++row)

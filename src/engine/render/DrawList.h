@@ -47,6 +47,7 @@ struct DrawList {
         Mat4 matrix{1}; ///< From the cube between -1 and 1 to the world.
         Color color;
         bool round = true;
+        bool striped = false;
         /// Boxes that it does not reach past, seen from its centre: the first three rows of each one's matrix from the
         /// world to the cube between -1 and 1.
         std::array<Vec4, 3 * kMostScreens> screens{};

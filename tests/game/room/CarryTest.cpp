@@ -1185,6 +1185,43 @@ TEST_F(Carry, ABoxOpensOnceHandsOverItsItemsInOrderAndGoes)
     EXPECT_TRUE(IsAt(Named("Book2"), {4, 0, 0}));
 }
 
+TEST_F(Carry, AnOpenBoxShowsTheNextItemInItWithItsTopOutUntilItIsEmpty)
+{
+    const auto looks = []() -> const std::vector<Ref<Entity>>& { return Named("Box").Get<BoxOnLevel>().looksInBox; };
+    const auto shown = [&looks] {
+        std::vector<int> active;
+        for (int index = 0; index < static_cast<int>(looks().size()); ++index)
+            if (looks()[index]->IsActive())
+                active.push_back(index);
+        return active;
+    };
+    EXPECT_EQ(shown(), std::vector<int>{}) << "a closed box shows nothing of what it holds";
+    player.Click(Named("Box"));
+    host.Wait(0.5F);
+    ASSERT_EQ(shown(), std::vector<int>{0});
+
+    const engine::Bounds walls = Named("Box").Get<engine::Collider>().WorldBounds();
+    engine::Bounds look;
+    for (const engine::MeshRenderer* drawn : looks()[0]->FindAllInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds mesh = drawn->mesh->GetBounds();
+        look.Enclose(drawn->entity().ToWorld(mesh.min));
+        look.Enclose(drawn->entity().ToWorld(mesh.max));
+    }
+    EXPECT_GT(look.max.y, walls.max.y - 0.1F) << "its top is out of the box";
+    EXPECT_GT(look.min.y, walls.min.y);
+    EXPECT_TRUE(walls.Contains(Vec3(look.min.x, walls.Center().y, look.min.z)) &&
+                walls.Contains(Vec3(look.max.x, walls.Center().y, look.max.z)))
+        << "it stands within the walls";
+
+    ASSERT_TRUE(player.TakeFrom(Named("Box")) && player.CarryTo({0, 0, 0}) && player.SetDown());
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    host.QuitAndRestart();
+    EXPECT_EQ(shown(), std::vector<int>{1}) << "a reloaded box shows the same";
+    for (int book = 1; book < 3; ++book)
+        ASSERT_TRUE(player.TakeFrom(Named("Box")) && player.CarryTo({book * 2, 0, 0}) && player.SetDown());
+    EXPECT_EQ(shown(), std::vector<int>{}) << "an empty box shows nothing";
+}
+
 TEST_F(Carry, ASaveDuringACarryLosesNothing)
 {
     const Vec3 start = Named("Vase").Position();

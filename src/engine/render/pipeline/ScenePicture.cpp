@@ -386,6 +386,7 @@ void ScenePicture::DrawPatches(const Damage& damage)
         program.Set("uColor", patch.color);
         program.Set("uShape", Vec3(glm::length(patch.matrix[0]), glm::length(patch.matrix[2]), patch.round));
         program.Set("uPatchCenter", Vec3(patch.matrix[3]));
+        program.Set("uStriped", float(patch.striped));
         program.Set("uScreens", std::span<const Vec4>(patch.screens));
         program.Set("uScreenCount", float(patch.screenCount));
         kit.Cover(damage.shading.Within(reached));

@@ -245,6 +245,7 @@ uniform mat4 uToPatch;
 uniform vec4 uColor;
 uniform vec3 uShape; // half the width, half the depth, 1 for a disc
 uniform vec3 uPatchCenter;
+uniform float uStriped; // 1 for diagonal stripes across the fill
 uniform vec4 uScreens[12]; // three rows of each one's matrix to the cube between -1 and 1
 uniform float uScreenCount;
 
@@ -279,12 +280,15 @@ void main()
 
     // Strongest along the rim, which marks the limit exactly, and on what faces the projector.
     float rim = 1.0 - smoothstep(0.1, 0.2, inside), glow = 1.0 - smoothstep(0.0, 1.4, inside);
+    // Stripes a unit apart in the world, soft-edged so that they do not shimmer; the rim stays whole.
+    float band = abs(fract(dot(world.xz, vec2(0.7071))) - 0.5) * 2.0;
+    float fill = mix(0.7, 0.25 + 0.75 * smoothstep(0.35, 0.65, band), uStriped);
     vec3 up = vec3(uToPatch[0].y, uToPatch[1].y, uToPatch[2].y), axis = normalize(up);
     float facing = abs(dot(texelFetch(uNormals, pixel, 0).xyz * 2.0 - 1.0, axis));
     // Sharp at its foot, and fading out over the last unit below its top, so that what rises through the top of the
     // box shows no line across it.
     float under = (1.0 - at.y) / length(up);
-    float alpha = min(uColor.a * (0.7 + 0.4 * glow + 0.6 * rim) * smoothstep(0.0, 0.08, inside)
+    float alpha = min(uColor.a * (fill + 0.4 * glow + 0.6 * rim) * smoothstep(0.0, 0.08, inside)
                       * (0.3 + 0.7 * facing) * step(-1.0, at.y) * smoothstep(0.0, 1.0, under), 1.0);
     // It tints what it falls on rather than painting over it, so that a table or a desk standing in it keeps its own
     // colours and edges and is never lost in the floor: the picture is multiplied by a factor that goes from 1 toward

@@ -44,6 +44,7 @@ void BoxOnLevel::OnStart()
 {
     for (int index = currentItemNumber; index < ItemCount(); ++index)
         itemsInBox[index]->SetActive(false);
+    ShowNextLook();
     MovementSystem::Instance->OnStopGrabbing.Subscribe(this, [this] { taken = nullptr; });
 }
 
@@ -75,6 +76,12 @@ void BoxOnLevel::ToggleOutline(bool value)
     outline->SetEnabled(value);
 }
 
+void BoxOnLevel::ShowNextLook()
+{
+    for (int index = 0; index < static_cast<int>(looksInBox.size()); ++index)
+        looksInBox[index]->SetActive(open && index == currentItemNumber);
+}
+
 void BoxOnLevel::OnPointerClick(const engine::PointerEvent& event)
 {
     if (event.button != engine::PointerButton::Left || !IsWithinReach() || currentItemNumber >= ItemCount() ||
@@ -89,6 +96,7 @@ void BoxOnLevel::OnPointerClick(const engine::PointerEvent& event)
     SoundManager::Instance->OnBoxOpen();
     OnOpenedBox.Raise();
     open = true;
+    ShowNextLook();
 }
 
 void BoxOnLevel::TakeItem()
@@ -106,7 +114,9 @@ void BoxOnLevel::TakeItem()
         .MoveTo(entity().Position() + engine::kUp * kRiseHeight, kRiseSeconds, engine::Ease::OutBack)
         .Then([this] { MoveToCursor(); });
 
-    if (++currentItemNumber == ItemCount()) {
+    ++currentItemNumber;
+    ShowNextLook();
+    if (currentItemNumber == ItemCount()) {
         boxIsFinished = true;
         StartRoutine(Disappear());
     }
@@ -147,6 +157,7 @@ void BoxOnLevel::LoadProgress(const PlayerProgress& progress)
         open = true;
         animator->SetBool("Open", true);
     }
+    ShowNextLook();
     if (currentItemNumber == ItemCount()) {
         boxIsFinished = true;
         entity().SetActive(false);

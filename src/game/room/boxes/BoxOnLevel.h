@@ -22,6 +22,9 @@ class BoxOnLevel final : public engine::Component, public engine::IPointerListen
 public:
     /// In the order they come out. They start active, so that the MovementSystem finds them.
     std::vector<Ref<Entity>> itemsInBox;
+    /// One look of each item, inactive, standing in the box with its top out of it: the next to come out shows there
+    /// while the box is open, so that an open box that still holds something never looks empty.
+    std::vector<Ref<Entity>> looksInBox;
     Ref<engine::Outline> outline; ///< Optional.
     Ref<engine::Animator> animator;
     /// While this is active, a first-floor box ignores the pointer.
@@ -47,6 +50,7 @@ private:
     bool IsWithinReach() const;
     int ItemCount() const { return static_cast<int>(itemsInBox.size()); }
     void ToggleOutline(bool value);
+    void ShowNextLook();
     void TakeItem();
     void MoveToCursor();
     engine::Routine Disappear();

@@ -83,7 +83,7 @@ void Pack(BoxOnLevel& box, const Json& contents, RoomRoles& roles)
             const float lift = kPackingStep * static_cast<float>(box.itemsInBox.size() + 1);
             Entity& item =
                 AddThing(parent, entry, box.entity().LocalPosition() + engine::kUp * lift, entry.Get("yaw", 0.0F));
-            box.itemsInBox.emplace_back(item);
+            PackInBox(box, item, engine::Models::Get(ModelOf(entry)));
             NoteRole(entry, item, roles);
         }
     if (box.itemsInBox.empty())

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/model/Models.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
+#include "engine/render/SpawnModel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 #include "game/foundation/Layers.h"
@@ -17,11 +19,20 @@
 #include "game/room/carry/TrashCanUI.h"
 #include "game/scenes/things/Bodies.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 
 constexpr float kArrowGap = 0.7F;
+/// A packing box's closed flaps lie this far over its walls; its packing fills the lower share of it.
+constexpr float kBoxFlaps = 0.08F;
+constexpr float kBoxPacking = 0.4F;
+/// A look in a box keeps this share of the box's inside free around it, and shows this share of its height over the
+/// walls.
+constexpr float kLookFill = 0.85F;
+constexpr float kLookShown = 0.45F;
 
 BigItemPickUpUI& AddHoldRing(Entity& item, Vec3 center)
 {
@@ -90,6 +101,25 @@ Entity& AddBox(Entity& parent, const Thing& thing)
     box.outline = root.FindInChildren<engine::Outline>();
     box.animator = root.Add<engine::Animator>("box");
     return root;
+}
+
+void PackInBox(BoxOnLevel& box, Entity& item, const engine::Model& model)
+{
+    box.itemsInBox.emplace_back(item);
+    // The look stands under the box's visual, so that it shares the box's outline and its hiccups.
+    const engine::Solid inside = box.entity().Get<engine::Collider>().LocalShape();
+    const float rim = inside.center.y + inside.halfExtents.y - kBoxFlaps;
+    const engine::Bounds bounds = engine::Models::BoundsOf(model);
+    const Vec3 size = glm::max(bounds.Size(), Vec3(1e-3F));
+    const float scale =
+        std::min({1.0F, kLookFill * 2 * inside.halfExtents.x / size.x, kLookFill * 2 * inside.halfExtents.z / size.z});
+    const float foot = std::max(kBoxPacking * rim, rim - (1 - kLookShown) * scale * size.y);
+    Entity& look = engine::SpawnModel(*box.entity().FindDescendant("Visual"), model);
+    look.SetLocalScale(Vec3(scale));
+    look.SetLocalPosition(inside.center * Vec3(1, 0, 1) - bounds.Center() * scale * Vec3(1, 0, 1) +
+                          engine::kUp * (foot - bounds.min.y * scale));
+    look.SetActive(false);
+    box.looksInBox.emplace_back(look);
 }
 
 } // namespace game

@@ -209,8 +209,12 @@ bool SimulatedPlayer::Turn(float degrees)
 
 bool SimulatedPlayer::Switch()
 {
+    // One step round the cycle that a right click takes: on, over to the second light where there is one, off.
     const CarryGizmo& handles = *Hand().control;
-    return PressHandle(*handles.toggleOn) || PressHandle(*handles.toggleNext) || PressHandle(*handles.toggleOff);
+    const IMovable* carried = Hand().Carried();
+    const bool onTheFirstLight = carried && carried->isWorking && !carried->secondProjectorOn;
+    return PressHandle(*handles.toggleOn) || (onTheFirstLight && PressHandle(*handles.toggleNext)) ||
+           PressHandle(*handles.toggleOff);
 }
 
 bool SimulatedPlayer::PutAway()

@@ -395,10 +395,11 @@ TEST(TrashHandles, KeepOffTheBinsArrowOnEverySideOfTheBin)
     }
 }
 
-/// A floor lamp with two lights, picked up on or off, and the switches pressed one after another where they are seen.
+/// A floor lamp with two lights, set down after some switches, then picked up and switched one handle after another
+/// where the handles are seen.
 struct SwitchCase {
     const char* name;
-    bool onAtPickUp;
+    std::vector<const char*> beforeSetDown;
     std::vector<const char*> presses;
 };
 
@@ -411,8 +412,12 @@ Ref<Entity> SwitchNamed(const CarryGizmo& gizmo, const std::string& name)
 }
 
 const SwitchCase kSwitchCases[] = {
-    {"PickedUpOn", true, {"Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn", "Carry_SwitchOver"}},
-    {"PickedUpOff", false, {"Carry_SwitchOn", "Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn"}},
+    {"PickedUpOn", {}, {"Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn", "Carry_SwitchOver"}},
+    {"PickedUpOff", {"Carry_SwitchOff"}, {"Carry_SwitchOn", "Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn"}},
+    // Other light goes from either light to the other, so it is there whenever the lamp is lit.
+    {"PickedUpOnItsSecondLight",
+     {"Carry_SwitchOver"},
+     {"Carry_SwitchOver", "Carry_SwitchOver", "Carry_SwitchOff", "Carry_SwitchOn", "Carry_SwitchOver"}},
 };
 
 struct SwitchedLamp : testing::TestWithParam<SwitchCase> {};
@@ -422,6 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Carry, SwitchedLamp, testing::ValuesIn(kSwitchCases),
 
 // A player clicks one handle after another without looking again: a handle that goes leaves its place empty, and none
 // of the others moves under the pointer, or the next click there would do something else, such as set the lamp down.
+// Each does what its name says: a switch turns the lamp on or off, Other light keeps it lit on its other light.
 TEST_P(SwitchedLamp, KeepsEveryHandleInItsPlaceWhileItsSwitchesComeAndGo)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_4_New"});
@@ -430,11 +436,17 @@ TEST_P(SwitchedLamp, KeepsEveryHandleInItsPlaceWhileItsSwitchesComeAndGo)
     const auto twoLights = std::ranges::find_if(lamps, [](const Lamp* lamp) { return lamp->HasSecondProjector(); });
     ASSERT_NE(twoLights, lamps.end());
     Entity& lamp = (*twoLights)->entity();
-    if (!GetParam().onAtPickUp) {
+    const auto press = [&](const char* name) {
+        const Ref<Entity> handle = SwitchNamed(*RoomPlay::Hand().control, name);
+        ASSERT_TRUE(handle->IsActive()) << name << " is not offered";
+        play.player.pointer.ClickAt(handle->Get<engine::Rect>().ScreenCenter());
+        play.host.Wait(0.3F);
+    };
+    if (!GetParam().beforeSetDown.empty()) {
         ASSERT_TRUE(play.player.PickUp(lamp));
         play.host.Wait(0.5F);
-        play.player.pointer.ClickAt(RoomPlay::Hand().control->toggleOff->Get<engine::Rect>().ScreenCenter());
-        ASSERT_FALSE(lamp.Get<Lamp>().isWorking);
+        for (const char* name : GetParam().beforeSetDown)
+            press(name);
         ASSERT_TRUE(play.player.SetDown());
         play.host.Wait(0.5F);
     }
@@ -461,15 +473,23 @@ TEST_P(SwitchedLamp, KeepsEveryHandleInItsPlaceWhileItsSwitchesComeAndGo)
         }
     };
     lookAtHandles("the pick-up");
-    for (const char* press : GetParam().presses) {
-        const Ref<Entity> handle = SwitchNamed(gizmo, press);
-        ASSERT_TRUE(handle->IsActive()) << press;
-        const bool wasOn = lamp.Get<Lamp>().isWorking;
-        play.player.pointer.ClickAt(handle->Get<engine::Rect>().ScreenCenter());
-        play.host.Wait(0.3F);
-        ASSERT_TRUE(RoomPlay::Hand().isMoving) << "the lamp was set down by " << press;
-        EXPECT_TRUE(lamp.Get<Lamp>().isWorking != wasOn || lamp.Get<Lamp>().secondProjectorOn) << press;
-        lookAtHandles(press);
+    for (const char* name : GetParam().presses) {
+        const Lamp& switched = lamp.Get<Lamp>();
+        const bool wasOn = switched.isWorking;
+        const bool wasSecond = switched.secondProjectorOn;
+        press(name);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RoomPlay::Hand().isMoving) << "the lamp was set down by " << name;
+        if (std::string(name) == "Carry_SwitchOver") {
+            EXPECT_TRUE(switched.isWorking) << name;
+            EXPECT_NE(switched.secondProjectorOn, wasSecond) << name << " left the light as it was";
+        } else {
+            EXPECT_NE(switched.isWorking, wasOn) << name;
+        }
+        EXPECT_EQ(gizmo.toggleNext->IsActive(), switched.isWorking)
+            << "Other light is offered while the lamp is lit, and only then, after " << name;
+        lookAtHandles(name);
     }
 }
 

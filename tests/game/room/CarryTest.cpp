@@ -1255,17 +1255,19 @@ TEST_F(Carry, EverySwitchHandleDoesWhatItsNameSays)
     EXPECT_EQ(press(handles.toggleOn), Step(true, false));
     const Vec2 nextLight = handles.toggleNext->Get<engine::Rect>().ScreenCenter();
     EXPECT_EQ(press(handles.toggleNext), Step(true, true));
-    EXPECT_FALSE(handles.toggleNext->IsActive());
-    // Its place stays empty, and stays part of the handles: neither the second half of a double click there nor a
-    // click a while later sets the lamp down.
+    EXPECT_EQ(press(handles.toggleNext), Step(true, false)) << "Other light goes back to the first light too";
+    EXPECT_EQ(press(handles.toggleNext), Step(true, true));
+    EXPECT_EQ(press(handles.toggleOff), Step(false, false)) << "off at once, from the second light";
+    EXPECT_FALSE(handles.toggleNext->IsActive()) << "an unlit lamp has no light to change";
+    // Its place stays empty, and stays part of the handles: a click there, at once or a while later, leaves the lamp
+    // in the hand.
     player.pointer.ClickAt(nextLight);
     EXPECT_TRUE(Hand().isMoving);
     host.Wait(2);
     player.pointer.ClickAt(nextLight);
     host.Step();
     EXPECT_TRUE(Hand().isMoving) << "a click where Other light was set the lamp down";
-    EXPECT_EQ(Step(lamp.isWorking, lamp.secondProjectorOn), Step(true, true));
-    EXPECT_EQ(press(handles.toggleOff), Step(false, false));
+    EXPECT_EQ(Step(lamp.isWorking, lamp.secondProjectorOn), Step(false, false));
     EXPECT_EQ(press(handles.toggleOn), Step(true, false));
     EXPECT_EQ(press(handles.toggleOff), Step(false, false)) << "off at once, from the first light too";
 

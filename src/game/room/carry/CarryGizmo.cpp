@@ -132,7 +132,7 @@ Way Stacked(int id, const Layout& layout, Vec2 origin, float rank, const Shown* 
     put(move, 0, layout.nearY);
     put(rotate, 0, layout.farY);
     put(left, -kSide, layout.sideY);
-    // With a way to a lamp's second light the right takes two, at the heights of the middle two.
+    // With a way to a lamp's other light the right takes two, at the heights of the middle two.
     put(next, kSide, layout.nearY);
     put(place, kSide, next ? layout.farY : layout.sideY);
     return way;
@@ -351,7 +351,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         const bool switches = toggleOn->IsActive() || toggleOff->IsActive();
         for (const Ref<Entity>& handle : holders[at]) {
             const bool isSwitch = handle == toggleOn || handle == toggleOff;
-            // A switch takes the place of the other, and a lamp with a second light keeps room for its way there.
+            // A switch takes the place of the other, and a lamp with two lights keeps room for the way between them.
             if (!handle->IsActive() && !(isSwitch && switches) && !(handle == toggleNext && offer.nextLight))
                 continue;
             if (handle->IsActive())

@@ -43,9 +43,9 @@ public:
         bool sendsBack = false;
         bool toggleOn = false;
         bool toggleOff = false;
-        /// A lamp that is on can go over to its second light.
+        /// A lamp that is lit can go over to its other light.
         bool toggleNext = false;
-        /// The lamp has a second light: the way to it keeps its place while it is not offered.
+        /// The lamp has two lights: the way from one to the other keeps its place while the lamp is off.
         bool nextLight = false;
         MoveState dragged = MoveState::None;
         /// The thing stands where it stood in the last frame, however the view has moved: the handles keep their way
@@ -89,10 +89,10 @@ public:
     void Cover() { entity().SetActive(false); }
     MoveState HandleAt(Vec2 screenPoint) const;
     bool IsPlaceHandleAt(Vec2 screenPoint) const;
-    /// Of the switches, the one to a lamp's second light.
+    /// Of the switches, the one to a lamp's other light.
     bool IsNextLightHandleAt(Vec2 screenPoint) const;
-    /// On the place of a handle that went while the thing was held, such as the way to a lamp's second light once it
-    /// is lit.
+    /// On the place of a handle that went while the thing was held, such as the way to a lamp's other light once it
+    /// is switched off.
     bool IsEmptyPlaceAt(Vec2 screenPoint) const;
 
 private:
@@ -110,7 +110,7 @@ private:
     /// When they were last asked to draw the eye.
     std::optional<float> beckoned;
 
-    /// Move, Turn, the switch or Put away, the way to a lamp's second light, and Set down.
+    /// Move, Turn, the switch or Put away, the way to a lamp's other light, and Set down.
     static constexpr std::size_t kPlaces = 5;
     /// What a place takes up round its middle, in units.
     struct Extent {

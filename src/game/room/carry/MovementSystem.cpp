@@ -308,7 +308,7 @@ void MovementSystem::Interact()
     if (state == MoveState::Toggle)
         lastSwitch = press;
     if (state == MoveState::Toggle && control->IsNextLightHandleAt(Pointer()))
-        item->RightClickAction();
+        item->entity().Get<Lamp>().SwitchOver();
     else if (state == MoveState::Toggle)
         item->SwitchTo(!item->isWorking);
     else if (state == MoveState::Remove)
@@ -545,7 +545,7 @@ void MovementSystem::OnLateUpdate()
          .sendsBack = isPlant && !creative,
          .toggleOn = hasToggle && !item->isWorking,
          .toggleOff = hasToggle && item->isWorking,
-         .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking && !lamp->secondProjectorOn,
+         .toggleNext = hasToggle && lamp && lamp->HasSecondProjector() && lamp->isWorking,
          .nextLight = hasToggle && lamp && lamp->HasSecondProjector(),
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.

@@ -30,6 +30,19 @@ void Lamp::SwitchTo(bool on)
     PlaySwitchSound();
 }
 
+void Lamp::SwitchOver()
+{
+    if (!isWorking || !IsOrdinary())
+        return;
+    if (!secondProjectorOn) {
+        RightClickAction();
+        return;
+    }
+    secondProjectorOn = false;
+    ShowState();
+    PlaySwitchSound();
+}
+
 bool Lamp::IsOrdinary() const
 {
     const std::string& name = entity().name;

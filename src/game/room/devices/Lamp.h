@@ -38,6 +38,10 @@ public:
     RightClick RightClickEffect() const override { return RightClick::Switch; }
     /// Off goes straight off, past the second projector.
     void SwitchTo(bool on) override;
+    /// From the projector that is on to the other, as the Other light handle asks: the first goes over to the second
+    /// as a right click takes it, and the second comes back to the first, which a right click reaches only through
+    /// off. An unlit lamp, or one that is not ordinary, is left alone.
+    void SwitchOver();
     bool HasSecondProjector() const { return environmentSunlights.size() > 1; }
 
 private:

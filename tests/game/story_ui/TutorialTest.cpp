@@ -93,6 +93,22 @@ TEST(Tutorial, TheHintGivesWayToEveryWindowButTheCardsWhileItTeachesThem)
     }
 }
 
+// The card on turning the room names a drag with the right mouse button, so that drag, one way and then the other,
+// must teach it; one way alone is not yet both.
+TEST(Tutorial, ARightButtonDragEachWayTeachesTurningTheRoom)
+{
+    support::GameHost host({.scene = Levels::Scene(0), .progress = AtStep(TutorialStep::TurnCamera)});
+    const TutorialUI& tutorial = Panel(host);
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
+    constexpr float kReach = 250;
+    host.input.Drag(middle, middle + Vec2(kReach, 0), 20, engine::Key::MouseRight);
+    host.Wait(0.2F);
+    EXPECT_EQ(tutorial.Step(), TutorialStep::TurnCamera);
+    host.input.Drag(middle, middle - Vec2(kReach, 0), 20, engine::Key::MouseRight);
+    host.Wait(0.2F);
+    EXPECT_EQ(tutorial.Step(), TutorialStep::ZoomCamera);
+}
+
 TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
 {
     RoomPlay play(engine::PointerDevice::Mouse,

@@ -57,6 +57,10 @@ const gallery::Page kCarry("carry", [](const gallery::Album& album) {
     player.pointer.Down(support::SimulatedPointer::VisiblePoint(Named("Stool")).value());
     host.Wait(0.3F);
     album.Save("carry-hold", host.Screenshot());
+    // Let go too soon, the ring stays a moment as far as it got.
+    player.pointer.Up();
+    host.Wait(0.3F);
+    album.Save("carry-hold-let-go", host.Screenshot());
 });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/foundation/camera/CameraMovement.h"
@@ -20,6 +21,7 @@
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/BigItemPickUpUI.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/MovableItem.h"
@@ -1004,6 +1006,40 @@ TEST_F(Carry, ABigItemNeedsAHoldAndWhatStoodOnItFalls)
 
     Named("Vase").SetPosition({3, -24, -5});
     EXPECT_TRUE(host.WaitUntil([] { return Named("Vase").Position().y == 0; })) << "dropped in again from above";
+}
+
+// A quick click on big furniture starts its ring and ends it at once: the ring stays a moment as it was, filled as far
+// as the click got and asking for a hold, so that the player sees what the furniture wants. A hold lifts it as before.
+TEST_F(Carry, AQuickClickOnABigItemLeavesItsRingAMomentFilledAsFarAsItGot)
+{
+    const Vec2 stool = SimulatedPointer::VisiblePoint(Named("Stool")).value();
+    const BigItemPickUpUI& hold = Named("HoldRing").Get<BigItemPickUpUI>();
+    const auto click = [&](float seconds) {
+        player.pointer.Down(stool);
+        host.Wait(seconds);
+        player.pointer.Up();
+        host.Step();
+    };
+    click(0.2F);
+    EXPECT_FALSE(Hand().isMoving);
+    EXPECT_FALSE(Named("HoldRing").IsActive());
+    ASSERT_TRUE(hold.echo->IsActive()) << "nothing shows that the click began a hold";
+    EXPECT_NEAR(hold.echoFill->fill, 0.2F / BigItemPickUpUI::kFillDuration, 0.1F);
+    host.Wait(BigItemPickUpUI::kEchoSeconds);
+    EXPECT_TRUE(hold.echo->IsActive()) << "gone before it could be read";
+    host.Wait(BigItemPickUpUI::kEchoFadeSeconds + 0.5F);
+    EXPECT_FALSE(hold.echo->IsActive());
+
+    click(0.1F);
+    player.pointer.Down(stool);
+    host.Step();
+    EXPECT_FALSE(hold.echo->IsActive()) << "the echo stands over the ring that fills again";
+    EXPECT_LT(hold.fillImage->fill, 0.2F);
+    host.Wait(BigItemPickUpUI::kFillDuration + 0.1F);
+    EXPECT_TRUE(Hand().isMoving);
+    player.pointer.Up();
+    host.Step();
+    EXPECT_FALSE(hold.echo->IsActive()) << "a hold that lifted it leaves an echo";
 }
 
 TEST_F(Carry, BooksGoOnAndComeOffTheBoardsOfFixedAndCarriableShelves)

@@ -34,18 +34,41 @@ constexpr float kBoxPacking = 0.4F;
 constexpr float kLookFill = 0.85F;
 constexpr float kLookShown = 0.45F;
 
-BigItemPickUpUI& AddHoldRing(Entity& item, Vec3 center)
+struct RingLook {
+    Ref<Entity> ring;
+    Ref<engine::Picture> fill;
+};
+
+/// A ring round a hand, its fill sweeping round it in leaf green, with what it asks for underneath. Hidden.
+RingLook AddRingLook(Entity& item, Vec3 center, const char* name)
 {
     constexpr float kSize = 112;
-    const auto ring =
-        engine::Widget::WorldCanvas(item, "HoldRing").OnLayer(Layers::kDefault).Size(kSize, kSize).Hidden();
+    const auto ring = engine::Widget::WorldCanvas(item, name).OnLayer(Layers::kDefault).Size(kSize, kSize).Hidden();
     ring.entity().SetLocalPosition(center);
     ring.AddPanel("pill").Fill();
     ring.AddIcon("ring", kSize - 12).Tint("sand");
     ring.AddIcon("hand", 52);
-    auto& hold = ring.Add<BigItemPickUpUI>();
-    hold.fillImage = ring.AddIcon("ring", kSize - 12).Tint("leaf");
-    hold.fillImage->sweep = engine::Picture::Sweep::Radial;
+    const Ref<engine::Picture> fill = ring.AddIcon("ring", kSize - 12).Tint("leaf");
+    fill->sweep = engine::Picture::Sweep::Radial;
+    ring.AddPanel("pill")
+        .Row(0)
+        .Padding(10, 2)
+        .At(engine::Anchor::Bottom, 0, -CarryGizmo::kNameGap)
+        .Pivot(0.5F, 1)
+        .AddText(Tr("Carry_Hold"), "small")
+        .FontSize(19)
+        .OneLine();
+    return {ring.entity(), fill};
+}
+
+BigItemPickUpUI& AddHoldRing(Entity& item, Vec3 center)
+{
+    const RingLook ring = AddRingLook(item, center, "HoldRing");
+    auto& hold = ring.ring->Add<BigItemPickUpUI>();
+    hold.fillImage = ring.fill;
+    const RingLook echo = AddRingLook(item, center, "HoldEcho");
+    hold.echo = echo.ring;
+    hold.echoFill = echo.fill;
     return hold;
 }
 

@@ -61,6 +61,12 @@ constexpr float kGripKept = 24;
 constexpr float kGripFade = 96;
 /// Two feet closer in height than this stand on one level.
 constexpr float kLevel = 0.05F;
+/// Halvings of the way from the last point on the room to a pointer past its edge, which find that edge within a pixel
+/// over the whole screen.
+constexpr int kEdgeSteps = 11;
+/// Pixels. A pointer no further than this past the room's edge still holds what follows it at that edge; one further
+/// off has left it at its last place in the room.
+constexpr float kJustPastTheEdge = 64;
 
 /// On one plant wall, or on tops of one height.
 bool OnOneLevel(const CarryTarget& a, const CarryTarget& b)
@@ -124,6 +130,7 @@ void MovementSystem::Take(Entity& selected, IMovable& movable, Arrival arrival)
     plant = selected.Find<Plant>();
     state = MoveState::None;
     press = {};
+    inTheRoomAt.reset();
     lastSwitch.reset();
     targetFoot = selected.Position();
     targetRotation = selected.Rotation();
@@ -244,6 +251,7 @@ Plant* MovementSystem::GetMovingPlant() const
 
 void MovementSystem::RememberPress()
 {
+    inTheRoomAt.reset();
     press = {Pointer(), Camera::Main->WorldToScreen(targetFoot), targetRotation, engine::Time::Now()};
     press.seen = SeenArea();
 }
@@ -475,6 +483,7 @@ void MovementSystem::Hold(Vec2 grip)
 {
     if (UsesFinger())
         return;
+    inTheRoomAt.reset();
     press.pointer = Pointer();
     press.foot = press.pointer - grip;
     press.seen = SeenArea();
@@ -583,13 +592,37 @@ void MovementSystem::Move(Vec2 screenPoint)
 
 void MovementSystem::Follow()
 {
-    const Held held = HoldAt(Pointer());
-    // Past the room's edge the pointer meets nothing of the room: what follows it waits at its last place in the room
-    // rather than float away out of it.
-    if (!held.target || !MeetsTheRoom(Camera::Main->ScreenPointToRay(Pointer() - held.grip)))
+    Vec2 pointer = Pointer();
+    Held held = HoldAt(pointer);
+    const auto inTheRoom = [&] {
+        return held.target && MeetsTheRoom(Camera::Main->ScreenPointToRay(pointer - held.grip));
+    };
+    // Past the room's edge the pointer meets nothing of the room: what follows it stays in the room rather than float
+    // away out of it. Just past the edge, it goes to that edge on the way to the pointer, however far the pointer went
+    // in one frame, so that it is seen by the pointer and refused there if it hangs over the edge; further off, it
+    // waits at its last place in the room.
+    if (!inTheRoom() && inTheRoomAt) {
+        Vec2 in = *inTheRoomAt;
+        Vec2 out = pointer;
+        for (int step = 0; step < kEdgeSteps; ++step) {
+            const Vec2 middle = (in + out) / 2.0F;
+            (IsOnTheRoom(middle) ? in : out) = middle;
+        }
+        if (glm::distance(in, pointer) > kJustPastTheEdge)
+            return;
+        pointer = in;
+        held = HoldAt(pointer);
+    }
+    if (!inTheRoom())
         return;
+    inTheRoomAt = pointer;
     heldGrip = held.grip;
     Aim(*held.target);
+}
+
+bool MovementSystem::IsOnTheRoom(Vec2 pointer) const
+{
+    return MeetsTheRoom(Camera::Main->ScreenPointToRay(pointer - Grip(pointer)));
 }
 
 bool MovementSystem::MeetsTheRoom(const engine::Ray& ray) const

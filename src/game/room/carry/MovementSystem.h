@@ -209,8 +209,10 @@ private:
     Held HoldAt(Vec2 pointer) const;
     void Move(Vec2 screenPoint);
     /// Moves a following thing where the pointer holds it, but only where that is on the room, and keeps the grip that
-    /// it is held by.
+    /// it is held by. Past the room's edge, it goes to that edge on the way to the pointer.
     void Follow();
+    /// Whether a pointer there holds the thing over something of the room.
+    bool IsOnTheRoom(Vec2 pointer) const;
     /// Whether the ray meets something of the room that shows, other than the carried thing.
     bool MeetsTheRoom(const engine::Ray& ray) const;
     void Aim(const CarryTarget& target);
@@ -238,6 +240,8 @@ private:
     Press press;
     /// The grip that the last drag held the thing by: none where its foot went to the pointer.
     Vec2 heldGrip{0};
+    /// Where the pointer last held the following thing over the room, since the last press.
+    std::optional<Vec2> inTheRoomAt;
     /// The last press on a switch, during this carry.
     std::optional<Press> lastSwitch;
     /// A press that began on one of the interface's controls, such as a plant in the panel, is about the interface:

@@ -48,6 +48,9 @@ struct Case {
 /// off in the room, beyond its own size, as the surfaces further back may be that the screen shows beside it.
 constexpr float kNearOnScreen = 0.42F;
 constexpr float kNearInTheRoom = 8;
+/// Room units between its pot or base and the next thing's: a new thing comes out apart from what stands there, not
+/// in among it.
+constexpr float kApart = 0.2F;
 
 std::ostream& operator<<(std::ostream& out, const Case& row)
 {
@@ -60,8 +63,9 @@ Vec2 StartPoint()
     return (safe.origin + safe.size / 2.0F) * Vec2(1, 0.75F);
 }
 
-/// The body of another thing that the carried one's footprint reaches into, at the height of its body.
-const Collider* BodyInTheWay(const Entity& room, const Entity& carried, Vec3 foot)
+/// The body of another thing that the carried one's footprint reaches into, at the height of its body; or, with a
+/// `gap`, that of another thing or plant that its footprint comes nearer than that to.
+const Collider* BodyInTheWay(const Entity& room, const Entity& carried, Vec3 foot, float gap = -PlacementCheck::kTouch)
 {
     const Collider& body = carried.Get<Collider>();
     const Footprint print = Footprint::Of(body, foot);
@@ -70,10 +74,12 @@ const Collider* BodyInTheWay(const Entity& room, const Entity& carried, Vec3 foo
     const float top = foot.y + own.Size().y - PlacementCheck::kTouch;
     for (const Collider* other : room.FindAllInChildren<Collider>()) {
         const engine::Bounds theirs = other->WorldBounds();
-        if (!Layers::kObstacles.Contains(other->entity().layer) || !other->IsActiveAndEnabled() ||
-            other->entity().IsWithin(carried) || theirs.max.y <= bottom || theirs.min.y >= top)
+        const engine::Layer layer = other->entity().layer;
+        if (!Layers::kObstacles.Contains(layer) || !other->IsActiveAndEnabled() || other->entity().IsWithin(carried) ||
+            theirs.max.y <= bottom || theirs.min.y >= top)
             continue;
-        if (print.Separation(Footprint::Of(*other)) < -PlacementCheck::kTouch)
+        const bool spaced = layer == Layers::kItem || layer == Layers::kPlant;
+        if (print.Separation(Footprint::Of(*other)) < (spaced ? gap : -PlacementCheck::kTouch))
             return other;
     }
     return nullptr;
@@ -119,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
     RoomsAndPresets, StartPointTaken,
     testing::Values(Case{"Level_0_New", false, {PlantName::SpiderPlant, PlantName::Pilea, PlantName::Pothos}},
                     Case{"Level_2_New", false, {PlantName::Snake_plant, PlantName::Basil, PlantName::Monstera}},
+                    Case{"Level_3_New",
+                         false,
+                         {PlantName::African_Violet, PlantName::African_Violet, PlantName::Coleus,
+                          PlantName::Succulent}},
                     Case{"Level_4_New", false, {PlantName::Pothos, PlantName::Fern}},
                     Case{"Level_5_New", true, {PlantName::Maranta, PlantName::Aglaonema, PlantName::Yucca}},
                     Case{"Level_6_New", false, {PlantName::Lily, PlantName::Orchid}},
@@ -150,6 +160,8 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
         EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(foot)) << "accepted where it waits";
         const Collider* inTheWay = BodyInTheWay(host.Root(), thing, foot);
         EXPECT_FALSE(inTheWay) << "inside " << inTheWay->Owner().name;
+        const Collider* touched = BodyInTheWay(host.Root(), thing, foot, kApart);
+        EXPECT_FALSE(touched) << "touching " << touched->Owner().name;
         const Collider* hides = HiddenBy(thing, foot);
         EXPECT_FALSE(hides) << "hidden by " << hides->Owner().name;
         EXPECT_LT(glm::distance(seen, StartPoint()), kNearOnScreen * screen.y);

@@ -399,9 +399,14 @@ void MovementSystem::WaitAtStartPoint()
     // the nearest place where it may stand and shows; so it neither jumps about while the view moves nor stands inside
     // another thing.
     const WaitingPlace around(*item, view, control->entity());
-    if (item->CouldStandAt(targetFoot) && around.Shows(targetFoot))
+    const bool fits = item->CouldStandAt(targetFoot) && around.Shows(targetFoot);
+    if (fits && around.IsApart(targetFoot))
         return;
-    const auto place = around.Near(StartPoint(), targetFoot.y);
+    // Pot to pot with what stands there, it would seem to come out in among it: a place apart goes first, and the
+    // start point itself serves before a place nearby that touches something too.
+    auto place = around.Near(StartPoint(), targetFoot.y);
+    if (place && fits && !around.IsApart(*place))
+        place.reset();
     if (!place)
         return;
     targetFoot = *place;

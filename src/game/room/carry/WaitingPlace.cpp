@@ -47,6 +47,8 @@ constexpr engine::LayerMask kSeenBodies{Layers::kSurface, Layers::kItem, Layers:
                                         Layers::kWall};
 /// A hit this near the point looked at is the surface that the point lies on.
 constexpr float kClearance = 0.02F;
+/// What a new thing waits apart from, where it can, rather than pot to pot: the things and plants that stand about.
+constexpr engine::LayerMask kSpaced{Layers::kItem, Layers::kPlant};
 
 /// The carried thing's body, moved so that its foot is at `foot`.
 engine::Solid BodyAt(const Collider& body, Vec3 foot)
@@ -71,14 +73,18 @@ bool StandsOnSomething(Vec3 foot, const Entity& thing)
 }
 
 /// A quick test of the footprint against the boxes of the bodies round it, as the placement check makes it, without
-/// the exceptions for what stands on a carriable shelf: a place that fails it is passed over.
-bool IsClearOfBodies(const Collider& body, Vec3 foot)
+/// the exceptions for what stands on a carriable shelf: a place that fails it is passed over. With a `gap`, the other
+/// things and plants must stand that far off, walls and furniture only clear.
+bool IsClearOfBodies(const Collider& body, Vec3 foot, float gap)
 {
     const Footprint print = Footprint::Of(body, foot);
-    const engine::Bounds way = PlacementCheck::WayOf(BodyAt(body, foot), foot);
+    engine::Bounds way = PlacementCheck::WayOf(BodyAt(body, foot), foot);
+    way.min -= Vec3(gap, 0, gap);
+    way.max += Vec3(gap, 0, gap);
     return std::ranges::none_of(Physics::Get().Near(way, Layers::kObstacles), [&](const Collider* other) {
+        const bool spaced = kSpaced.Contains(other->entity().layer);
         return !other->entity().IsWithin(body.entity()) &&
-               print.Separation(Footprint::Of(*other)) < -PlacementCheck::kTouch;
+               print.Separation(Footprint::Of(*other)) < (spaced ? gap : -PlacementCheck::kTouch);
     });
 }
 
@@ -162,7 +168,19 @@ bool WaitingPlace::Shows(Vec3 foot) const
     return IsInFullView(body, foot, view) && IsClearOfPanels(body, foot, view, panels, badges);
 }
 
+bool WaitingPlace::IsApart(Vec3 foot) const
+{
+    return IsClearOfBodies(carried.entity().Get<Collider>(), foot, kApart);
+}
+
 std::optional<Vec3> WaitingPlace::Near(Vec2 startPoint, float level) const
+{
+    if (const auto apart = NearWithGap(startPoint, level, kApart))
+        return apart;
+    return NearWithGap(startPoint, level, -PlacementCheck::kTouch);
+}
+
+std::optional<Vec3> WaitingPlace::NearWithGap(Vec2 startPoint, float level, float gap) const
 {
     const Entity& thing = carried.entity();
     const Collider& body = thing.Get<Collider>();
@@ -188,7 +206,7 @@ std::optional<Vec3> WaitingPlace::Near(Vec2 startPoint, float level) const
             if (!target || target->wall || !IsWellInView(Vec2(view.ToScreen(target->foot)), screen))
                 continue;
             const Vec3 foot = target->foot;
-            if (!StandsOnSomething(foot, thing) || !IsClearOfBodies(body, foot) || !Shows(foot))
+            if (!StandsOnSomething(foot, thing) || !IsClearOfBodies(body, foot, gap) || !Shows(foot))
                 continue;
             if (carried.CouldStandAt(foot)) {
                 if (std::abs(foot.y - level) < kSameLevel)

@@ -22,11 +22,20 @@ public:
     /// Whether the thing would show there: its pot or base, middle and top in full view, and neither it nor its
     /// handles under a panel of the interface or another plant's badge.
     bool Shows(Vec3 foot) const;
+    /// Whether it would stand apart there from the other things and plants, not pot to pot with them.
+    bool IsApart(Vec3 foot) const;
     /// Nothing where no such place, where it may also stand, lies near. One at the height `level` of the place aimed
-    /// at, on the table that the start point shows, say, goes before one on the floor a little nearer.
+    /// at, on the table that the start point shows, say, goes before one on the floor a little nearer; and one apart
+    /// from the things that stand there before one that touches them.
     std::optional<Vec3> Near(Vec2 startPoint, float level) const;
 
+    /// Room units between its pot or base and the next thing's, where it stands apart.
+    static constexpr float kApart = 0.2F;
+
 private:
+    /// The nearest such place whose footprint keeps that `gap` from the other things and plants.
+    std::optional<Vec3> NearWithGap(Vec2 startPoint, float level, float gap) const;
+
     const IMovable& carried;
     engine::View view;
     std::vector<engine::Area> panels;

@@ -155,7 +155,7 @@ struct Sweep : testing::TestWithParam<std::string>, RoomPlay {
                 room.surfaces.push_back(collider);
             else if (layer == Layers::kBoundary)
                 room.bounds.push_back(collider);
-            else if (Layers::kObstacles.Contains(layer))
+            else if (Layers::kObstacles.Contains(layer) || layer == Layers::kPet)
                 room.bodies.push_back(collider);
         }
         return room;

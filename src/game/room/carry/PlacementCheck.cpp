@@ -375,7 +375,8 @@ const Collider* PlacementCheck::InTheWay(const Collider& body, Vec3 foot,
     };
     const Collider* deepest = nullptr;
     float depth = kTouch;
-    for (const Collider* other : Others(Physics::Get().Near(around, Layers::kObstacles), thing)) {
+    // A pet is in the way too while it stands there: nothing is set down on the cat.
+    for (const Collider* other : Others(Physics::Get().Near(around, Layers::kObstacles | Layers::kPet), thing)) {
         const engine::Bounds theirs = other->WorldBounds();
         if (theirs.max.y <= bottom || theirs.min.y >= top || holdsIt(other) || standsOnIt(other))
             continue;

@@ -15,9 +15,9 @@ namespace game {
 /// Decides where a thing may be set down, and whether one that was set down still has something under it.
 ///
 /// A carried thing may stand where its footprint (Footprint) has its middle in the room, reaches into no other thing's
-/// body, and has the middle of its base (the sole) wholly on surfaces just below its foot, and where the middle of its
-/// body, its pot or base, is not hidden from the camera by a body hung above that surface. Leaves are not bodies, so
-/// they may overlap; walls are, and so are the blocks that keep things out of stairs and furniture.
+/// body nor a pet's, and has the middle of its base (the sole) wholly on surfaces just below its foot, and where the
+/// middle of its body, its pot or base, is not hidden from the camera by a body hung above that surface. Leaves are not
+/// bodies, so they may overlap; walls are, and so are the blocks that keep things out of stairs and furniture.
 class PlacementCheck {
 public:
     struct Constants {

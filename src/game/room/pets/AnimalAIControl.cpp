@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-constexpr float kNoseLength = 1.8F;
+/// From its middle, as far as it stops from what it walks after: its nose stays clear of a bowl or a bed held there,
+/// which could not be set down over it.
+constexpr float kNoseLength = 2.3F;
 
 } // namespace
 

@@ -62,5 +62,44 @@ TEST_P(PetPaths, ACatWalksRoundAPotSetDownInItsWay)
         ASSERT_NO_FATAL_FAILURE(StepBesideThePots(cat));
 }
 
+// A thing in the hand, held before a walking cat, is walked round or waited before, never walked through; held over
+// the cat, it cannot be set down there while they overlap.
+TEST_P(PetPaths, ACatGivesWayToAThingInTheHandWhichCannotBeSetDownOnIt)
+{
+    host.Wait(1);
+    const Entity& cat = Cat();
+    const Entity& carried = TakePlant(Assets::PlantOf(PlantName::Snake_plant)).entity();
+    host.Wait(0.5F);
+    EXPECT_FALSE(Hand().Carried()->CheckIfCanPlace(cat.Position())) << "set down on the cat";
+
+    // From where the pot is headed, not where it trails behind.
+    const auto catOff = [&] {
+        return Footprint::Of(carried.Get<engine::Collider>(), Hand().Target())
+            .DistanceTo({cat.Position().x, cat.Position().z});
+    };
+    constexpr float kAhead = 2.5F;
+    constexpr int kHeldBefore = 2;
+    constexpr int kMostFrames = 30 * 120;
+    int held = 0;
+    for (int frame = 0; frame < kMostFrames && held < kHeldBefore; ++frame) {
+        const Vec3 before = cat.Position();
+        host.Step();
+        const Vec3 way = (cat.Position() - before) * Vec3(1, 0, 1);
+        if (glm::length(way) < 0.01F)
+            continue;
+        const Vec3 ahead = cat.Position() + glm::normalize(way) * kAhead;
+        // Held still where it has come to rest, clear of the cat: carried through the cat, it is the player's doing.
+        if (!player.CarryTo({ahead.x, 0, ahead.z}) || (host.Wait(0.3F), catOff() < 1))
+            continue;
+        ++held;
+        for (int after = 0; after < 30 * 3; ++after) {
+            host.Step();
+            ASSERT_GT(catOff(), 0) << "the cat at " << cat.Position().x << ", " << cat.Position().z
+                                   << " walks through the carried pot";
+        }
+    }
+    EXPECT_GE(held, 1) << "the carried plant was never held in the cat's way";
+}
+
 } // namespace
 } // namespace game

@@ -177,7 +177,8 @@ TEST_F(PetsTest, ItFollowsWhatItWasUsingForAsLongAsThatIsCarried)
         for (const Vec3& place : {Vec3(9, 1, 0), Vec3(-5, 1, 8)}) {
             ghost.SetPosition(place);
             host.Wait(20);
-            EXPECT_LT(glm::distance(pet.Position(), place), 2.2F) << item;
+            // Before it, with its nose clear of it.
+            EXPECT_LT(glm::distance(pet.Position(), place), 2.7F) << item;
             EXPECT_EQ(brain.CurrentStateId(), state);
         }
         cat.ItemPassthroughReceiver("Exit");

@@ -41,9 +41,9 @@ std::uint32_t SeedOf(const std::string& guid)
     return seed;
 }
 
-/// Every skin of a plant is pictured in the same pot: a new plant takes a pot at random, and the skins differ only in
-/// the plant.
-Variant ReadSkin(const Json& json, engine::Int2 size, std::shared_ptr<const Organ> root, std::uint32_t potChoice)
+/// Every skin is pictured in the same plain pot: a new plant takes a pot at random, and the skins differ only in the
+/// plant.
+Variant ReadSkin(const Json& json, engine::Int2 size, std::shared_ptr<const Organ> root)
 {
     using enum PlantRareLevel;
     Variant skin{.GUID = json["guid"].As<std::string>(), .size = size};
@@ -53,7 +53,7 @@ Variant ReadSkin(const Json& json, engine::Int2 size, std::shared_ptr<const Orga
     skin.isStartingSkin = json.Get("starting", false);
     const std::uint32_t seed = SeedOf(skin.GUID);
     skin.modelTemplate = ModelTemplate([root = std::move(root), seed] { return GrowPlant(*root, seed); });
-    skin.variantSprite = PottedPicture(skin.modelTemplate, static_cast<PlantSize>(size.x), potChoice);
+    skin.variantSprite = PottedPicture(skin.modelTemplate, static_cast<PlantSize>(size.x));
     skin.variantSpriteBW = GreyPicture(skin.variantSprite);
     return skin;
 }
@@ -82,8 +82,7 @@ ObjectSO ReadPlant(PlantName name, const Json& file, const OrganReader& organs)
     ReadNeighbours(file["friends"], plant.addPoints, plant.friendPlant, plant.friendSize);
     ReadNeighbours(file["enemies"], plant.deductPoints, plant.enemyPlant, plant.enemySize);
     for (const Json& skin : file["skins"].Items())
-        plant.variantsList.push_back(
-            ReadSkin(skin, plant.size, organs.Read(file["organs"], skin.Find("changes")), SeedOf(plant.GUID)));
+        plant.variantsList.push_back(ReadSkin(skin, plant.size, organs.Read(file["organs"], skin.Find("changes"))));
     if (plant.variantsList.empty())
         file["skins"].Fail("needs at least one skin");
     file.RejectUnreadKeys();

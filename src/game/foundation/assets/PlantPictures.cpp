@@ -2,7 +2,6 @@
 
 #include "engine/model/Models.h"
 #include "engine/render/Pictures.h"
-#include "game/foundation/assets/Assets.h"
 
 namespace game {
 namespace {
@@ -10,13 +9,19 @@ namespace {
 constexpr int kPictureSize = 384;
 constexpr float kPicturePitch = 24;
 
+const char* GrowersPot(PlantSize size)
+{
+    return size == PlantSize::Big      ? "pot_grower_large"
+           : size == PlantSize::Middle ? "pot_grower_medium"
+                                       : "pot_grower_small";
+}
+
 } // namespace
 
-engine::Sprite PottedPicture(ModelTemplate plant, PlantSize size, std::uint32_t potChoice)
+engine::Sprite PottedPicture(ModelTemplate plant, PlantSize size)
 {
-    return engine::Sprite::Lazy([plant = std::move(plant), size, potChoice] {
-        const auto& pots = Assets::Pots().FloorPots(size);
-        engine::Model potted = pots[potChoice % pots.size()].Get();
+    return engine::Sprite::Lazy([plant = std::move(plant), size] {
+        engine::Model potted = engine::Models::Get(GrowersPot(size));
         const engine::Vec3 soil = engine::Models::FindPart(potted, "anchor")->position;
         potted.parts.emplace_back(plant.Get()).position = soil;
         const engine::Framing framing{.size = engine::Int2(kPictureSize), .pitch = kPicturePitch, .margin = 0.03F};

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
@@ -13,9 +14,11 @@
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/plants/TotalScoreCalculator.h"
+#include "game/room/zones/EnvironmentZone.h"
 
 #include <array>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace game {
@@ -82,6 +85,21 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
         return shown;
     }
 
+    /// The zones whose markings are drawn, and those that give the carried plant anything where it would be set down.
+    std::pair<std::set<const Entity*>, std::set<const Entity*>> DrawnAndRead(const Plant& plant) const
+    {
+        std::pair<std::set<const Entity*>, std::set<const Entity*>> zones;
+        for (const EnvironmentZone* zone : host.Root().FindAllInChildren<EnvironmentZone>())
+            if (zone->decalProjector->fadeFactor > 0)
+                zones.first.insert(&zone->entity());
+        engine::Solid body = plant.entity().Get<Collider>().WorldShape();
+        body.center += Hand().Target() - plant.entity().Position();
+        for (const Collider* zone : Plant::ZonesAt(body, Hand().Target()))
+            if (const auto* found = zone->entity().Find<EnvironmentZone>(); found && found->GivesAnything())
+                zones.second.insert(&zone->entity());
+        return zones;
+    }
+
     /// Spots on the tops of the surfaces of the floor that is shown, in rows across each.
     std::vector<Vec3> Spots() const
     {
@@ -130,6 +148,19 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             if (!plant.CheckIfCanPlace(Hand().Target()))
                 continue;
             const Vec3 target = Hand().Target();
+            // The zones hear of the move at the next physics step.
+            host.Wait(0.05F);
+            const auto [drawn, read] = DrawnAndRead(plant);
+            std::ostringstream differing;
+            for (const auto& [these, others, what] :
+                 {std::tuple(&drawn, &read, "drawn, not read:"), std::tuple(&read, &drawn, "read, not drawn:")})
+                for (const Entity* zone : *these)
+                    if (!others->contains(zone)) {
+                        const Vec3 at = zone->Get<Collider>().WorldShape().center;
+                        differing << " " << what << " " << zone->Parent()->name << " " << at.x << ", " << at.z;
+                    }
+            EXPECT_EQ(differing.str(), "") << "zones under " << ToString(plant.GetObjectSO().objectName) << " at "
+                                           << target.x << ", " << target.y << ", " << target.z;
             const Shown preview = Look(plant, true);
             player.pointer.ClickAt(point);
             ASSERT_FALSE(Hand().IsMoving()) << "refused at " << target.x << ", " << target.y << ", " << target.z;

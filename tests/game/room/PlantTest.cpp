@@ -137,6 +137,28 @@ TEST_F(PlantPlay, ZonesShowUnderACarriedPlantAndEverywhereForADevice)
     EXPECT_FALSE(player.Switch()) << "a bucket has no switch";
 }
 
+TEST_F(PlantPlay, AnUnlitLampDrawsNoLightUntilItIsSwitchedOn)
+{
+    const auto& light = *Named("Lamp").FindInChildren<EnvironmentSunlight>()->decalProjector;
+    Plant& plant = TakePlant(kind);
+    ASSERT_TRUE(player.CarryTo({2, 0, 4}));
+    host.Wait(0.5F);
+    EXPECT_EQ(plant.GetSunlight(), Sunlight::Low);
+    EXPECT_EQ(light.fadeFactor, 0) << "in the reach of an unlit lamp";
+    ASSERT_TRUE(player.SetDown());
+
+    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    EXPECT_EQ(light.fadeFactor, 0) << "carried unlit";
+    ASSERT_TRUE(player.Switch());
+    host.Step();
+    EXPECT_EQ(light.fadeFactor, 1) << "lit in the hand";
+    ASSERT_TRUE(player.SetDown());
+    ASSERT_TRUE(player.PickUp(plant.entity()));
+    host.Wait(0.5F);
+    EXPECT_EQ(plant.GetSunlight(), Sunlight::Middle);
+    EXPECT_EQ(light.fadeFactor, 1) << "in the reach of a lit lamp";
+}
+
 TEST_F(PlantPlay, ThePanelAndTheWidgetsFollowTheCarryAndReportChanges)
 {
     std::vector<int> changes;

@@ -434,6 +434,16 @@ void MovementSystem::KeepWaiting()
     item->CheckIfCanPlace(targetFoot);
 }
 
+void MovementSystem::FitZoneDetector()
+{
+    // The zones drawn are those that the plant reads: its body where it would be set down, not where it trails behind
+    // the pointer.
+    environmentDetectionCollider->SetPosition(targetFoot);
+    environmentDetectionCollider->SetRotation(targetRotation);
+    environmentDetectionCollider->Get<engine::Collider>().SetLocalShape(
+        plant->entity().Get<engine::Collider>().LocalShape());
+}
+
 engine::View MovementSystem::RestingView()
 {
     if (CameraMovement::Instance && CameraMovement::Instance->virtualCamera)
@@ -463,8 +473,10 @@ void MovementSystem::OnUpdate()
     ghost->SetPosition(engine::SmoothDamp(ghost->Position(), lifted, velocity, kSmoothTime, engine::Time::Delta()));
     item->entity().SetRotation(targetRotation);
     item->CheckIfCanPlace(targetFoot);
-    if (plant)
+    if (plant) {
         plant->SenseZones();
+        FitZoneDetector();
+    }
     if (press.grabbing)
         FollowGrab();
     else if (state == MoveState::Rotate && EndsADrag(press.pointer, press.time))

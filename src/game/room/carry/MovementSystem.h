@@ -213,6 +213,8 @@ private:
     void Follow();
     /// Whether a pointer there holds the thing over something of the room.
     bool IsOnTheRoom(Vec2 pointer) const;
+    /// Puts the zone detector where the carried plant would stand, in the shape of its body.
+    void FitZoneDetector();
     /// Whether the ray meets something of the room that shows, other than the carried thing.
     bool MeetsTheRoom(const engine::Ray& ray) const;
     void Aim(const CarryTarget& target);

@@ -10,6 +10,7 @@ public:
     explicit EnvironmentHumidity(Humidity humidity) : humidity(humidity) {}
 
     Humidity Level() const { return humidity; }
+    bool GivesAnything() const override { return humidity != Humidity::Low; }
     void SetLevel(Humidity level)
     {
         humidity = level;

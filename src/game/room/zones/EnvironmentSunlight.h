@@ -10,6 +10,7 @@ public:
     explicit EnvironmentSunlight(Sunlight sunlight) : sunlight(sunlight) {}
 
     Sunlight Level() const { return sunlight; }
+    bool GivesAnything() const override { return sunlight != Sunlight::Low; }
     void SetLevel(Sunlight level)
     {
         sunlight = level;

@@ -40,6 +40,7 @@ void EnvironmentZone::AnnounceLevel()
 {
     entity().SetActive(false);
     entity().SetActive(true);
+    Draw();
 }
 
 void EnvironmentZone::OnLateUpdate()
@@ -68,33 +69,46 @@ void EnvironmentZone::FitToSurfaces()
 
 void EnvironmentZone::OnContactStay(engine::Collider& other)
 {
-    if (Follows(other))
-        Show();
+    // Behind a wall within the zone the plant gets nothing of it, and is shown nothing.
+    if (Follows(other)) {
+        if (Reaches(other.entity().Position()))
+            Show();
+        else
+            Hide();
+    }
 }
 
 void EnvironmentZone::OnContactEnd(const Ref<engine::Collider>& other)
 {
+    // Where the detector has gone, perhaps behind a wall, does not matter: it has left.
     if (other && Follows(*other))
         Hide();
 }
 
 void EnvironmentZone::Show()
 {
-    if (!movable)
-        return;
-    if (decalProjector->fadeFactor <= 0)
-        FitToSurfaces();
-    decalProjector->fadeFactor = 1;
+    shown = true;
+    Draw();
 }
 
 void EnvironmentZone::Hide()
 {
-    decalProjector->fadeFactor = 0;
+    shown = false;
+    Draw();
+}
+
+void EnvironmentZone::Draw()
+{
+    // An unlit lamp's light or a humidifier's damp that is off would promise what a plant does not get there.
+    const bool drawn = shown && movable && GivesAnything();
+    if (drawn && decalProjector->fadeFactor <= 0)
+        FitToSurfaces();
+    decalProjector->fadeFactor = drawn ? 1 : 0;
 }
 
 bool EnvironmentZone::Follows(const engine::Collider& other) const
 {
-    return canChange && other.entity().layer == Layers::kZoneDetector && Reaches(other.entity().Position());
+    return canChange && other.entity().layer == Layers::kZoneDetector;
 }
 
 } // namespace game

@@ -19,6 +19,8 @@ public:
     /// to end there.
     bool endsAtWalls = false;
 
+    /// Whether its level is above the room's own, which is low: only then has it anything to show.
+    virtual bool GivesAnything() const = 0;
     /// Whether it reaches that point, if the point lies within it.
     bool Reaches(Vec3 point) const;
 
@@ -39,11 +41,13 @@ private:
 
     void Show();
     void Hide();
+    void Draw();
     /// Ends the decal a little above the highest floor, top or board within the zone.
     void FitToSurfaces();
     bool Follows(const engine::Collider& other) const;
 
     bool canChange = true;
+    bool shown = false;
 };
 
 } // namespace game

@@ -380,28 +380,11 @@ struct Crowd {
     const char* lamp = nullptr;
     /// Wider when the player has zoomed out, and the badges crowd closer.
     float fieldOfView = 20;
-    /// So tight a crowd leaves no way to keep every wish in view, nor every folded badge in full over the scores
-    /// behind it, and of each score it may hide an edge, up to a third of its box, which the digits in its middle
-    /// leave, as long as the nearer covers the farther.
+    /// So tight a crowd leaves no way to keep every wish in view; every score is still read.
     bool tight = false;
     /// Plants that the room's save holds, in the skins and pots that it gives them, beside those carried in.
     std::vector<InfoForPlantConstructor> saved{};
 };
-
-/// A plant as the save holds it, in a skin and a pot, where the player set it down.
-InfoForPlantConstructor Saved(PlantName kind, Vec3 at, int skin, int pot)
-{
-    const ObjectSO& plant = Assets::PlantOf(kind);
-    const engine::Int2 size = plant.variantsList.at(std::size_t(skin)).size;
-    return {.worldPositionX = at.x,
-            .worldPositionY = at.y,
-            .worldPositionZ = at.z,
-            .size = size.x > 0 ? size : plant.size,
-            .hasVariant = true,
-            .variantIndex = skin,
-            .floorPotIndex = pot,
-            .itemGUID = plant.variantsList.at(std::size_t(skin)).GUID};
-}
 
 /// Level 1's crowd by the blind sill.
 const std::vector<std::pair<PlantName, Vec2>> kByTheBlindSill{{PlantName::Basil, {13.3F, -6}},

@@ -1,6 +1,9 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Rect.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
@@ -147,6 +150,66 @@ TEST(CardsOverTheHand, TheToDoCardFadesOverEveryShownBadgeAndUnderThePointer)
     play.player.pointer.MoveTo(card.ScreenArea().min - Vec2(40));
     play.host.Wait(0.5F);
     EXPECT_NEAR(alpha(), resting, 0.02F);
+}
+
+struct Carried {
+    const char* what;
+    /// Where the plant in the hand is held, across the floor.
+    Vec2 to;
+    /// Whether some place leaves both it and the crowd clear: held in the middle of the room, every place covers some
+    /// of the crowd, the window sill that a task asks for, or the list of tasks.
+    bool allClear = true;
+};
+
+// With plants round the door mat at the left of level 3, under where the needs card first stands, the card stands off
+// them and their badges where the plant in the hand goes elsewhere, and leaves that plant and its badge in view.
+TEST(NeedsCard, StandsOffThePlantInTheHandAndThePlantsRoundIt)
+{
+    const Carried cases[] = {
+        {"to the balcony, away from the crowd", {3, -8}},
+        {"before the crowd", {-10.5F, 6}},
+        {"to the middle of the room", {1.5F, 3}, false},
+    };
+    for (const Carried& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerProgress progress = support::QuietProgress();
+        progress.infoForPlants = {
+            Saved(PlantName::Bamboo, {-10.5F, 0, 10}, 0, 4), Saved(PlantName::Aglaonema, {-12.3F, 0, 9.4F}, 2, 0),
+            Saved(PlantName::Fern, {-11.1F, 0, 8.2F}, 0, 5), Saved(PlantName::African_Violet, {-9.9F, 0, 8.2F}, 0, 7),
+            Saved(PlantName::Coleus, {-8.1F, 0, 8.2F}, 0, 7)};
+        RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New", .progress = progress});
+        engine::Screen::Get().Resize({1366, 768});
+        play.host.Wait(1);
+        const std::vector<Ref<Plant>> crowd = RoomPlay::Plants();
+        Plant& carried = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Aglaonema));
+        ASSERT_TRUE(play.player.CarryTo(Ground({c.to.x, 0, c.to.y})));
+        play.host.Wait(1);
+        engine::Rect& card = Named("PlantNeedsCard").Get<engine::Rect>();
+        ASSERT_TRUE(card.entity().IsActive());
+        const engine::Area area = card.ScreenArea();
+        const engine::View view = engine::Camera::Main->GetView();
+        const auto meets = [&](const engine::Area& other) { return !area.Within(other).IsEmpty(); };
+        // It stays where it stood as the plant was taken, so that the plant's handles, which keep off it, stay too;
+        // where the plant is carried under it, it fades nearly away.
+        const bool overTheHand = meets(RoomPlay::Hand().SeenArea()) ||
+                                 meets(carried.entity().FindInChildren<SinglePlantInfoUI>()->OnScreen(view));
+        EXPECT_EQ(overTheHand, card.entity().Get<engine::Opacity>().alpha < 0.2F)
+            << "over the plant in the hand, or its badge, and no more than a shade";
+        // Of the plants round it, it may reach over the edge of a leaf or a badge, never over a score.
+        const auto share = [&](const engine::Area& other) {
+            const engine::Area under = area.Within(other);
+            return under.IsEmpty() ? 0.0F : under.Size().x * under.Size().y / (other.Size().x * other.Size().y);
+        };
+        for (const Ref<Plant>& plant : crowd) {
+            if (!c.allClear)
+                break;
+            const auto& badge = *plant->entity().FindInChildren<SinglePlantInfoUI>();
+            const std::string at = std::to_string(plant->entity().Position().x);
+            EXPECT_FALSE(meets(badge.ScoreOnScreen())) << "the score of the plant at " << at;
+            EXPECT_LE(share(badge.OnScreen(view)), 0.1F) << "the badge of the plant at " << at;
+            EXPECT_LE(share(BodyOnScreen(*plant, view)), 0.1F) << "the plant at " << at;
+        }
+    }
 }
 
 } // namespace

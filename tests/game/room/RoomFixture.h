@@ -84,6 +84,21 @@ inline std::vector<engine::Area> HandlesOnScreen(const CarryGizmo& gizmo)
     return shown;
 }
 
+/// A plant as the save holds it, in a skin and a pot, where the player set it down.
+inline InfoForPlantConstructor Saved(PlantName kind, Vec3 at, int skin, int pot)
+{
+    const ObjectSO& plant = Assets::PlantOf(kind);
+    const engine::Int2 size = plant.variantsList.at(std::size_t(skin)).size;
+    return {.worldPositionX = at.x,
+            .worldPositionY = at.y,
+            .worldPositionZ = at.z,
+            .size = size.x > 0 ? size : plant.size,
+            .hasVariant = true,
+            .variantIndex = skin,
+            .floorPotIndex = pot,
+            .itemGUID = plant.variantsList.at(std::size_t(skin)).GUID};
+}
+
 /// The top of what stands under the point, from above.
 inline Vec3 Ground(Vec3 point)
 {

@@ -8,6 +8,7 @@
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/ShowPlantInfoUI.h"
 #include "game/scenes/things/PlantWidget.h"
+#include "game/story_ui/tutorial/ClearOfTheWork.h"
 
 namespace game {
 
@@ -39,11 +40,18 @@ PlantNeeds::NeedsInfo AddWish(Widget parent, float fontSize, Ref<engine::Label>*
 Widget AddNeedsPanel(Widget screen)
 {
     const Widget root = screen.AddGroup("PlantNeeds").Fill();
-    const Widget card = root.AddPanel("card")
+    // The card slides in and out within its place, which stands off the plant in the hand and the plants round it as
+    // it is taken: at the left under the score, at the top of the screen, or at the right under the list of tasks.
+    // Never at the foot, where a new plant waits with its handles, which keep off the interface.
+    const Widget place = root.AddColumn(0).Named("PlantNeedsPlace").At(Anchor::TopLeft, 32, -170);
+    const Widget card = place.AddPanel("card")
                             .Named("PlantNeedsCard")
-                            .At(Anchor::TopLeft, 32, -170)
                             .Column(8, engine::Align::Start, engine::Align::Start)
                             .Padding(20, 18);
+    auto& clear = place.Add<ClearOfTheWork>();
+    clear.places = {{Anchor::TopLeft, {32, -170}}, {Anchor::Top, {0, -20}}, {Anchor::TopRight, {-32, -330}}};
+    clear.card = card;
+    clear.staysWhileShown = true;
     card.Add<ClearView>();
     auto& needs = root.Add<PlantNeeds>();
     needs.panel = card;

@@ -2,17 +2,21 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/services/AllServices.h"
 #include "game/foundation/services/ITask.h"
 #include "game/foundation/services/ITaskService.h"
 #include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/BadgeCrowd.h"
+#include "game/room/plants/ClearView.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -24,6 +28,14 @@ constexpr float kLookEvery = 0.25F;
 /// Pixels of plants and things that another place must leave clear beyond what this one does before the card goes
 /// there.
 constexpr float kClearlyLess = 150;
+/// How many times a pixel of the thing in the hand, or of its badge, counts against a pixel of a plant standing still:
+/// the player is looking at it. Pixels round it are kept free too.
+constexpr float kInHand = 8;
+constexpr float kAroundTheHand = 12;
+/// How many times more a pixel of a badge's score counts than one of the rest of it: a score hidden is news lost.
+constexpr float kScore = 8;
+/// How many times a pixel of another card counts.
+constexpr float kOverACard = 4;
 
 float SizeOf(const engine::Area& area)
 {
@@ -41,8 +53,10 @@ void ClearOfTheWork::OnStart()
 void ClearOfTheWork::OnLateUpdate()
 {
     sinceLooked += engine::Time::Delta();
-    if (sinceLooked < kLookEvery || places.size() < 2 || !entity().IsActive() || !engine::Camera::Main ||
-        !PlantsOnSceneCollection::Instance)
+    const bool shown = Card().IsActive();
+    const bool cameIntoView = !std::exchange(wasShown, shown) && shown;
+    if ((sinceLooked < kLookEvery && !cameIntoView) || (staysWhileShown && !cameIntoView) || places.size() < 2 ||
+        !shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance)
         return;
     sinceLooked = 0;
     const std::size_t was = standing;
@@ -50,7 +64,8 @@ void ClearOfTheWork::OnLateUpdate()
     if (here <= 0)
         return;
     std::size_t best = was;
-    float least = here - kClearlyLess;
+    // Where it has only just come into view, no place is the one it is seen in yet.
+    float least = cameIntoView ? here : here - kClearlyLess;
     for (std::size_t place = 0; place < places.size(); ++place) {
         if (place == was)
             continue;
@@ -68,13 +83,27 @@ float ClearOfTheWork::Covered() const
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area card = entity().Get<engine::Rect>().ScreenArea();
     float covered = 0;
+    if (const MovementSystem* carrying = MovementSystem::Instance.Get(); carrying && carrying->Carried()) {
+        engine::Area inHand = carrying->SeenArea().Grown(kAroundTheHand);
+        if (const Plant* plant = carrying->GetMovingPlant())
+            if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
+                inHand = {glm::min(inHand.min, badge->OnScreen(view).min),
+                          glm::max(inHand.max, badge->OnScreen(view).max)};
+        covered += kInHand * SizeOf(card.Within(inHand));
+    }
+    // Two cards over each other hide what each says.
+    if (const auto* canvas = entity().FindInParents<engine::Canvas>())
+        for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
+            if (&other->entity() != &Card())
+                covered += kOverACard * SizeOf(card.Within(other->entity().Get<engine::Rect>().ScreenArea()));
     for (const Ref<Plant>& plant : PlantsOnSceneCollection::Instance->collection) {
         // Those of a floor not shown are hidden.
         if (!plant || !plant->entity().IsActive())
             continue;
         covered += SizeOf(card.Within(BodyOnScreen(*plant, view)));
         if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
-            covered += SizeOf(card.Within(badge->OnScreen(view)));
+            covered +=
+                SizeOf(card.Within(badge->OnScreen(view))) + kScore * SizeOf(card.Within(badge->ScoreOnScreen()));
     }
     if (const Ref<ITask> tasks = AllServices::Single<ITaskService>()->GetCurrentTask())
         for (const Ref<Entity>& thing : tasks->ThingsAskedFor())

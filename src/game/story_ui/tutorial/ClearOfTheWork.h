@@ -8,11 +8,12 @@
 
 namespace game {
 
-/// Stands the card that it sits on at whichever of its places covers least on the screen of the room's plants, their
-/// badges and the things that the open tasks ask for, so that a card that tells the player what to do leaves in view
-/// what it is to be done with. It stays
-/// where it is while that covers none of them, or no other place covers clearly less; the first place is where it
-/// starts.
+/// Stands the card that it sits on at whichever of its places covers least on the screen of the thing in the hand and
+/// its badge, which count most, the room's plants, their badges, the things that the open tasks ask for and the other
+/// cards over the room, so that a card that tells the player what to do leaves in view what it is to be done with. It
+/// stays where it is while that covers none of them, or no other place covers clearly less; the first place is where
+/// it starts. A card that shows only at times sits on a holder that stands for it, and the holder looks afresh each
+/// time the card comes into view, before the card is seen, and may then stay where it stood.
 class ClearOfTheWork final : public engine::Component {
 public:
     /// Where the card may stand, as `engine::Widget::At` gives it: an anchor, and an offset from it in reference units.
@@ -21,16 +22,25 @@ public:
         Vec2 offset;
     };
     std::vector<Place> places;
+    /// The card, where it is not the entity itself: it looks only while that is shown.
+    Ref<Entity> card;
+    /// Whether it looks only as the card comes into view, and then stays for as long as the card is shown: the
+    /// handles of the thing in the hand keep off the interface, and a card that moved would move them under the
+    /// pointer. Over the thing in the hand, such a card fades instead (`ClearView`).
+    bool staysWhileShown = false;
 
 private:
     void OnStart() override;
     void OnLateUpdate() override;
-    /// How many pixels of the plants, their badges and the tasks' things the card covers where it stands now.
+    const Entity& Card() const { return card ? *card : entity(); }
+    /// How many pixels of the thing in the hand, the plants, their badges, the tasks' things and the other cards the
+    /// card covers where it stands now, those of the thing in the hand counted several times over.
     float Covered() const;
     void StandAt(std::size_t place);
 
     std::size_t standing = 0;
     float sinceLooked = 0;
+    bool wasShown = false;
 };
 
 } // namespace game

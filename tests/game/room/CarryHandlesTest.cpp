@@ -55,14 +55,15 @@ struct RealCase {
     int onThePanel = 3;
 };
 
-/// Sets a thing down at the first place near `around`, spiralling out, where it may stand.
-void SetDownNear(RoomPlay& play, Vec3 around)
+/// Sets a thing down at the first place near `around`, spiralling out, where it may stand, and that `wanted` takes.
+void SetDownNear(RoomPlay& play, Vec3 around, const std::function<bool(Vec3)>& wanted = {})
 {
     for (float reach = 0; reach < 5; reach += 0.5F)
         for (int step = 0; step < 12; ++step) {
             const float angle = float(step) * 0.5236F;
             const Vec3 place = Ground(around + reach * Vec3(std::cos(angle), 0, std::sin(angle)));
-            if (play.player.Fits(place) && play.player.CarryTo(place) && play.player.SetDown())
+            if ((!wanted || wanted(place)) && play.player.Fits(place) && play.player.CarryTo(place) &&
+                play.player.SetDown())
                 return;
         }
     FAIL() << "nowhere to set " << RoomPlay::Hand().Carried()->entity().name << " down near " << around.x << ", "
@@ -355,9 +356,10 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
         << covered << " of " << area << " pixels under the handles show things";
 }
 
-// A bin's arrow is a handle of its own, which throws the trash in: the carried trash's handles lie off it on every
-// side of the bin, so that no press on a Set down lands on the arrow instead.
-TEST(TrashHandles, KeepOffTheBinsArrowOnEverySideOfTheBin)
+// A bin's arrow is a handle of its own, which throws the trash in, and so is the bin itself: the carried trash's
+// handles lie off both on every side of the bin, close by or further off, and Set down sets the trash down there,
+// never into the bin.
+TEST(TrashHandles, KeepOffTheBinAndSetDownBesideItOnEverySide)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New", .drawing = support::Drawing::On});
     engine::Screen::Get().Resize({1366, 768});
@@ -373,26 +375,45 @@ TEST(TrashHandles, KeepOffTheBinsArrowOnEverySideOfTheBin)
     const auto taken = std::ranges::find_if(pieces, [&](Entity* piece) { return play.player.PickUp(*piece); });
     ASSERT_NE(taken, pieces.end()) << "no trash to take";
     Entity& trash = **taken;
-    for (const Vec3& side : {Vec3(2.2F, 0, 0), Vec3(-2.2F, 0, 0), Vec3(0, 0, 2.2F), Vec3(0, 0, -2.2F)}) {
-        if (!RoomPlay::Hand().isMoving) {
+    constexpr int kSides = 8;
+    for (const float reach : {1.6F, 2.2F})
+        for (int side = 0; side < kSides; ++side) {
+            const float angle = float(side) * 6.2832F / kSides;
+            const Vec3 offset = reach * Vec3(std::cos(angle), 0, std::sin(angle));
+            if (!RoomPlay::Hand().isMoving) {
+                ASSERT_TRUE(play.player.PickUp(trash));
+            }
+            // Beside the bin, not touching it, where a drop would throw it in; and carried there, the trash follows
+            // the pointer, which must not be over the bin either.
+            SetDownNear(play, bin + offset, [&](Vec3 place) {
+                IMovable& held = *RoomPlay::Hand().Carried();
+                held.CheckIfCanPlace(place);
+                return !held.trashInCan && !TrashCanUI::At(Vec2(engine::Camera::Main->WorldToScreen(place)), trash);
+            });
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(trash.IsActive()) << "the trash went into the bin on its way round it";
+            play.host.Wait(0.5F);
+            const Vec3 setAt = trash.Position();
             ASSERT_TRUE(play.player.PickUp(trash));
+            play.host.Wait(0.5F);
+            const engine::View view = engine::Camera::Main->GetView();
+            const std::optional<engine::Area> arrow = can.ArrowReach(view);
+            ASSERT_TRUE(arrow) << "no arrow over the bin while trash is carried";
+            const engine::Silhouette body = engine::Silhouette::Of(can.entity(), view);
+            const std::vector<engine::Area> handles = HandlesOnScreen(*RoomPlay::Hand().control);
+            ASSERT_FALSE(handles.empty());
+            const std::string where =
+                " with the trash set down at " + std::to_string(offset.x) + ", " + std::to_string(offset.z);
+            for (const engine::Area& part : handles) {
+                EXPECT_TRUE(part.Within(*arrow).IsEmpty()) << "a handle on the bin's arrow" << where;
+                EXPECT_LT(body.Covered(part), 1) << "a handle on the bin" << where;
+            }
+            ASSERT_TRUE(play.player.SetDown());
+            play.host.Wait(0.5F);
+            ASSERT_TRUE(trash.IsActive()) << "Set down threw the trash away" << where;
+            EXPECT_TRUE(IsAt(trash, setAt)) << where;
         }
-        SetDownNear(play, bin + side);
-        if (HasFatalFailure())
-            return;
-        play.host.Wait(0.5F);
-        ASSERT_TRUE(play.player.PickUp(trash));
-        play.host.Wait(0.5F);
-        const std::optional<engine::Area> arrow = can.ArrowReach(engine::Camera::Main->GetView());
-        ASSERT_TRUE(arrow) << "no arrow over the bin while trash is carried";
-        const std::vector<engine::Area> handles = HandlesOnScreen(*RoomPlay::Hand().control);
-        ASSERT_FALSE(handles.empty());
-        for (const engine::Area& part : handles)
-            EXPECT_TRUE(part.Within(*arrow).IsEmpty())
-                << "a handle on the bin's arrow, the trash set down at " << side.x << ", " << side.z << " from the bin";
-        ASSERT_TRUE(play.player.SetDown());
-        play.host.Wait(0.5F);
-    }
 }
 
 /// A floor lamp with two lights, set down after some switches, then picked up and switched one handle after another

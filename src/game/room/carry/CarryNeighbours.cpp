@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Layers.h"
+#include "game/room/Tags.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/decoration/WallDecoration.h"
 #include "game/room/floors/Floors.h"
@@ -32,8 +33,9 @@ constexpr float kRoomReach = 30;
 constexpr float kPlantWeight = 4;
 /// The same for a picture on a wall, which is there to be looked at.
 constexpr float kPictureWeight = 2;
-/// The same for a bin's arrow, a handle of its own: one laid over it would take the press that the other was meant for.
-constexpr float kBinArrowWeight = 40;
+/// The same for a bin's arrow, a handle of its own, and for the bin itself while trash is carried, which a press on
+/// throws the trash into: a handle laid over either would seem to do what the bin does.
+constexpr float kBinWeight = 40;
 /// What stands in a room and may be covered by the handles: things, plants and their leaves, and the furniture, not
 /// the pets that walk by.
 constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
@@ -54,6 +56,14 @@ const Entity* ThingOf(const engine::Collider& body)
     if (body.entity().layer == Layers::kBlock)
         return holder && holder->Find<engine::Outline>() ? holder : nullptr;
     return owner.FindInChildren<engine::MeshRenderer>() || !holder ? &owner : holder;
+}
+
+/// How much covering the thing counts, with trash in the hand or not.
+float Weight(const Entity& thing, bool trash)
+{
+    if (thing.FindInParents<Plant>())
+        return kPlantWeight;
+    return trash && thing.Find<TrashCanUI>() ? kBinWeight : 1;
 }
 
 } // namespace
@@ -108,9 +118,10 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
         engine::Area& whole = boxes[at->second].second;
         whole = {glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
     }
+    const bool trash = carried.tag == Tags::kTrash;
     for (const auto& [thing, box] : boxes)
         if (near(box))
-            others.push_back({box, &ShapeOf(*thing, view), thing->FindInParents<Plant>() ? kPlantWeight : 1});
+            others.push_back({box, &ShapeOf(*thing, view), Weight(*thing, trash)});
     // The pictures on the walls are drawn with the room's shell, which takes in the walls themselves: each counts by
     // what its own box covers, which is its face on the wall.
     std::vector<engine::Bounds> pictures = WallDecoration::Within(room);
@@ -137,7 +148,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
         }
     for (const TrashCanUI* can : engine::Scene::Get().Root().FindAllInChildren<TrashCanUI>())
         if (const std::optional<engine::Area> arrow = can->ArrowReach(view); arrow && near(*arrow))
-            others.push_back({*arrow, nullptr, kBinArrowWeight});
+            others.push_back({*arrow, nullptr, kBinWeight});
     return others;
 }
 

@@ -336,8 +336,9 @@ bool MovementSystem::IsOnAnotherThing(Vec2 screenPoint) const
 
 bool MovementSystem::ThrowAtCan()
 {
-    // Trash set down with a press on a can, or on the arrow over it, goes in as if it had been dragged there.
-    if (item->entity().tag != Tags::kTrash)
+    // Trash set down with a press on a can, or on the arrow over it, goes in as if it had been dragged there. Set down
+    // sets down, even where its disc is drawn over a can.
+    if (item->entity().tag != Tags::kTrash || control->IsPlaceHandleAt(Pointer()))
         return false;
     const TrashCanUI* can = TrashCanUI::At(Pointer(), item->entity());
     if (!can)

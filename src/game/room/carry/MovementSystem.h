@@ -179,7 +179,7 @@ private:
     /// Neither paused nor under the main menu or another window.
     static bool IsRoomInReach();
     void Interact();
-    /// Whether the press was on a can while trash is carried; the trash then goes in, if it may.
+    /// Whether the press was on a can while trash is carried, and not on Set down; the trash then goes in, if it may.
     bool ThrowAtCan();
     void Alternate();
     void RememberPress();

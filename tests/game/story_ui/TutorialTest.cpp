@@ -16,6 +16,7 @@
 #include "game/room/carry/IMovable.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/PlantCreatingSystem.h"
+#include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
@@ -137,8 +138,9 @@ TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
 
 // The hint stands where it covers none of the plants that it speaks of, nor what the open tasks ask for: a plant set on
 // the wardrobe top in level 2, under where it starts, sends it off, but not over Suvani's things on the table upstairs
-// above the panel of plants; and it stays off the plants' badges too.
-TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesAndWhatTheTasksAskFor)
+// above the panel of plants; and it stays off the plants' badges too, and wholly off the needs panel of a plant taken
+// then, even where that leaves it over a plant.
+TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesWhatTheTasksAskForAndTheNeedsPanel)
 {
     RoomPlay play(engine::PointerDevice::Mouse,
                   {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
@@ -166,6 +168,16 @@ TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesAndWhatTheTasksAskFor)
     const auto& badge = *plant.entity().FindInChildren<SinglePlantInfoUI>();
     ASSERT_TRUE(badge.IsShowing());
     EXPECT_FALSE(meets(hint.Get<engine::Rect>().ScreenArea(), badge.OnScreen(view)));
+
+    play.host.input.Press(engine::Key::I);
+    RoomPlay::TakePlant(Assets::PlantOf(PlantName::Cactus));
+    for (int frame = 0; frame < 30; ++frame) {
+        play.host.Step();
+        const std::optional<engine::Area> needs = PlantNeeds::Instance->ShownArea();
+        ASSERT_TRUE(needs) << "no needs panel for the plant taken";
+        ASSERT_FALSE(meets(hint.Get<engine::Rect>().ScreenArea(), *needs))
+            << "the hint covers the needs panel " << frame << " frames after the plant is taken";
+    }
 }
 
 TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)

@@ -1,7 +1,9 @@
 #include "game/room/plants/PlantNeeds.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Rect.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/foundation/translation/LocalizationManager.h"
 #include "game/progression/unlocks/CollectionManager.h"
@@ -80,6 +82,16 @@ void PlantNeeds::OnLateUpdate()
     Mark(tipInfo, plant->PlantHasBonusStar());
     Tell(*sunlightHere, plant->objectSO->sunlight, plant->GetSunlight());
     Tell(*humidityHere, plant->objectSO->humidity, plant->GetHumidity());
+}
+
+std::optional<engine::Area> PlantNeeds::ShownArea() const
+{
+    if (!plant)
+        return std::nullopt;
+    // It may still be sliding in from below.
+    const engine::Area now = panel->Get<engine::Rect>().ScreenArea();
+    const Vec2 toRest(0, (restHeight - panel->LocalPosition().y) * engine::Canvas::PixelsPerUnit());
+    return engine::Area{now.min + toRest, now.max + toRest};
 }
 
 template <typename Level>

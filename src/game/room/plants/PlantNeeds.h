@@ -2,7 +2,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
+
+#include <optional>
 
 namespace engine {
 class Label;
@@ -33,6 +36,10 @@ public:
     /// Under a wish that the place does not meet: the light or the air that the plant would have there.
     Ref<engine::Label> sunlightHere, humidityHere;
     engine::Color blockedColor, mainColor;
+
+    /// What the panel covers on the screen where it comes to rest, in pixels, from the moment a plant is taken until
+    /// it starts to slide away; nothing otherwise.
+    std::optional<engine::Area> ShownArea() const;
 
 private:
     void OnCreate() override { Instance = this; }

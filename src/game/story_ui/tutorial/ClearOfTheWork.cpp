@@ -12,6 +12,7 @@
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/ClearView.h"
 #include "game/room/plants/Plant.h"
+#include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
@@ -36,6 +37,9 @@ constexpr float kAroundTheHand = 12;
 constexpr float kScore = 8;
 /// How many times a pixel of another card counts.
 constexpr float kOverACard = 4;
+/// How many times a pixel of the carried plant's needs card counts: the player reads it to choose a place, and it stays
+/// where it stood as the plant was taken, so a card that moves never stands over it, wherever else it must go.
+constexpr float kOverTheNeeds = 1000;
 
 float SizeOf(const engine::Area& area)
 {
@@ -55,8 +59,11 @@ void ClearOfTheWork::OnLateUpdate()
     sinceLooked += engine::Time::Delta();
     const bool shown = Card().IsActive();
     const bool cameIntoView = !std::exchange(wasShown, shown) && shown;
-    if ((sinceLooked < kLookEvery && !cameIntoView) || (staysWhileShown && !cameIntoView) || places.size() < 2 ||
-        !shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance)
+    if (places.size() < 2 || !shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance)
+        return;
+    // Over the needs card, as it comes in with a plant taken, it gives way at once.
+    const bool overTheNeeds = !staysWhileShown && CoveredOfTheNeeds() > 0;
+    if ((sinceLooked < kLookEvery && !cameIntoView && !overTheNeeds) || (staysWhileShown && !cameIntoView))
         return;
     sinceLooked = 0;
     const std::size_t was = standing;
@@ -91,11 +98,14 @@ float ClearOfTheWork::Covered() const
                           glm::max(inHand.max, badge->OnScreen(view).max)};
         covered += kInHand * SizeOf(card.Within(inHand));
     }
-    // Two cards over each other hide what each says.
+    // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in.
+    const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
     if (const auto* canvas = entity().FindInParents<engine::Canvas>())
         for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
-            if (&other->entity() != &Card())
+            if (&other->entity() != &Card() && &other->entity() != needs)
                 covered += kOverACard * SizeOf(card.Within(other->entity().Get<engine::Rect>().ScreenArea()));
+    if (needs != &Card())
+        covered += kOverTheNeeds * CoveredOfTheNeeds();
     for (const Ref<Plant>& plant : PlantsOnSceneCollection::Instance->collection) {
         // Those of a floor not shown are hidden.
         if (!plant || !plant->entity().IsActive())
@@ -110,6 +120,12 @@ float ClearOfTheWork::Covered() const
             if (thing && thing->IsActive())
                 covered += SizeOf(card.Within(BodyOnScreen(*thing, view, Vec3(0))));
     return covered;
+}
+
+float ClearOfTheWork::CoveredOfTheNeeds() const
+{
+    const std::optional<engine::Area> needs = PlantNeeds::Instance ? PlantNeeds::Instance->ShownArea() : std::nullopt;
+    return needs ? SizeOf(entity().Get<engine::Rect>().ScreenArea().Within(*needs)) : 0;
 }
 
 void ClearOfTheWork::StandAt(std::size_t place)

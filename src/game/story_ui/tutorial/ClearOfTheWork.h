@@ -13,7 +13,8 @@ namespace game {
 /// cards over the room, so that a card that tells the player what to do leaves in view what it is to be done with. It
 /// stays where it is while that covers none of them, or no other place covers clearly less; the first place is where
 /// it starts. A card that shows only at times sits on a holder that stands for it, and the holder looks afresh each
-/// time the card comes into view, before the card is seen, and may then stay where it stood.
+/// time the card comes into view, before the card is seen, and may then stay where it stood. A card that moves never
+/// stands over the carried plant's needs card, which stays.
 class ClearOfTheWork final : public engine::Component {
 public:
     /// Where the card may stand, as `engine::Widget::At` gives it: an anchor, and an offset from it in reference units.
@@ -34,8 +35,11 @@ private:
     void OnLateUpdate() override;
     const Entity& Card() const { return card ? *card : entity(); }
     /// How many pixels of the thing in the hand, the plants, their badges, the tasks' things and the other cards the
-    /// card covers where it stands now, those of the thing in the hand counted several times over.
+    /// card covers where it stands now, those of the thing in the hand counted several times over, and those of the
+    /// carried plant's needs card far more.
     float Covered() const;
+    /// How many pixels of the needs card it covers, where that card comes to rest, while a plant is carried.
+    float CoveredOfTheNeeds() const;
     void StandAt(std::size_t place);
 
     std::size_t standing = 0;

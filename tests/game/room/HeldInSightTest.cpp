@@ -266,6 +266,12 @@ const Aimed kAimed[] = {
             Vec3(-9, 1.1F, 2.75F), false),
     Dragged("AFicusAimedAtTheSingleBedsFrameStandsOnTheFloorBesideIt", "Level_8_New", PlantName::Ficus,
             Vec3(17.2F, 0.6F, 12.5F), false),
+    // A bed's frame shows up to a little above the middle of its body, under the rounded edge of the covers: a plant
+    // aimed at the top of the frame stands on the floor beside the bed too.
+    Dragged("ABegoniaAimedAtTheDoubleBedsFrameStandsOnTheFloorBesideIt", "Level_5_New", PlantName::Begonia,
+            Vec3(8.7F, 1.1F, 9.5F), false),
+    Dragged("ABegoniaAimedAtTheTopOfTheDoubleBedsFrameStandsOnTheFloorBesideIt", "Level_5_New", PlantName::Begonia,
+            Vec3(8.7F, 1.4F, 9.5F), false),
     Dragged("AYuccaAimedAtTheBedsCoversStandsOnTheBed", "Level_2_New", PlantName::Yucca, Vec3(-12.55F, 1.8F, 5)),
     // Aimed at the kitchen shelf's board just behind its front edge, a tea tin lies wholly on the board, just within
     // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.

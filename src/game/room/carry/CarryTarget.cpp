@@ -187,11 +187,22 @@ bool RailOverATop(const engine::Collider& block)
                                         [&](const engine::Collider* top) { return IsRailOver(block, *top); });
 }
 
+/// Whether the upper body of a piece stands on the lower one at the point, as a bed's covers on its frame.
+bool StandsOn(const engine::Collider& upper, const engine::Collider& lower, Vec3 point)
+{
+    return &upper != &lower && upper.entity().layer == Layers::kBlock && OfOnePiece(upper, lower) &&
+           std::abs(upper.WorldBounds().min.y - lower.WorldBounds().max.y) <= kLevel &&
+           Footprint::OfBox(upper.WorldShape()).DistanceTo({point.x, point.z}) <= kLevel &&
+           Footprint::OfBox(lower.WorldShape()).DistanceTo({point.x, point.z}) <= kLevel;
+}
+
 /// Where a thing aimed at the side of a piece of furniture in the upper half of its body, or just under a board of it,
 /// or under the lip of a top that juts out over it, stands: on that top, as a person pointing at a cupboard, a table
 /// or a mantel means, and as the top is nearer the pointer on the screen than the floor before it. Under the table,
 /// or on the floor before it, the thing and its badge would hide the table. Not for the room's own walls and steps
-/// (only furniture is outlined), nor lower down a cupboard's front, where the floor before it is nearer.
+/// (only furniture is outlined), nor lower down a cupboard's front, where the floor before it is nearer. A piece drawn
+/// in two parts, one on the other, as a bed's covers on its frame, has its top over the upper part: all of that part's
+/// side is the top's, and none of the lower part's, however high on it the thing is aimed.
 struct Top {
     Vec3 foot;
     const engine::Collider* board;
@@ -215,7 +226,12 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
     // Where the top is open behind its front, as over a sink's basin, the thing is held at the top's edge.
     for (const float depth : {HalfDepth(side, carried) + kGap, kGap}) {
         const Vec3 inside = underTheLip ? side.point : side.point - side.normal * depth;
-        const bool upperHalf = inside.y >= body.Center().y;
+        const auto parts = PieceOf(*side.collider)->FindAllInChildren<engine::Collider>();
+        const bool underAnother = std::ranges::any_of(
+            parts, [&](const engine::Collider* part) { return StandsOn(*part, *side.collider, inside); });
+        const bool onAnother = std::ranges::any_of(
+            parts, [&](const engine::Collider* part) { return StandsOn(*side.collider, *part, inside); });
+        const bool upperHalf = onAnother || (!underAnother && inside.y >= body.Center().y);
         const float justUnder = floor ? std::min(reach, inside.y - floor->point.y) : reach;
         // A board under the body's top is seen only within the body, as a bookcase's: one behind it, as a bed's behind
         // its footboard, is hidden by it.
@@ -225,7 +241,7 @@ std::optional<Top> TopAbove(const engine::Hit& side, const Entity& carried)
             if (!OfOnePiece(*top.collider, *side.collider) || !SwitchFloorButton::Shows(*top.collider))
                 continue;
             const bool itsTop = top.collider->WorldBounds().max.y >= body.max.y - kGap;
-            if ((top.distance <= justUnder && (within || itsTop)) || (itsTop && upperHalf))
+            if ((!underAnother && top.distance <= justUnder && (within || itsTop)) || (itsTop && upperHalf))
                 return Top{{inside.x, top.collider->WorldBounds().max.y, inside.z}, top.collider};
             break;
         }

@@ -277,6 +277,10 @@ const Aimed kAimed[] = {
     // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.
     Dragged("ATeaTinAimedAtTheShelfJustBehindItsFrontEdgeLiesWithinIt", "Level_5_New", "BoxForKitchen",
             Vec3(-3, -5.84F, 12.2F)),
+    // Gran's sun hat is wider than the garden bench's seat is deep: aimed anywhere along the seat, it lies across its
+    // middle, between the arms, at the height of the seat that it started on.
+    Dragged("GransHatDraggedAlongTheBenchsSeatLiesAcrossIt", "Level_5_New", "straw_sun_hat", Vec3(6.8F, -10, -5.3F),
+            false),
     // The trolley's rail is seen through: aimed at the front of its top, just behind the rail or at the rail itself,
     // a bottle stands on the top, never on the floor before the trolley.
     Dragged("ABottleAimedAtTheFrontOfTheTrolleysTopStandsOnIt", "Level_4_New", "Bottle", Vec3(-3.6F, 2.68F, 3.45F)),

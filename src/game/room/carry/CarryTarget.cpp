@@ -394,8 +394,10 @@ Vec3 WithinTheEdges(Vec3 foot, const Ray& ray, const engine::Collider& surface, 
     const float reach = std::max(half.x, half.z);
     Vec3 local = glm::inverse(top.rotation) * (foot - top.center);
     for (const int axis : {0, 2}) {
-        const float room = top.halfExtents[axis] - reach - kInside;
-        if (room <= 0 || std::abs(local[axis]) <= room)
+        // A thing wider than the board, as a sun hat on a bench's seat, is held across its middle, where its sole
+        // may still find the board under it.
+        const float room = std::max(top.halfExtents[axis] - reach - kInside, 0.0F);
+        if (std::abs(local[axis]) <= room)
             continue;
         Vec3 outward(0);
         outward[axis] = local[axis] > 0 ? 1.0F : -1.0F;

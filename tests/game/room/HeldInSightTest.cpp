@@ -472,6 +472,44 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     EXPECT_EQ(player.SetDown(), aimed.accepted);
 }
 
+// Gran's sun hat is wider than the garden bench's seat is deep: aimed at any point of the seat clear of the arms, it
+// lies across the seat's middle, accepted.
+TEST(GardenBench, GransHatAimedAnywhereOnTheSeatLiesOnIt)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_5_New"});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
+        SwitchFloorButton::Instance->SwitchFloor();
+        play.host.Wait(1.5F);
+    }
+    const Entity& hat = Named("straw_sun_hat");
+    ASSERT_TRUE(play.player.PickUp(hat));
+    auto& thing = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());
+    // The seat, between the arms less half the hat, at its height, and the face of the backrest above it.
+    constexpr float kSeat = -10;
+    std::vector<Vec3> aims;
+    for (float x = 4.5F; x <= 6.7F; x += 0.2F) {
+        for (float z = -6.1F; z <= -4.5F; z += 0.2F)
+            aims.emplace_back(x, kSeat, z);
+        for (float y = kSeat + 0.6F; y <= kSeat + 1.6F; y += 0.2F)
+            aims.emplace_back(x, y, -4.31F);
+    }
+    int faults = 0;
+    std::ostringstream first;
+    for (const Vec3& aim : aims) {
+        const Vec2 pixel(engine::Camera::Main->WorldToScreen(aim));
+        const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), hat);
+        ASSERT_TRUE(target);
+        if (std::abs(target->foot.y - kSeat) < 0.02F && thing.CheckIfCanPlace(target->foot))
+            continue;
+        if (faults++ == 0)
+            first << "aimed at " << aim.x << ", " << aim.y << ", " << aim.z << " held at " << target->foot.x << ", "
+                  << target->foot.y << ", " << target->foot.z;
+    }
+    EXPECT_EQ(faults, 0) << first.str();
+}
+
 } // namespace
 
 } // namespace game

@@ -15,6 +15,8 @@ struct ModelVolume {
     Vec3 center;
     Vec3 size;
     Quat rotation;
+    /// Round seen from above, as wide as the box, as a pot is.
+    bool round = false;
 };
 
 /// One mesh of a part, and how it is drawn.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -188,7 +189,14 @@ void RecipeBuilder::AddCopy(const RecipeLine& line, const std::vector<Json>& chi
         RejectExtraWords(line, 1);
         const bool thin = line.kind == "surface";
         const Vec3 size = line.Argument(0, thin ? 2 : 3, thin ? 2 : 3);
-        AddVolume(line.kind, {{-size.x / 2, 0, -size.z / 2}, {size.x / 2, thin ? 0 : size.y, size.z / 2}}, target);
+        // A body is round, as a pot is, only as a whole: by half its width, and as deep as it is wide.
+        constexpr float kSame = 1e-4F;
+        const bool round = line.Has("round");
+        if (round && (line.kind != "body" || std::abs(size.x - size.z) > kSame ||
+                      std::abs(2 * line.Number("round", 0) - size.x) > kSame))
+            throw RecipeFault("only a body as deep as it is wide is round, by half its width");
+        AddVolume(line.kind, {{-size.x / 2, 0, -size.z / 2}, {size.x / 2, thin ? 0 : size.y, size.z / 2}}, target,
+                  round);
     } else if (IsShapeKind(line.kind)) {
         AddShape(line, scope, target);
     } else if (isModel) {
@@ -272,7 +280,7 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
         found->levels[level].Append(placed[level]);
 }
 
-void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target& target)
+void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target& target, bool round)
 {
     if (role == "body" && !target.keepsBody)
         return;
@@ -281,7 +289,7 @@ void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target&
     const Mat4& matrix = target.matrix;
     const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
     target.draft->model.volumes.push_back(
-        {role, TransformPoint(matrix, box.Center()), box.Size() * scale, RotationOf(matrix)});
+        {role, TransformPoint(matrix, box.Center()), box.Size() * scale, RotationOf(matrix), round});
 }
 
 } // namespace engine

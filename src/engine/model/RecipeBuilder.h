@@ -46,7 +46,7 @@ private:
     void AddPart(const RecipeLine& line, const std::vector<Json>& children, const RecipeScope& scope, Target target);
     void Include(const RecipeLine& line, const RecipeScope& scope, const Target& target);
     void AddShape(const RecipeLine& line, const RecipeScope& scope, const Target& target);
-    static void AddVolume(const std::string& role, Bounds box, const Target& target);
+    static void AddVolume(const std::string& role, Bounds box, const Target& target, bool round = false);
 
     Random random{1};
 };

@@ -125,6 +125,8 @@ TEST(Models, AFaultNamesTheFileTheLineAndTheWord)
         {"box 1,1,w red", "\"w\" is not"},        {"box 1,1,1/0 red", "cannot work out"},
         {"box 1,1,1 red arc 9", "means nothing"}, {"ball 0 red", "above zero"},
         {"tube .1 0,0,0 red", "at least 2"},      {"box 1,1,1 red at", "lacks its value"},
+        {"body .8,1,.6 round .4", "is round"},    {"body .8,1,.8 round .3", "is round"},
+        {"block .8,1,.8 round .4", "is round"},
     };
     for (const auto& [line, problem] : faults)
         try {
@@ -140,6 +142,12 @@ TEST(Models, AFaultNamesTheFileTheLineAndTheWord)
 const ModelVolume& BodyOf(const Model& model)
 {
     return *std::ranges::find(model.volumes, "body", &ModelVolume::role);
+}
+
+TEST(Models, ABodyIsRoundOnlyWhenItsLineSaysSo)
+{
+    EXPECT_TRUE(BodyOf(Build(R"lines("cyl .4,1 red", "body .8,1.3,.8 round .4")lines")).round);
+    EXPECT_FALSE(BodyOf(Build(R"lines("cyl .4,1 red", "body .8,1.3,.8")lines")).round);
 }
 
 TEST(Models, OverridesReachThroughVariantsAndMustBeDeclared)

@@ -10,6 +10,7 @@
 #include "game/room/RoomFixture.h"
 #include "game/room/RoomSweep.h"
 #include "game/room/boxes/BoxOnLevel.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
@@ -72,7 +73,8 @@ struct Outline2 {
                          0,
                          bounds.min.y,
                          bounds.max.y};
-        if (collider.entity().layer == Layers::kPlant)
+        const auto* carriable = collider.entity().Find<Carriable>();
+        if (collider.entity().layer == Layers::kPlant || (carriable && carriable->roundBase))
             outline.radius = std::max(outline.half.x, outline.half.y);
         return outline;
     }
@@ -127,6 +129,19 @@ struct Outline2 {
     std::vector<Vec2> Sole(float margin) const
     {
         constexpr int kAcross = 9;
+        if (radius > 0) {
+            // A round pot's sole is a disc: its rim, and a cross through it.
+            const float soleRadius = std::max(radius * kSoleShare + margin, 0.0F);
+            std::vector<Vec2> points;
+            for (const Vec2& point : Rim())
+                points.push_back(centre + (point - centre) * (soleRadius / radius));
+            for (int i = 0; i < kAcross; ++i) {
+                const float along = soleRadius * (static_cast<float>(i) * (2.0F / (kAcross - 1)) - 1.0F);
+                points.push_back(centre + Vec2(along, 0));
+                points.push_back(centre + Vec2(0, along));
+            }
+            return points;
+        }
         const Vec2 soleHalf = glm::max(half * kSoleShare + margin, Vec2(0));
         std::vector<Vec2> points;
         for (int i = 0; i < kAcross; ++i)
@@ -1117,12 +1132,21 @@ struct PlayedPlace {
     PlantName plant{};
     /// Or else the first thing out of the box that stands there, or the first of the name.
     std::optional<Vec2> box{};
+    /// Turned by this much about the up axis before it is judged.
+    float turn = 0;
 };
 
 const PlayedPlace kPlayedPlaces[] = {
     // The raised bed's soil lies within its timber, whose top is level with it: a pot on the timber stands on the bed.
     {"ASeedlingOverTheRaisedBedsFrontTimber", "Level_5_New", "Seedling", {5, -9, -13.04F}, true},
     {"ASeedlingHangingOffTheRaisedBedsFront", "Level_5_New", "Seedling", {5, -9, -13.25F}, false},
+    // A seedling's peat pot is round: turned, it stands as near the front as unturned.
+    {.name = "ATurnedSeedlingOverTheRaisedBedsFrontTimber",
+     .scene = "Level_5_New",
+     .thing = "Seedling",
+     .point = {5, -9, -13.04F},
+     .clear = true,
+     .turn = 40},
     // A teddy sits back in the armchair by its base, not by the arms and ears that stand out of it.
     {"ATeddySatBackInTheArmchair", "Level_1_New", "bear", {7.07F, 3, 3.08F}, true},
     // The hearth before the fire opening holds nothing: a toy there stands in the flames.
@@ -1198,6 +1222,10 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
     }
     ASSERT_TRUE(Hand().Carried());
     Carriable& carried = dynamic_cast<Carriable&>(*Hand().Carried());
+    if (played.turn != 0) {
+        ASSERT_TRUE(player.Turn(played.turn));
+        host.Wait(0.1F);
+    }
     EXPECT_EQ(carried.CheckIfCanPlace(foot), played.clear) << "at " << foot.x << ", " << foot.y << ", " << foot.z;
     if (!played.clear) {
         ASSERT_TRUE(carried.ShownCause()) << "nothing is outlined";

@@ -22,6 +22,8 @@ class Carriable : public IMovable, public engine::IPointerListener {
 public:
     /// All its meshes, and an Outline. Only this bounces, so that colliders and zones keep their size.
     Ref<Entity> visual;
+    /// It stands on a round base, as a pot does, so that its footprint is round however it is turned.
+    bool roundBase = false;
 
     bool IsCarried() const { return isMoving; }
     bool IsMovable() const { return movable; }

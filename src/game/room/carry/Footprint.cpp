@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/foundation/Layers.h"
+#include "game/room/carry/Carriable.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,8 @@ Vec2 Perpendicular(Vec2 axis)
 Footprint Footprint::Of(const engine::Collider& body)
 {
     Footprint print = OfBox(body.WorldShape());
-    if (body.entity().layer == Layers::kPlant) {
+    const auto* carriable = body.entity().Find<Carriable>();
+    if (body.entity().layer == Layers::kPlant || (carriable && carriable->roundBase)) {
         print.radius = std::max(print.halfExtents.x, print.halfExtents.y);
         print.halfExtents = Vec2(print.radius);
     }
@@ -103,9 +105,21 @@ std::vector<Vec3> Footprint::SoleAt(float height, float share, float spacing) co
             const Vec2 local(
                 across == 1 ? 0 : -half.x + 2 * half.x * static_cast<float>(i) / static_cast<float>(across - 1),
                 deep == 1 ? 0 : -half.y + 2 * half.y * static_cast<float>(j) / static_cast<float>(deep - 1));
+            // A round one's sole is a disc, whose rim follows.
+            if (IsRound() && glm::length(local) > half.x)
+                continue;
             const Vec2 point = ToWorld(local);
             points.emplace_back(point.x, height, point.y);
         }
+    if (IsRound()) {
+        constexpr float kTurn = 6.2831853F;
+        const int round = std::max(4, static_cast<int>(std::ceil(kTurn * half.x / spacing)));
+        for (int k = 0; k < round; ++k) {
+            const float angle = kTurn * static_cast<float>(k) / static_cast<float>(round);
+            const Vec2 point = centre + half.x * Vec2(std::cos(angle), std::sin(angle));
+            points.emplace_back(point.x, height, point.y);
+        }
+    }
     return points;
 }
 

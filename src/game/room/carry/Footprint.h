@@ -15,7 +15,7 @@ namespace game {
 /// Lengths are in room units, in the plane of x and z.
 class Footprint {
 public:
-    /// A body on the plant layer is round: its box is the square around its pot.
+    /// A body on the plant layer is round, and so is that of a thing on a round base: its box is the square around it.
     static Footprint Of(const engine::Collider& body);
     /// The same body moved so that its foot is at `foot`.
     static Footprint Of(const engine::Collider& body, Vec3 foot);
@@ -29,7 +29,8 @@ public:
     float Separation(const Footprint& other) const;
     /// Of a point: positive outside, negative inside.
     float DistanceTo(Vec2 point) const;
-    /// Points spread over the middle `share` of its box, edges and corners included, at most `spacing` apart.
+    /// Points spread over the middle `share` of its box, edges and corners included, at most `spacing` apart; of a
+    /// round one, over the middle `share` of its disc, rim included.
     std::vector<Vec3> SoleAt(float height, float share, float spacing) const;
 
 private:

@@ -9,6 +9,8 @@
 #include "game/foundation/input/CursorObject.h"
 #include "game/room/carry/Carriable.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -57,6 +59,14 @@ Solid BodyOf(const engine::Model& model)
         return bodies.front();
     const engine::Bounds bounds = engine::Models::BoundsOf(model);
     return Solid::Box(bounds.Center(), bounds.Extents());
+}
+
+bool HasRoundBody(const engine::Model& model)
+{
+    for (const engine::ModelVolume& volume : model.volumes)
+        if (volume.role == "body")
+            return volume.round;
+    return std::ranges::any_of(model.parts, [](const engine::Model& part) { return HasRoundBody(part); });
 }
 
 Entity& AddVolume(Entity& parent, std::string name, engine::Layer layer, const Solid& shape)

@@ -14,6 +14,8 @@ class Carriable;
 std::vector<engine::Solid> VolumesOf(const engine::Model& model, std::string_view role);
 /// Its "body" volume or, without one, the box around its meshes.
 engine::Solid BodyOf(const engine::Model& model);
+/// Whether its "body" volume is round seen from above, as a pot is.
+bool HasRoundBody(const engine::Model& model);
 
 /// A child with one collider on a layer of its own.
 Entity& AddVolume(Entity& parent, std::string name, engine::Layer layer, const engine::Solid& shape);

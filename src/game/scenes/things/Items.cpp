@@ -79,6 +79,7 @@ Entity& AddItem(Entity& parent, const Thing& thing, ItemKind kind, MovingItemTyp
     Entity& root = AddSolidThing(parent, thing);
     auto& item = root.Add<MovableItem>();
     EquipForCarrying(item);
+    item.roundBase = HasRoundBody(thing.model);
     item.movingItemType = type;
     if (kind == ItemKind::Trash)
         root.tag = Tags::kTrash;

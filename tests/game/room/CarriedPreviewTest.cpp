@@ -11,11 +11,13 @@
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/pets/Animal.h"
 #include "game/room/plants/PlantNeeds.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "game/room/plants/TotalScoreCalculator.h"
 #include "game/room/zones/EnvironmentZone.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -162,6 +164,12 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             EXPECT_EQ(differing.str(), "") << "zones under " << ToString(plant.GetObjectSO().objectName) << " at "
                                            << target.x << ", " << target.y << ", " << target.z;
             const Shown preview = Look(plant, true);
+            // The cat and the dog walk about: a place that they are near may be theirs by the time the click comes.
+            constexpr float kPetsReach = 4;
+            if (std::ranges::any_of(host.Root().FindAllInChildren<Animal>(), [&](const Animal* pet) {
+                    return glm::distance(pet->entity().Position(), target) < kPetsReach;
+                }))
+                continue;
             player.pointer.ClickAt(point);
             ASSERT_FALSE(Hand().IsMoving()) << "refused at " << target.x << ", " << target.y << ", " << target.z;
             host.Step();

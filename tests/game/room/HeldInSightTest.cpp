@@ -277,6 +277,14 @@ const Aimed kAimed[] = {
     // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.
     Dragged("ATeaTinAimedAtTheShelfJustBehindItsFrontEdgeLiesWithinIt", "Level_5_New", "BoxForKitchen",
             Vec3(-3, -5.84F, 12.2F)),
+    // Just past the raised bed's end, behind it, a seedling would show over the end with its pot hidden, as if it
+    // stood in the bed: it is held over the end instead, refused.
+    {.name = "ASeedlingAimedJustPastTheRaisedBedsEndIsHeldOverIt",
+     .scene = "Level_5_New",
+     .item = "Seedling",
+     .onTop = true,
+     .accepted = false,
+     .over = Vec3(8.3F, -10.2F, -12.1F)},
     // Gran's sun hat is wider than the garden bench's seat is deep: aimed anywhere along the seat, it lies across its
     // middle, between the arms, at the height of the seat that it started on.
     Dragged("GransHatDraggedAlongTheBenchsSeatLiesAcrossIt", "Level_5_New", "straw_sun_hat", Vec3(6.8F, -10, -5.3F),

@@ -60,6 +60,7 @@ const std::array kExemptions{
     Exemption{"shop_dried_flowers", {}, "bunches of dried flowers hung on the wall"},
     Exemption{"withered_plant", {}, "the drooping leaves over its pot, which is its body"},
     Exemption{"Seedling", {}, "a seedling's leaves over its peat pot, which is its body"},
+    Exemption{"peat_seedling", {}, "the same seedling in the creative room"},
     Exemption{"winter_fir", {}, "boughs, which spread over what stands under them as leaves do"},
     Exemption{"winter_tree", {}, "its lowest boughs, over the rim of only the tallest pot"},
     Exemption{"cafe_terrarium", {{-3.5F, 1.2F, 1.0F}, {3.5F, 2.3F, 2.0F}}, "the grass tufts along its back"},

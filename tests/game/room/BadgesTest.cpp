@@ -373,8 +373,8 @@ struct Crowd {
     const char* scene;
     /// Each plant and where it stands, across the floor: it goes on the top of whatever is there.
     std::vector<std::pair<PlantName, Vec2>> plants;
-    /// How many of them show all their wishes: one folds only where every whole form would hide another's score or
-    /// wishes.
+    /// How many of them show their wishes: one folds to its score only where every whole form would hide another's
+    /// score.
     int withWishes;
     /// The lamp picked up where it stands, rather than the badges shown with nothing carried.
     const char* lamp = nullptr;
@@ -420,6 +420,24 @@ const Crowd kCrowds[] = {
      {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
      2},
     {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 4, "floor_lamp_arc"},
+    // Side by side on the first room's sill, both in full sun and friends: one badge is whole, and the other, which
+    // would lie over it, is its score alone, never its score and the one wish that it lacks.
+    {"ABasilBesideVegetablesOnTheSill",
+     "Level_0_New",
+     {{PlantName::Vegetables, {-1.5F, 8.2F}}, {PlantName::Basil, {-0.3F, 8.2F}}},
+     1},
+    // Three in a row on the balcony, and three before the coffee table, pot to pot.
+    {"AColeusVegetablesAndBasilOnTheBalcony",
+     "Level_3_New",
+     {{PlantName::Coleus, {1.2F, -8.4F}}, {PlantName::Vegetables, {2.5F, -8.4F}}, {PlantName::Basil, {3.8F, -8.4F}}},
+     2},
+    {.name = "AColeusBetweenTwoVioletsBeforeTheCoffeeTable",
+     .scene = "Level_3_New",
+     .plants = {{PlantName::African_Violet, {0.3F, 3}},
+                {PlantName::Coleus, {1.5F, 3}},
+                {PlantName::African_Violet, {2.7F, 3}}},
+     .withWishes = 2,
+     .tight = true},
     // Seven plants round the door mat, as a player left level 3: rows of badges one over the other.
     {.name = "SevenPlantsRoundTheDoorMat",
      .scene = "Level_3_New",
@@ -450,10 +468,10 @@ std::vector<SinglePlantInfoUI*> BadgesInTheRoom()
 INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
                          [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
-// However close they stand, the player reads every plant's score over the badges before it, and its wishes, or folded,
-// the one that matters most, at full strength: none lies half hidden. While a lamp is carried, that is its light. In a
-// crowd too tight for that, the nearer covers the farther, and no score is lost under another.
-TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScoreAndOneWish)
+// However close they stand, the player reads every plant's score over the badges before it, and its three wishes at
+// full strength, or, folded, its score alone: never some of its wishes, which would read as the ones met. In a crowd
+// too tight for that, the nearer covers the farther, and no score is lost under another.
+TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndAllItsWishesInViewOrFoldsToItsScoreAlone)
 {
     const Crowd& crowd = GetParam();
     DrawnRoom play(crowd.scene, false, crowd.fieldOfView, SavedWith(crowd));
@@ -496,9 +514,13 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndItsWishesInViewOrFoldsToItsScore
         if (!crowd.lamp) {
             EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s badge is drawn in full";
         }
-        // Carrying a lamp is to show what it gives each plant.
-        if (crowd.lamp) {
-            EXPECT_TRUE(badge->sunlight.background->entity().Parent()->IsActive()) << plant << "'s light is shown";
+        // All three slots or none; carrying a lamp is to show what it gives each plant.
+        const auto shown = [](const SinglePlantInfoUI::Slot& slot) {
+            return slot.background->entity().Parent()->IsActive();
+        };
+        if (badge->wishes->IsActive() || crowd.lamp) {
+            EXPECT_TRUE(shown(badge->sunlight) && shown(badge->humidity) && shown(badge->star))
+                << plant << "'s badge shows some of its wishes, as if those were the ones met";
         }
         if (!crowd.tight)
             ExpectWishesInView(*badge, seen, uncovered, (plant + "'s wishes are under a nearer badge").c_str());

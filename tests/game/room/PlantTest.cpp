@@ -206,7 +206,7 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             const Vec3 pot = engine::Camera::Main->WorldToScreen(badges[i]->plant->entity().Position());
             const Vec3 anchor = engine::Camera::Main->WorldToScreen(badges[i]->Anchor());
             const SinglePlantInfoUI::Form form = badges[i]->GetForm();
-            if (SinglePlantInfoUI::ScoreLast(form)) {
+            if (form == SinglePlantInfoUI::Form::ScoreLast) {
                 // The tag stands where it stands whole, its score at the end.
                 EXPECT_NEAR(shown[i].min.x, badges[i]->OnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
                 EXPECT_NEAR(badges[i]->ScoreOnScreen().max.x, badges[i]->ScoreOnScreen(view, form).max.x, 1) << i;

@@ -61,16 +61,18 @@ bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 /// A nearer badge that would cover so much of a farther plant costs the player some of that plant.
 constexpr float kFoldOver = 1.0F / 3;
 
-/// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side
-/// looks a little less settled; a folded one has lost two of its wishes, and one folded to its score alone, all three.
-/// So a badge folds only where every whole form would hide another's score or wishes: a farther plant is still known by
-/// what shows of it round a whole badge, but a wish folded away is not read at all.
+/// The forms a still plant's badge may take, and what each costs the player: one with its wishes on the other side, or
+/// its score at the end, looks a little less settled; one folded to its score has lost all three wishes. So a badge
+/// folds only where every whole form would hide another's score or wishes: a farther plant is still known by what
+/// shows of it round a whole badge, but a wish folded away is not read at all. A badge never keeps some of its wishes
+/// and drops the others, which would read as the ones met; folded, it is read whole by pointing at its plant.
 constexpr auto kStillForms = SinglePlantInfoUI::kStillForms;
-constexpr float kFormCost[] = {0, 1, 38, 38.5F, 45, 2, 38.5F};
+constexpr float kFormCost[] = {0, 1, 38, 2};
 static_assert(std::size(kFormCost) == kStillForms.size());
 /// What it costs where a badge lies over another's score, over its wishes, or over a third of a farther plant. A
 /// folded badge is clearer than one whose wishes hide under another; a few plants a third hidden cost less than the
-/// fold. A score hidden costs up to twice as much again as the share of it covered.
+/// fold. A score hidden costs up to twice as much again as the share of it
+/// covered.
 constexpr float kScoreHidden = 100;
 constexpr float kWishesHidden = 40;
 constexpr float kPlantHidden = 12;

@@ -14,14 +14,13 @@
 #include "engine/ui/Tone.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
-#include "game/room/devices/Humidifyer.h"
-#include "game/room/devices/Lamp.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/NeedLooks.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -130,7 +129,6 @@ void SinglePlantInfoUI::OnLateUpdate()
     if (!showing)
         return;
     icons->SetPosition(Foot(form));
-    ShowWishes(ShapeOf(form));
     // Its score may have grown a digit.
     if (Leftwards(form)) {
         Tag().Get<engine::Rect>().pivot.x = Pivot(form);
@@ -282,7 +280,7 @@ float SinglePlantInfoUI::Pivot(Form as) const
 
 float SinglePlantInfoUI::Pivot(Form as, float width, float score, float scale) const
 {
-    if (!Leftwards(as) || ScoreLast(as))
+    if (!Leftwards(as) || as == Form::ScoreLast)
         return 0.5F;
     // Its score stands where it stands with the wishes on the right: as far from the tag's right edge as it is from
     // the left edge there.
@@ -291,9 +289,7 @@ float SinglePlantInfoUI::Pivot(Form as, float width, float score, float scale) c
 
 SinglePlantInfoUI::Shape SinglePlantInfoUI::ShapeOf(Form as)
 {
-    return ShowsWishes(as)                                                               ? Shape::AllWishes
-           : as == Form::Folded || as == Form::FoldedLeft || as == Form::FoldedScoreLast ? Shape::OneWish
-                                                                                         : Shape::Bare;
+    return ShowsWishes(as) ? Shape::AllWishes : Shape::Bare;
 }
 
 Vec2 SinglePlantInfoUI::SizeOf(Form as) const
@@ -305,42 +301,11 @@ Vec2 SinglePlantInfoUI::SizeOf(Form as) const
     if (wanted == now)
         return current;
     const Vec2 known = sizes[std::size_t(wanted)];
-    if (known.x > 0)
+    if (known.x > 0 || wanted != Shape::Bare)
         return known;
-    // Before it has been laid out with one wish, it is two wishes narrower than whole, or the other way round.
-    const Entity& slot = wishes->Child(0);
-    const float twoWishes = 2 * (slot.Get<engine::Rect>().Size().x + wishes->Get<engine::Layout>().spacing) * Scale();
-    if (now == Shape::AllWishes && wanted == Shape::OneWish)
-        return {current.x - twoWishes, current.y};
-    if (now == Shape::OneWish && wanted == Shape::AllWishes)
-        return {current.x + twoWishes, current.y};
-    return known;
-}
-
-const SinglePlantInfoUI::Slot& SinglePlantInfoUI::KeyWish() const
-{
-    const IMovable* carried = MovementSystem::Instance ? MovementSystem::Instance->Carried() : nullptr;
-    if (carried && carried->entity().Find<Lamp>())
-        return sunlight;
-    if (carried && carried->entity().Find<Humidifyer>())
-        return humidity;
-    if (carried && carried->entity().Find<Plant>())
-        return star;
-    if (plant->GetSunlight() != plant->objectSO->sunlight)
-        return sunlight;
-    if (plant->GetHumidity() != plant->objectSO->humidity)
-        return humidity;
-    return star;
-}
-
-void SinglePlantInfoUI::ShowWishes(Shape shape)
-{
-    wishes->SetActive(shape != Shape::Bare);
-    if (shape == Shape::Bare)
-        return;
-    const Slot& key = KeyWish();
-    for (const Slot* slot : {&sunlight, &humidity, &star})
-        slot->background->entity().Parent()->SetActive(shape == Shape::AllWishes || slot == &key);
+    // Before it has been laid out folded, it is as wide as its score and the room round it.
+    const float side = std::min(padding.left, padding.right) * Scale();
+    return {ScoreOnScreen().Size().x + 2 * side, current.y};
 }
 
 float SinglePlantInfoUI::Scale() const
@@ -400,7 +365,7 @@ void SinglePlantInfoUI::Take(Form as)
         return;
     if (shape != ShapeOf(form))
         sizes[std::size_t(ShapeOf(form))] = Tag().Get<engine::Rect>().ScreenArea().Size();
-    ShowWishes(shape);
+    wishes->SetActive(shape == Shape::AllWishes);
     // The wishes go before the score or after it, each edge keeping the room that it has on the other side.
     const bool leftwards = Leftwards(as);
     if ((&Tag().Child(0) == wishes.Get()) != leftwards)

@@ -46,26 +46,19 @@ public:
     Ref<engine::Decal> foot;
 
     /// How a badge shows: whole; whole with its wishes to the left of its score, which stays where it was, clear of a
-    /// badge that would cover them on the right; folded to its score and the one wish that matters most just now
-    /// (`KeyWish`), over its plant, or with that wish to the left of the score; folded to its score alone, in a gold
-    /// ring for the carried plant, whose wishes the needs card shows; or that ring beside the top of its plant, to the
-    /// left or the right, below where badges float.
-    /// Whole or folded, a still plant's may also stand where it stands whole, with the wishes first and the score at
-    /// its right end, so that in a crowd the score is read beside a nearer badge rather than under it.
-    enum class Form { Whole, WishesLeft, Folded, FoldedLeft, Ring, Left, Right, ScoreLast, FoldedScoreLast };
+    /// badge that would cover them on the right; whole where it stands, with the wishes first and the score at its
+    /// right end, so that in a crowd the score is read beside a nearer badge rather than under it; folded to its score
+    /// alone, in a gold ring for the carried plant, whose wishes the needs card shows; or that ring beside the top of
+    /// its plant, to the left or the right, below where badges float. A badge shows all three of its wishes or none:
+    /// a few of them would read as the ones met.
+    enum class Form { Whole, WishesLeft, Ring, Left, Right, ScoreLast };
     /// The forms a still plant's badge takes (see BadgeCrowd).
-    static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Folded,         Form::FoldedLeft,
-                                            Form::Ring,  Form::ScoreLast,  Form::FoldedScoreLast};
+    static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Ring, Form::ScoreLast};
 
-    /// Whether a form shows all the wishes.
+    /// Whether a form shows the wishes.
     static bool ShowsWishes(Form as) { return as == Form::Whole || as == Form::WishesLeft || as == Form::ScoreLast; }
     /// Whether its wishes go before its score.
-    static bool Leftwards(Form as) { return as == Form::WishesLeft || as == Form::FoldedLeft || ScoreLast(as); }
-    /// Whether its score ends the tag, which stands where it stands whole.
-    static bool ScoreLast(Form as) { return as == Form::ScoreLast || as == Form::FoldedScoreLast; }
-    /// Which of the wishes a folded badge keeps: the one that what is carried can change (a lamp's light, a
-    /// humidifier's air, a plant's friendship); with nothing carried, the first one not met, or the star where all are.
-    const Slot& KeyWish() const;
+    static bool Leftwards(Form as) { return as == Form::WishesLeft || as == Form::ScoreLast; }
 
     bool IsShowing() const { return showing; }
     /// Whether it shows a score other than the plant had when the badges last hid: what is carried changes it.
@@ -103,8 +96,8 @@ public:
     void ShowCarried(Form as, bool under);
 
 private:
-    /// What a form lays out: all the wishes, one, or none.
-    enum class Shape { AllWishes, OneWish, Bare };
+    /// What a form lays out: the wishes, or none.
+    enum class Shape { AllWishes, Bare };
     static Shape ShapeOf(Form as);
 
     void OnCreate() override;
@@ -113,8 +106,6 @@ private:
     void ShowPlantInfo();
     void HidePlantInfo();
     void Light(const Slot& slot, bool lit);
-    /// Shows the wishes that a shape keeps.
-    void ShowWishes(Shape shape);
 
     void Take(Form as);
     /// All but the score, which stays in full colour to be read over what shows through the rest.
@@ -146,7 +137,7 @@ private:
     engine::Color fill;
     /// Its sizes on the screen in each shape, as they were last laid out; a badge keeps one size on the screen
     /// wherever it stands.
-    std::array<Vec2, 3> sizes{};
+    std::array<Vec2, 2> sizes{};
     Form form = Form::Whole;
     float alpha = 1;
     bool golden = false;

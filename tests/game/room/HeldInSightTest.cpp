@@ -245,6 +245,9 @@ const Aimed kAimed[] = {
     Dragged("ASnakePlantDraggedOverTheFrontOfTheSillStandsWithinIt", "Level_3_New", PlantName::Snake_plant,
             Vec2(545, 288)),
     Dragged("ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt", "Level_1_New", "Book", Vec2(250, 440)),
+    // At the board's front, over the plinth under it, it stands on the board too, not on the floor inside the plinth.
+    Dragged("ABookDraggedToTheFrontOfTheBottomBoardStandsOnIt", "Level_1_New", "Book", Vec2(302, 437)),
+    Dragged("ABookDraggedToTheFrontOfTheBottomBoardsMiddleStandsOnIt", "Level_1_New", "Book", Vec2(278, 449)),
     // Aimed at the wall just under a sill's front edge, a plant stands on the floor before the sill, its leaves clear
     // of the slab, rather than under it with its leaves through it.
     Dragged("ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt", "Level_3_New", PlantName::Snake_plant,
@@ -516,6 +519,19 @@ TEST(GardenBench, GransHatAimedAnywhereOnTheSeatLiesOnIt)
                   << target->foot.y << ", " << target->foot.z;
     }
     EXPECT_EQ(faults, 0) << first.str();
+}
+
+// What lies low on a top, as a keyboard on a desk, is in the way of a thing set down over it there, however thick
+// that thing is: a computer mouse is never laid over the keys.
+TEST(LowOnATop, AComputerMouseOverTheKeyboardIsRefused)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+    play.host.Wait(1);
+    ASSERT_TRUE(play.player.PickUp(Named("wired_mouse")));
+    auto& mouse = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());
+    for (const float along : {1.8F, 2.4F, 3.0F})
+        EXPECT_FALSE(mouse.CheckIfCanPlace({15, 2.5F, along})) << along;
+    EXPECT_TRUE(mouse.CheckIfCanPlace({15, 2.5F, 1})) << "beside it";
 }
 
 } // namespace

@@ -39,7 +39,9 @@ TEST_P(PetPaths, ACatWalksRoundAPotSetDownInItsWay)
 {
     host.Wait(1);
     const Entity& cat = Cat();
-    constexpr float kAhead = 2;
+    // Far enough ahead that the cat has not yet walked onto the place while the pot is carried there: a pot over the
+    // cat is refused.
+    constexpr float kAhead = 3;
     constexpr int kInItsWay = 4;
     constexpr int kMostFrames = 30 * 120;
     for (int frame = 0; frame < kMostFrames && Plants().size() < kInItsWay; ++frame) {

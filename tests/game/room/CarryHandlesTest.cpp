@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
@@ -24,7 +23,6 @@
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 #include "support/SimulatedPointer.h"
-#include <fstream>
 
 #include <algorithm>
 #include <functional>
@@ -53,6 +51,8 @@ struct RealCase {
     bool clearOfPlants = false;
     /// Plants waiting on the panel meanwhile, as in a room being furnished: the tray takes the bottom of the screen.
     int onThePanel = 3;
+    /// Nor the small things round it that the player may take next, such as the other books on the floor.
+    bool clearOfThingsToTake = false;
 };
 
 /// Sets a thing down at the first place near `around`, spiralling out, where it may stand, and that `wanted` takes.
@@ -85,7 +85,8 @@ void UnpackLamp(RoomPlay& play, const std::string& model)
     FAIL() << "no box holds " << model;
 }
 
-/// Where the first room's plants waited for a new player, each taken from the panel and set down where it waited.
+/// A plant set down in a room, taken from the panel; where the first room's plants waited for a new player, each set
+/// down where it waited.
 struct Placed {
     PlantName kind;
     Vec3 at;
@@ -94,9 +95,9 @@ constexpr Placed kSpiderPlant{PlantName::SpiderPlant, {-2.73F, 1.4F, -1.31F}};
 constexpr Placed kPilea{PlantName::Pilea, {-2.35F, 0, -5.05F}};
 constexpr Placed kPothos{PlantName::Pothos, {-4.23F, 0, -1.74F}};
 
-/// Furnishes the first room with those plants, then takes the next one from the panel, as a new player does, and
-/// leaves it waiting.
-void TakeNextOfTheFirstRoom(RoomPlay& play, std::initializer_list<Placed> placed, PlantName next)
+/// Furnishes the room with those plants, then takes the next one from the panel, as a new player does, and leaves it
+/// waiting.
+void TakeNextFromThePanel(RoomPlay& play, std::initializer_list<Placed> placed, PlantName next)
 {
     for (const Placed& plant : placed) {
         play.PlacePlant(plant.at, Assets::PlantOf(plant.kind));
@@ -110,6 +111,19 @@ void TakeNextOfTheFirstRoom(RoomPlay& play, std::initializer_list<Placed> placed
     ASSERT_EQ(&button.GetObjectSO(), &plant);
     play.player.pointer.ClickAt(support::SimulatedPointer::VisiblePoint(button.entity()).value());
     play.host.Wait(1);
+}
+
+/// Of the room's small things, the one that starts nearest the point.
+Entity& ThingNear(RoomPlay& play, Vec3 point)
+{
+    Entity* nearest = nullptr;
+    for (IMovable* thing : play.host.Root().FindAllInChildren<IMovable>())
+        if (thing->entity().tag != Tags::kBigItem &&
+            (!nearest || glm::distance(thing->entity().Position(), point) < glm::distance(nearest->Position(), point)))
+            nearest = &thing->entity();
+    if (!nearest)
+        throw std::runtime_error("no thing to take");
+    return *nearest;
 }
 
 const RealCase kCases[] = {
@@ -132,11 +146,12 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.PickUp(lily.entity()));
      },
      1},
-    // Round a small thing the handles keep close, even where that means lying over what it stands on.
+    // Round a small thing the handles keep close, even where that means lying over what it stands on, though a little
+    // further out than the things beside it that the player may take next.
     {"TheRedCupCloseOnTheCafeTable", "Level_3_New",
-     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("cup_red"))); }, 0.4F, 70},
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(Named("cup_red"))); }, 0.4F, 75},
     {"TheDeskLampCloseRoundItAndOffTheMapOnTheWall", "Level_3_New",
-     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 90, nullptr, true},
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "desk_lamp"))); }, 0.4F, 100, nullptr, true},
     // Round a small thing among others, near it rather than in a free column further off.
     {"TheHumidifierCloseOnTheCoffeeTable", "Level_3_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(play.host.Root().FindInChildren<Humidifyer>()->entity())); },
@@ -211,9 +226,26 @@ const RealCase kCases[] = {
     // it, never in a column that hangs far below it.
     {"TheFourthPlantOfTheFirstRoomWaitingCloseRoundIt", "Level_0_New",
      [](RoomPlay& play) {
-         TakeNextOfTheFirstRoom(play, {kSpiderPlant, kPilea, kPothos}, PlantName::Snake_plant);
+         TakeNextFromThePanel(play, {kSpiderPlant, kPilea, kPothos}, PlantName::Snake_plant);
      },
      0.3F, 100, nullptr, false, false, 0},
+    // The round table before the shop holds a Begonia: the Yucca taken next waits beside it, and its handles leave the
+    // Begonia and its score in view.
+    {"AYuccaFromThePanelWaitingBesideTheBegoniaOnTheRoundTable", "Level_6_New",
+     [](RoomPlay& play) {
+         TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-4.6F, 0, -9.4F})}}, PlantName::Yucca);
+     },
+     0.4F, 120, nullptr, false, true, 0},
+    // The red book on the floor among the blue and the green book and the humidifier, all of which the player takes
+    // next: the handles lie over the floor and the sofa rather than over any of them.
+    {"TheRedBookAmongTheOtherBooksClearOfThem", "Level_1_New",
+     [](RoomPlay& play) {
+         ASSERT_TRUE(play.player.PickUp(ThingNear(play, {-8.4F, 0, 6.8F})));
+     },
+     0.5F, 120, nullptr, false, false, 3, true},
+    {"TheFloorLampByTheBooksClearOfTheHumidifier", "Level_1_New",
+     [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp"))); }, 0.5F, 120, nullptr, false,
+     false, 3, true},
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();
@@ -225,8 +257,9 @@ const RealCase kCases[] = {
 };
 
 struct RealRoomHandles : testing::TestWithParam<RealCase> {
-    /// Pixels: the edge of a name's shadow.
+    /// Pixels: the edge of a name's shadow, and of what a humidifier's mist reaches.
     static constexpr int kSliver = 40;
+    static constexpr int kWisp = 80;
 };
 
 INSTANTIATE_TEST_SUITE_P(Carry, RealRoomHandles, testing::ValuesIn(kCases),
@@ -287,31 +320,44 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
         for (engine::MeshRenderer* merged : batch->entity().FindAll<engine::MeshRenderer>())
             merged->SetEnabled(false);
     const engine::Image room = play.host.Screenshot();
-    if (const char* name = GetParam().clearOf) {
-        Entity& neighbour = Named(name);
-        neighbour.SetActive(false);
+    // What of those things lies under the handles: what changes there once they are taken away.
+    const auto underHandles = [&](const std::vector<Entity*>& things) {
+        for (Entity* thing : things)
+            thing->SetActive(false);
         const engine::Image without = play.host.Screenshot();
-        neighbour.SetActive(true);
+        for (Entity* thing : things)
+            thing->SetActive(true);
         int under = 0;
         for (const engine::Area& part : handles)
             under += Changed(room, without, part);
+        return under;
+    };
+    if (const char* name = GetParam().clearOf) {
+        const int under = underHandles({&Named(name)});
         EXPECT_LE(under, kSliver) << under << " pixels of the " << name << " lie under the handles";
     }
 
     if (GetParam().clearOfPlants) {
         std::vector<Entity*> plants;
         for (Plant* plant : play.host.Root().FindAllInChildren<Plant>())
-            if (&plant->entity() != &carried && plant->entity().IsActive()) {
-                plant->entity().SetActive(false);
+            if (&plant->entity() != &carried && plant->entity().IsActive())
                 plants.push_back(&plant->entity());
-            }
-        const engine::Image without = play.host.Screenshot();
-        for (Entity* plant : plants)
-            plant->SetActive(true);
-        int under = 0;
-        for (const engine::Area& part : handles)
-            under += Changed(room, without, part);
+        const int under = underHandles(plants);
         EXPECT_LE(under, kSliver) << under << " pixels of the other plants and their badges lie under the handles";
+    }
+
+    if (GetParam().clearOfThingsToTake) {
+        std::vector<Entity*> things;
+        // A lamp's light falls on all round it: what it lights is not under the handles.
+        for (IMovable* thing : play.host.Root().FindAllInChildren<IMovable>())
+            if (Entity& other = thing->entity();
+                &other != &carried && other.IsActive() && other.tag != Tags::kBigItem && !other.Find<Plant>() &&
+                !other.Find<Lamp>() &&
+                !(SwitchFloorButton::Instance && IsOnSecondFloor(other) != IsOnSecondFloor(carried)))
+                things.push_back(&other);
+        const int under = underHandles(things);
+        // A wisp of a humidifier's mist, which drifts up beside it, may lie under a name too.
+        EXPECT_LE(under, kSliver + kWisp) << under << " pixels of the small things round it lie under the handles";
     }
 
     if (GetParam().clearOfWallPictures) {

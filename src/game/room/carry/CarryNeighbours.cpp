@@ -18,6 +18,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 namespace game {
@@ -31,6 +32,10 @@ constexpr float kRoomReach = 30;
 /// How much more covering a plant or its badge counts than covering furniture or a thing: the player reads the room's
 /// score off the plants, and where no side of the carried thing is free its handles lie over a chair or a box first.
 constexpr float kPlantWeight = 4;
+/// The same for a small thing that the player may take next, such as a book on the floor or a humidifier, which a
+/// handle hides almost whole where a plant's leaves still show round it: the handles lie over the furniture and the
+/// floor first, a little further out if need be, so that what is reached for next stays in view.
+constexpr float kThingToTakeWeight = 10;
 /// The same for a picture on a wall, which is there to be looked at.
 constexpr float kPictureWeight = 2;
 /// The same for a bin's arrow, a handle of its own, and for the bin itself while trash is carried, which a press on
@@ -59,11 +64,14 @@ const Entity* ThingOf(const engine::Collider& body)
 }
 
 /// How much covering the thing counts, with trash in the hand or not.
-float Weight(const Entity& thing, bool trash)
+float Weight(const Entity& thing, bool trash, bool toTake)
 {
     if (thing.FindInParents<Plant>())
         return kPlantWeight;
-    return trash && thing.Find<TrashCanUI>() ? kBinWeight : 1;
+    // With trash in the hand the bin is what the player reaches for next.
+    if (trash)
+        return thing.Find<TrashCanUI>() ? kBinWeight : 1;
+    return toTake ? kThingToTakeWeight : 1;
 }
 
 } // namespace
@@ -101,6 +109,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     // A thing's box takes in all of it, as its bodies together do. The things keep the order in which the physics
     // finds their first body, so that the handles' choice never hangs on where the things lie in memory.
     std::vector<std::pair<const Entity*, engine::Area>> boxes;
+    std::unordered_set<const Entity*> toTake;
     std::unordered_map<const Entity*, std::size_t> seenAt;
     const engine::Bounds room = engine::Bounds::Around(foot, Vec3(kRoomReach));
     for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings)) {
@@ -110,6 +119,8 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             (SwitchFloorButton::Instance && IsOnSecondFloor(*thing) != IsOnSecondFloor(foot)))
             continue;
         const engine::Area box = BoxOnScreen(body->WorldBounds(), view);
+        if (body->entity().layer == Layers::kItem && thing->tag != Tags::kBigItem)
+            toTake.insert(thing);
         const auto [at, added] = seenAt.try_emplace(thing, boxes.size());
         if (added) {
             boxes.emplace_back(thing, box);
@@ -121,7 +132,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     const bool trash = carried.tag == Tags::kTrash;
     for (const auto& [thing, box] : boxes)
         if (near(box))
-            others.push_back({box, &ShapeOf(*thing, view), Weight(*thing, trash)});
+            others.push_back({box, &ShapeOf(*thing, view), Weight(*thing, trash, toTake.contains(thing))});
     // The pictures on the walls are drawn with the room's shell, which takes in the walls themselves: each counts by
     // what its own box covers, which is its face on the wall.
     std::vector<engine::Bounds> pictures = WallDecoration::Within(room);

@@ -195,7 +195,10 @@ void RecipeBuilder::AddCopy(const RecipeLine& line, const std::vector<Json>& chi
         if (round && (line.kind != "body" || std::abs(size.x - size.z) > kSame ||
                       std::abs(2 * line.Number("round", 0) - size.x) > kSame))
             throw RecipeFault("only a body as deep as it is wide is round, by half its width");
-        AddVolume(line.kind, {{-size.x / 2, 0, -size.z / 2}, {size.x / 2, thin ? 0 : size.y, size.z / 2}}, target,
+        // A surface reaches down from its height through as much of the board under it as is seen, so that the
+        // board's whole front edge is the surface's.
+        const float below = thin ? line.Number("thick", kSurfaceThickness) : 0;
+        AddVolume(line.kind, {{-size.x / 2, -below, -size.z / 2}, {size.x / 2, thin ? 0 : size.y, size.z / 2}}, target,
                   round);
     } else if (IsShapeKind(line.kind)) {
         AddShape(line, scope, target);
@@ -260,6 +263,9 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
             Bounds box = shape.GetBounds();
             if (role == "surface" && (line.kind == "cyl" || line.kind == "lathe"))
                 box = Bounds::Around(box.Center(), box.Extents() * Vec3(kRoundSurface, 1, kRoundSurface));
+            // A shape's own box gives a surface of its top alone.
+            if (role == "surface")
+                box.min.y = box.max.y - kSurfaceThickness;
             AddVolume(role, box, target);
         }
 
@@ -284,8 +290,6 @@ void RecipeBuilder::AddVolume(const std::string& role, Bounds box, const Target&
 {
     if (role == "body" && !target.keepsBody)
         return;
-    if (role == "surface")
-        box.min.y = box.max.y - kSurfaceThickness;
     const Mat4& matrix = target.matrix;
     const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
     target.draft->model.volumes.push_back(

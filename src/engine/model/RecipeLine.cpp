@@ -8,11 +8,11 @@ namespace {
 
 /// Each option with the number of words that follow it.
 const std::map<std::string_view, int> kOptions{
-    {"at", 1},    {"rot", 1},   {"yaw", 1},   {"scale", 1},   {"mid", 0},   {"front", 0},  {"lie", 0},
-    {"row", 2},   {"grid", 2},  {"ring", 1},  {"mx", 0},      {"mz", 0},    {"jitter", 1}, {"vary", 1},
-    {"if", 1},    {"round", 1}, {"sides", 1}, {"ribs", 1},    {"arc", 1},   {"smooth", 0}, {"sharp", 0},
-    {"flat", 0},  {"taper", 1}, {"bend", 1},  {"tie", 1},     {"hole", 1},  {"cell", 1},   {"glow", 0},
-    {"glass", 0}, {"both", 0},  {"body", 0},  {"surface", 0}, {"block", 0}, {"steps", 1},  {"pleats", 1}};
+    {"at", 1},    {"rot", 1},   {"yaw", 1},    {"scale", 1},  {"mid", 0},    {"front", 0}, {"lie", 0},   {"row", 2},
+    {"grid", 2},  {"ring", 1},  {"mx", 0},     {"mz", 0},     {"jitter", 1}, {"vary", 1},  {"if", 1},    {"round", 1},
+    {"sides", 1}, {"ribs", 1},  {"arc", 1},    {"smooth", 0}, {"sharp", 0},  {"flat", 0},  {"taper", 1}, {"bend", 1},
+    {"tie", 1},   {"hole", 1},  {"cell", 1},   {"glow", 0},   {"glass", 0},  {"both", 0},  {"body", 0},  {"surface", 0},
+    {"block", 0}, {"steps", 1}, {"pleats", 1}, {"thick", 1}};
 
 } // namespace
 

@@ -189,6 +189,8 @@ struct Aimed {
     std::optional<Vec3> over{};
     /// Or else the first thing out of the box that stands here, taken from it and aimed at the point.
     std::optional<Vec2> box{};
+    /// Where the thing stands before the drag, rather than where it first is.
+    std::optional<Vec3> from{};
 };
 
 /// A thing dragged by itself and let go, accepted: with the pointer at a point of the room's first view, or over a
@@ -205,6 +207,15 @@ Aimed Dragged(const char* name, const char* scene, std::variant<PlantName, const
         aimed.pointer = *pointer;
     else
         aimed.over = std::get<Vec3>(where);
+    return aimed;
+}
+
+/// A new plant set down on the floor at a point, then pressed by its leaves and dragged a short way, within where it
+/// was seen, to over a point of a top: it stands on that top and is accepted there.
+Aimed UpFromTheFloor(const char* name, const char* scene, PlantName plant, Vec3 from, Vec3 over)
+{
+    Aimed aimed = Dragged(name, scene, plant, over);
+    aimed.from = from;
     return aimed;
 }
 
@@ -244,6 +255,12 @@ const Aimed kAimed[] = {
     // just within it.
     Dragged("ASnakePlantDraggedOverTheFrontOfTheSillStandsWithinIt", "Level_3_New", PlantName::Snake_plant,
             Vec2(545, 288)),
+    // Standing on the floor before a sill, a plant pressed by its leaves and dragged up to the sill's front edge, low
+    // on the slab's thickness, stands on the sill under the pointer, not on the floor under the sill by the radiator.
+    UpFromTheFloor("ABasilOnTheFloorDraggedToTheSillsFrontEdgeStandsOnIt", "Level_0_New", PlantName::Basil,
+                   Vec3(-0.3F, 0, 6), Vec3(-0.3F, 2.65F, 7.1F)),
+    UpFromTheFloor("VegetablesOnTheFloorDraggedToTheBlindSillsFrontEdgeStandOnIt", "Level_1_New", PlantName::Vegetables,
+                   Vec3(11.2F, 0, -5), Vec3(12.2F, 2.65F, -5)),
     Dragged("ABookDraggedToTheBottomBoardOfTheBookcaseStandsOnIt", "Level_1_New", "Book", Vec2(250, 440)),
     // At the board's front, over the plinth under it, it stands on the board too, not on the floor inside the plinth.
     Dragged("ABookDraggedToTheFrontOfTheBottomBoardStandsOnIt", "Level_1_New", "Book", Vec2(302, 437)),
@@ -356,7 +373,12 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
                     lowest = &each->entity();
         const Entity& thing = lowest ? *lowest : TakePlant(Assets::PlantOf(aimed.plant)).entity();
         host.Wait(1);
-        const Vec3 stood = lowest ? thing.Position() : Hand().Target();
+        if (aimed.from) {
+            ASSERT_TRUE(player.CarryTo(*aimed.from));
+            ASSERT_TRUE(player.SetDown()) << "not set down where it stands first";
+            host.Wait(0.5F);
+        }
+        const Vec3 stood = lowest || aimed.from ? thing.Position() : Hand().Target();
         const Vec2 pixel = aimed.over ? Vec2(engine::Camera::Main->WorldToScreen(*aimed.over))
                                       : Vec2(aimed.pointer.x, 768 - aimed.pointer.y);
         const auto under = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing);

@@ -222,10 +222,15 @@ MovementSystem::Held MovementSystem::HoldAt(Vec2 pointer) const
 {
     const Vec2 grip = Grip(pointer);
     const Held held{TargetAt(pointer - grip), grip};
-    if (!press.byTheThing || grip == Vec2(0) || press.seen.Contains(pointer))
+    if (!press.byTheThing || grip == Vec2(0))
         return held;
     const auto aimed = TargetAt(pointer);
     if (!aimed || aimed->aloft || (held.target && OnOneLevel(*held.target, *aimed)))
+        return held;
+    // Over where the thing was seen as it was taken, the pointer may be on its own leaves, and it keeps to where it
+    // stood; but a top above that, such as the sill over the floor before it, is what the pointer is seen on.
+    const bool above = held.target && !held.target->wall && !aimed->wall && aimed->foot.y > held.target->foot.y;
+    if (press.seen.Contains(pointer) && !above)
         return held;
     return {aimed, Vec2(0)};
 }

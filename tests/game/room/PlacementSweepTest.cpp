@@ -923,13 +923,14 @@ const PlayedRefusal kPlayedRefusals[] = {
      .pointer = {935, 300},
      .box = Vec2(2, -5.8F),
      .height = 3},
-    // Aimed at the counter's back by the tap, where the top goes on round the tap, a noodle cup is held at the sink,
-    // refused there, rather than fall through the top to the floor before the counter.
+    // Aimed at the counter's back by the tap, just under the sill's edge, where the top goes on round the tap, a noodle
+    // cup is held at the sink on that top, refused there, rather than fall through the top to the floor before the
+    // counter.
     {.name = "ANoodleCupAimedAtTheCounterByTheTapIsHeldAtTheSink",
      .scene = "Level_2_New",
-     .pointer = {456, 322},
+     .pointer = {456, 324},
      .box = Vec2(2.8F, 2.6F),
-     .height = -8.62F},
+     .height = -8.5F},
     // Aimed at the counter's front edge before the basin, it is held at that edge, on the top.
     {.name = "ANoodleCupAimedAtTheCountersFrontEdgeBeforeTheBasinIsHeldOnIt",
      .scene = "Level_2_New",

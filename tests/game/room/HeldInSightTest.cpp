@@ -317,6 +317,9 @@ const Aimed kAimed[] = {
             Vec3(-3.6F, 2.68F, 3.2F)),
     Dragged("ABottleAimedAtTheTrolleysTopJustBehindItsRailStandsClearOfIt", "Level_4_New", "Bottle",
             Vec3(-3.6F, 2.68F, 3.3F)),
+    // Dragged to the front half of the top, or to its right end before the glasses, it stands there once let go.
+    Dragged("ABottleDraggedToTheFrontHalfOfTheTrolleysTopStaysOnIt", "Level_4_New", "Bottle", Vec3(-4.4F, 2.68F, 3.5F)),
+    Dragged("ABottleDraggedToTheTrolleysRightEndStaysOnIt", "Level_4_New", "Bottle", Vec3(-2.7F, 2.68F, 3.6F)),
     // The sofa is seen from behind: its backrest hides its seat.
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,
@@ -554,6 +557,41 @@ TEST(LowOnATop, AComputerMouseOverTheKeyboardIsRefused)
     for (const float along : {1.8F, 2.4F, 3.0F})
         EXPECT_FALSE(mouse.CheckIfCanPlace({15, 2.5F, along})) << along;
     EXPECT_TRUE(mouse.CheckIfCanPlace({15, 2.5F, 1})) << "beside it";
+}
+
+// The drinks trolley's top, within its rail and short of the glasses at its right end: a bottle aimed at any point of
+// it, the posts that hold the rail before it, is held on the top, in view, never on the shelf under it or the floor.
+TEST(DrinksTrolley, ABottleAimedAnywhereOnTheTopStandsOnIt)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_4_New"});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    const Entity* bottle = nullptr;
+    for (const MovableItem* each : play.host.Root().FindAllInChildren<MovableItem>())
+        if (each->entity().name == "Bottle" && each->entity().IsActive())
+            bottle = &each->entity();
+    ASSERT_TRUE(bottle);
+    ASSERT_TRUE(play.player.PickUp(*bottle));
+    auto& thing = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());
+    constexpr float kTop = 2.68F;
+    std::vector<Vec3> aims;
+    for (float x = -5.2F; x <= -2.6F; x += 0.2F)
+        for (float z = 3.3F; z <= 4.7F; z += 0.2F)
+            aims.emplace_back(x, kTop, z);
+    int faults = 0;
+    std::ostringstream first;
+    for (const Vec3& aim : aims) {
+        const Vec2 pixel(engine::Camera::Main->WorldToScreen(aim));
+        const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), *bottle);
+        ASSERT_TRUE(target);
+        const Vec3 foot = target->foot;
+        // Beside a post or the glasses it may be refused, but on the top, where the player sees why.
+        if (std::abs(foot.y - kTop) < 0.02F && !HeldInSight::HiddenBy(thing, foot))
+            continue;
+        if (faults++ == 0)
+            first << "aimed at " << aim.x << ", " << aim.z << " held at " << foot.x << ", " << foot.y << ", " << foot.z;
+    }
+    EXPECT_EQ(faults, 0) << faults << " of " << aims.size() << " aims, the first " << first.str();
 }
 
 } // namespace

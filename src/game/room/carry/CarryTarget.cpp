@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -166,25 +167,41 @@ std::optional<engine::Hit> GroundUnder(Vec3 point, const Entity& carried)
     return std::nullopt;
 }
 
-/// Whether a block of a piece is a rail raised clear over the top, one of the piece's own, as round a trolley's top: a
-/// bar too thin to hide what stands on the top behind it.
-bool IsRailOver(const engine::Collider& block, const engine::Collider& top)
+/// Whether a block of a piece rises above every top of the piece over it, as a post holding a rail over the top does,
+/// and not a leg under a table's top.
+bool IsTopmost(const engine::Collider& block)
+{
+    const engine::Bounds box = block.WorldBounds();
+    const Entity* piece = PieceOf(block);
+    return piece &&
+           std::ranges::none_of(piece->FindAllInChildren<engine::Collider>(), [&](const engine::Collider* top) {
+               return top->entity().layer == Layers::kSurface && top->WorldBounds().max.y >= box.max.y &&
+                      Footprint::OfBox(top->WorldShape()).DistanceTo({box.Center().x, box.Center().z}) <= 0;
+           });
+}
+
+/// Whether a block of a piece, from the height given up, is a rail raised clear over the top, one of the piece's own:
+/// a bar too thin to hide what stands on the top behind it, as the rail round a trolley's top, or the part of a post
+/// that rises through the top to hold that rail.
+bool IsRailOver(const engine::Collider& block, const engine::Collider& top,
+                float from = -std::numeric_limits<float>::infinity())
 {
     constexpr float kClear = 0.1F;
-    constexpr float kThin = 0.3F;
+    constexpr float kThin = 0.35F;
     const engine::Bounds rail = block.WorldBounds();
+    const float height = top.WorldBounds().max.y;
     return block.entity().layer == Layers::kBlock && top.entity().layer == Layers::kSurface && OfOnePiece(block, top) &&
-           IsPiece(block) && std::min(rail.Size().x, rail.Size().z) <= kThin &&
-           top.WorldBounds().max.y < rail.min.y - kClear &&
+           IsPiece(block) && std::min(rail.Size().x, rail.Size().z) <= kThin && rail.max.y > height + kClear &&
+           (height < rail.min.y - kClear || (rail.min.y < height - kClear && height <= from && IsTopmost(block))) &&
            Footprint::OfBox(top.WorldShape()).DistanceTo({rail.Center().x, rail.Center().z}) <= 0;
 }
 
-/// Whether a block is a rail over any top of its piece, which is seen through to that top.
-bool RailOverATop(const engine::Collider& block)
+/// Whether a block is, from the height given up, a rail over any top of its piece, which is seen through to that top.
+bool RailOverATop(const engine::Collider& block, float from)
 {
     const Entity* piece = PieceOf(block);
     return piece && std::ranges::any_of(piece->FindAllInChildren<engine::Collider>(),
-                                        [&](const engine::Collider* top) { return IsRailOver(block, *top); });
+                                        [&](const engine::Collider* top) { return IsRailOver(block, *top, from); });
 }
 
 /// Whether the upper body of a piece stands on the lower one at the point, as a bed's covers on its frame.
@@ -438,7 +455,8 @@ Vec3 ClearOfRails(Vec3 foot, const Ray& ray, const engine::Collider& surface, co
     const Vec3 away = Vec3(flat.x, 0, flat.y) / glm::length(flat);
     const float reach = Reach(carried) + kGap;
     for (const engine::Collider* rail : piece->FindAllInChildren<engine::Collider>()) {
-        if (!IsRailOver(*rail, surface) || rail->WorldBounds().min.y > foot.y + HeightOf(carried))
+        if (!IsRailOver(*rail, surface, surface.WorldBounds().max.y) ||
+            rail->WorldBounds().min.y > foot.y + HeightOf(carried))
             continue;
         const engine::Solid box = rail->WorldShape();
         const Vec3 local = glm::abs(glm::inverse(box.rotation) * (foot - box.center));
@@ -776,7 +794,7 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
             const engine::Bounds holder = hit.collider->WorldBounds();
             return CarryTarget{{holder.Center().x, holder.max.y - kDip, holder.Center().z}};
         }
-        if (other.layer == Layers::kBlock && RailOverATop(*hit.collider))
+        if (other.layer == Layers::kBlock && RailOverATop(*hit.collider, hit.point.y))
             continue;
         // A wall, a piece of furniture or another thing met beyond a thing's side is seen through it: the ray has left
         // the thing.

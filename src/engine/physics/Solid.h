@@ -17,6 +17,8 @@ struct Touch {
 /// A box or a sphere in world space, and the exact tests between two of them.
 struct Solid {
     static Solid Box(Vec3 center, Vec3 halfExtents, Quat rotation = {}) { return {center, halfExtents, rotation, 0}; }
+    /// The box that fills the bounds.
+    static Solid Box(const Bounds& bounds) { return Box(bounds.Center(), bounds.Extents()); }
     static Solid Sphere(Vec3 center, float radius) { return {center, Vec3(0), Quat(), radius}; }
 
     Vec3 center;

@@ -12,6 +12,8 @@ struct Area {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5F; }
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    /// How much of the plane it covers: nothing when it is empty.
+    float Extent() const { return IsEmpty() ? 0 : Size().x * Size().y; }
     bool Contains(Vec2 point) const
     {
         return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;

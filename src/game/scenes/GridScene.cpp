@@ -41,7 +41,7 @@ Entity& AddVolume(Entity& root, Layer layer, const Bounds& box, Collider::Kind k
 {
     Entity& volume = root.AddChild("Volume");
     volume.layer = layer;
-    volume.Add<Collider>(Solid::Box(box.Center(), box.Extents()), kind);
+    volume.Add<Collider>(Solid::Box(box), kind);
     return volume;
 }
 

@@ -114,7 +114,7 @@ private:
     std::vector<const engine::Collider*> InZone(const std::string& zone, engine::Layer layer) const
     {
         const engine::Bounds bounds = roles.One(zone).Get<engine::Collider>().WorldBounds();
-        const engine::Solid area = engine::Solid::Box(bounds.Center(), bounds.Extents());
+        const engine::Solid area = engine::Solid::Box(bounds);
         if (!colliders)
             colliders =
                 engine::Scene::Get().Root().FindAllInChildren<engine::Collider>(engine::Search::IncludeInactive);
@@ -173,7 +173,7 @@ public:
     std::vector<Ref<Entity>> operator()(const ZoneCleared& goal) const
     {
         const engine::Bounds zone = roles.One(goal.zone).Get<engine::Collider>().WorldBounds();
-        return ShownItemsNamed(goal.name, engine::Solid::Box(zone.Center(), zone.Extents()));
+        return ShownItemsNamed(goal.name, engine::Solid::Box(zone));
     }
     std::vector<Ref<Entity>> operator()(const ObjectsGone& goal) const { return roles.All(goal.objects); }
     std::vector<Ref<Entity>> operator()(const BoxesEmptied& goal) const { return Each(goal.boxes); }

@@ -7,7 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/room/RoomFixture.h"
-#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/RoomSweep.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
@@ -190,10 +190,7 @@ struct DrawnRoom : RoomPlay {
     {
         engine::Screen::Get().Resize({1366, 768});
         host.Wait(1);
-        if (SwitchFloorButton::Instance && SwitchFloorButton::Instance->ShowsSecondFloor() != upstairs) {
-            SwitchFloorButton::Instance->SwitchFloor();
-            host.Wait(1.5F);
-        }
+        ShowFloor(host, upstairs);
         CameraMovement::Instance->targetFieldOfView = fieldOfView;
     }
 };

@@ -357,8 +357,7 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
                 spread.Enclose(part->WorldBounds());
         const Vec3 offset = foot - thing.Position();
         const engine::Bounds at{spread.min + offset + engine::kUp * 0.1F, spread.max + offset};
-        for (const Collider* top :
-             engine::Physics::Get().Overlap(engine::Solid::Box(at.Center(), at.Extents()), Layers::kSurface))
+        for (const Collider* top : engine::Physics::Get().Overlap(engine::Solid::Box(at), Layers::kSurface))
             if (!top->entity().IsWithin(thing) && IsShown(*top) && top->WorldBounds().min.y > foot.y)
                 return NameOf(*top);
         return "";
@@ -443,11 +442,8 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
     const Aimed& aimed = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
-    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        floors && aimed.over && floors->ShowsSecondFloor() != (aimed.over->y > 0)) {
-        floors->SwitchFloor();
-        host.Wait(1.5F);
-    }
+    if (aimed.over)
+        ShowFloor(host, aimed.over->y > 0);
     if (aimed.box) {
         TakenOutAndHeldThere(aimed);
         return;
@@ -457,11 +453,7 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
         return;
     }
     const Entity& piece = Named(aimed.piece);
-    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        floors && floors->ShowsSecondFloor() != (piece.Position().y > 0)) {
-        floors->SwitchFloor();
-        host.Wait(1.5F);
-    }
+    ShowFloor(host, piece.Position().y > 0);
     if (aimed.item) {
         ASSERT_TRUE(player.PickUp(Named(aimed.item)));
     } else {
@@ -515,10 +507,7 @@ TEST(GardenBench, GransHatAimedAnywhereOnTheSeatLiesOnIt)
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_5_New"});
     engine::Screen::Get().Resize({1366, 768});
     play.host.Wait(1);
-    if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
-        SwitchFloorButton::Instance->SwitchFloor();
-        play.host.Wait(1.5F);
-    }
+    ShowFloor(play.host, false);
     const Entity& hat = Named("straw_sun_hat");
     ASSERT_TRUE(play.player.PickUp(hat));
     auto& thing = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());

@@ -1070,11 +1070,7 @@ TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
     const PlayedRefusal& played = GetParam();
     engine::Screen::Get().Resize({1366, 768});
     host.Wait(1);
-    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        floors && played.upstairs != floors->ShowsSecondFloor()) {
-        floors->SwitchFloor();
-        host.Wait(1.5F);
-    }
+    ShowFloor(host, played.upstairs);
     if (played.box) {
         for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
             if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
@@ -1199,11 +1195,7 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
     const PlayedPlace& played = GetParam();
     host.Wait(1);
     const Vec3 foot = Ground(played.point);
-    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-        floors && floors->ShowsSecondFloor() != (foot.y > 0)) {
-        floors->SwitchFloor();
-        host.Wait(1.5F);
-    }
+    ShowFloor(host, foot.y > 0);
     if (played.box) {
         for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
             if (glm::distance(Flat(box->entity().Position()), *played.box) < 0.5F) {
@@ -1243,10 +1235,7 @@ TEST(WallShelf, APlantAimedAtItsBackStandsOnItAgainstTheWall)
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = Levels::Scene(2)});
     engine::Screen::Get().Resize({1366, 768});
     play.host.Wait(1);
-    if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
-        SwitchFloorButton::Instance->SwitchFloor();
-        play.host.Wait(1.5F);
-    }
+    ShowFloor(play.host, false);
     Carriable& basil = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
     for (const Vec2& pointer : {Vec2(345, 280), Vec2(360, 275)}) {
         const auto target =

@@ -21,6 +21,16 @@ inline bool IsShown(const engine::Collider& collider)
     return !floors || floors->ShowsSecondFloor() == (collider.WorldBounds().Center().y > 0);
 }
 
+/// Shows the upper floor or the ground floor, in a house of two floors, and waits for the view to come to it.
+inline void ShowFloor(support::GameHost& host, bool upstairs)
+{
+    if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
+        floors && floors->ShowsSecondFloor() != upstairs) {
+        floors->SwitchFloor();
+        host.Wait(1.5F);
+    }
+}
+
 /// Does `each` on the floor shown and then, in a house of two floors, on the other one.
 inline void OnEveryFloor(support::GameHost& host, const std::function<void()>& each)
 {

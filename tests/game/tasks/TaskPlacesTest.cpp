@@ -87,7 +87,7 @@ struct TaskPlaces : testing::TestWithParam<std::string>, RoomPlay {
                                          const std::string& what, std::vector<std::string>& faults)
     {
         std::optional<Vec3> accepted;
-        const engine::Solid area = engine::Solid::Box(place.Center(), place.Extents());
+        const engine::Solid area = engine::Solid::Box(place);
         for (const Collider* top : TopsOf(place)) {
             const Bounds box = top->WorldBounds();
             for (float x = box.min.x; x <= box.max.x; x += kStep)
@@ -124,15 +124,6 @@ struct TaskPlaces : testing::TestWithParam<std::string>, RoomPlay {
                 return player.TakeFrom(box->entity()) && Hand().Carried()->entity().name == name;
         return false;
     }
-
-    void ShowFloorOf(const Bounds& place)
-    {
-        if (const Ref<SwitchFloorButton> floors = SwitchFloorButton::Instance;
-            floors && floors->ShowsSecondFloor() != (place.Center().y > 0)) {
-            floors->SwitchFloor();
-            host.Wait(1.5F);
-        }
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Story, TaskPlaces, testing::ValuesIn([] {
@@ -151,7 +142,7 @@ TEST_P(TaskPlaces, CountWhatIsAcceptedAnywhereOnTheirTops)
     std::vector<std::string> faults;
     for (const Place& place : PlacesOf(script->Table())) {
         const Bounds zone = script->Roles().One(place.zone).Get<Collider>().WorldBounds();
-        ShowFloorOf(zone);
+        ShowFloor(host, zone.Center().y > 0);
         if (place.items.empty()) {
             TakePlant(Assets::PlantOf(PlantName::Cactus));
             host.Wait(0.5F);

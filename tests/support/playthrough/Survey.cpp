@@ -86,7 +86,7 @@ Solid BodyAt(const Entity& thing, Vec3 foot)
 
 bool Touches(const Solid& body, const Bounds& zone)
 {
-    return body.GetBounds().Intersects(zone) && body.Overlaps(Solid::Box(zone.Center(), zone.Extents()));
+    return body.GetBounds().Intersects(zone) && body.Overlaps(Solid::Box(zone));
 }
 
 bool IsIn(const Entity& thing, const Bounds& zone)

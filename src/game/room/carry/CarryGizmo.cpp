@@ -93,8 +93,7 @@ bool Covers(const Entity& handle, Vec2 screenPoint)
 
 float Overlap(const engine::Area& a, const engine::Area& b)
 {
-    const engine::Area both = a.Within(b);
-    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+    return a.Within(b).Extent();
 }
 
 engine::Area Joined(const engine::Area& a, const engine::Area& b)

@@ -40,22 +40,17 @@ bool MeetsTheRound(const engine::Area& area, const engine::Area& box)
     return glm::length((nearest - middle) / half) <= 1;
 }
 
-float SizeOf(const engine::Area& area)
-{
-    return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
-}
-
 /// How much of what a plant spans a badge covers, as a share.
 float ShareOf(const engine::Area& badge, const engine::Area& plant)
 {
-    const float whole = SizeOf(plant);
-    return whole <= 0 ? 0 : SizeOf(badge.Within(plant)) / whole;
+    const float whole = plant.Extent();
+    return whole <= 0 ? 0 : badge.Within(plant).Extent() / whole;
 }
 
 /// Whether a badge covers more than a share of what a plant spans.
 bool Covers(const engine::Area& badge, const engine::Area& plant, float share)
 {
-    return SizeOf(badge.Within(plant)) > SizeOf(plant) * share;
+    return badge.Within(plant).Extent() > plant.Extent() * share;
 }
 
 /// A nearer badge that would cover so much of a farther plant costs the player some of that plant.
@@ -516,7 +511,7 @@ void BadgeCrowd::OnLateUpdate()
     const auto wishesUnder = [&](const engine::Area& area) {
         float under = 0;
         for (const Shown& other : still)
-            under += SizeOf(other.Taken().wishes.Within(area));
+            under += other.Taken().wishes.Within(area).Extent();
         return under;
     };
     const auto meetsPlant = [&](const engine::Area& area) {

@@ -58,7 +58,7 @@ Solid BodyOf(const engine::Model& model)
     if (const std::vector<Solid> bodies = VolumesOf(model, "body"); !bodies.empty())
         return bodies.front();
     const engine::Bounds bounds = engine::Models::BoundsOf(model);
-    return Solid::Box(bounds.Center(), bounds.Extents());
+    return Solid::Box(bounds);
 }
 
 bool HasRoundBody(const engine::Model& model)
@@ -95,7 +95,7 @@ Entity& AddSolidThing(Entity& parent, const Thing& thing)
     engine::Bounds box = BodyOf(thing.model).GetBounds();
     for (const Solid& surface : surfaces)
         box.Enclose(surface.GetBounds());
-    Solid body = Solid::Box(box.Center(), box.Extents());
+    Solid body = Solid::Box(box);
     body.halfExtents = glm::max(body.halfExtents, Vec3(kLeastHalfSize, 0, kLeastHalfSize));
     root.Add<engine::Collider>(body);
     for (const Solid& surface : surfaces)
@@ -110,7 +110,7 @@ Entity& AddSolidThing(Entity& parent, const Thing& thing)
     CollectPieces(thing.model, engine::Mat4(1), pieces);
     for (const engine::Bounds& piece : pieces)
         if (!piece.Intersects(body.GetBounds()))
-            AddVolume(root, "Reach", Layers::kFoliage, Solid::Box(piece.Center(), piece.Extents()));
+            AddVolume(root, "Reach", Layers::kFoliage, Solid::Box(piece));
 
     Entity& visual = root.AddChild("Visual");
     visual.Add<engine::Outline>();

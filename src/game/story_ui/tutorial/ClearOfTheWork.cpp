@@ -41,11 +41,6 @@ constexpr float kOverACard = 4;
 /// where it stood as the plant was taken, so a card that moves never stands over it, wherever else it must go.
 constexpr float kOverTheNeeds = 1000;
 
-float SizeOf(const engine::Area& area)
-{
-    return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
-}
-
 } // namespace
 
 void ClearOfTheWork::OnStart()
@@ -96,36 +91,36 @@ float ClearOfTheWork::Covered() const
             if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
                 inHand = {glm::min(inHand.min, badge->OnScreen(view).min),
                           glm::max(inHand.max, badge->OnScreen(view).max)};
-        covered += kInHand * SizeOf(card.Within(inHand));
+        covered += kInHand * card.Within(inHand).Extent();
     }
     // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in.
     const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
     if (const auto* canvas = entity().FindInParents<engine::Canvas>())
         for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
             if (&other->entity() != &Card() && &other->entity() != needs)
-                covered += kOverACard * SizeOf(card.Within(other->entity().Get<engine::Rect>().ScreenArea()));
+                covered += kOverACard * card.Within(other->entity().Get<engine::Rect>().ScreenArea()).Extent();
     if (needs != &Card())
         covered += kOverTheNeeds * CoveredOfTheNeeds();
     for (const Ref<Plant>& plant : PlantsOnSceneCollection::Instance->collection) {
         // Those of a floor not shown are hidden.
         if (!plant || !plant->entity().IsActive())
             continue;
-        covered += SizeOf(card.Within(BodyOnScreen(*plant, view)));
+        covered += card.Within(BodyOnScreen(*plant, view)).Extent();
         if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
             covered +=
-                SizeOf(card.Within(badge->OnScreen(view))) + kScore * SizeOf(card.Within(badge->ScoreOnScreen()));
+                card.Within(badge->OnScreen(view)).Extent() + kScore * card.Within(badge->ScoreOnScreen()).Extent();
     }
     if (const Ref<ITask> tasks = AllServices::Single<ITaskService>()->GetCurrentTask())
         for (const Ref<Entity>& thing : tasks->ThingsAskedFor())
             if (thing && thing->IsActive())
-                covered += SizeOf(card.Within(BodyOnScreen(*thing, view, Vec3(0))));
+                covered += card.Within(BodyOnScreen(*thing, view, Vec3(0))).Extent();
     return covered;
 }
 
 float ClearOfTheWork::CoveredOfTheNeeds() const
 {
     const std::optional<engine::Area> needs = PlantNeeds::Instance ? PlantNeeds::Instance->ShownArea() : std::nullopt;
-    return needs ? SizeOf(entity().Get<engine::Rect>().ScreenArea().Within(*needs)) : 0;
+    return needs ? entity().Get<engine::Rect>().ScreenArea().Within(*needs).Extent() : 0;
 }
 
 void ClearOfTheWork::StandAt(std::size_t place)

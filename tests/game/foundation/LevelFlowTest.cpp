@@ -253,6 +253,23 @@ TEST(Curtain, ARoomThatOpensOnAConversationKeepsThePointerUntilItHasGone)
     EXPECT_TRUE(DialogueManager::Instance->isActive);
 }
 
+TEST(Curtain, ARoomThatOpensOnAConversationShowsItThroughTheFadeRatherThanTheTitle)
+{
+    // A saved game opens on the title, under the curtain; this room's conversation puts the title away.
+    PlayerProgress progress = support::QuietProgress();
+    progress.currentLevel = "Level_3_New";
+    progress.DialogsStart["Level_3_New0"] = true;
+    GameHost host({.progress = progress});
+    ASSERT_TRUE(MainMenuUI::Instance->entity().IsActive());
+    const LoadingCurtain& curtain = *LoadingCurtain::Instance;
+    ASSERT_TRUE(host.WaitUntil([&] { return curtain.FinishLoadCurtain->alpha < 1; }));
+    while (curtain.IsShown()) {
+        ASSERT_FALSE(MainMenuUI::Instance->entity().IsActive()) << "at " << curtain.FinishLoadCurtain->alpha;
+        ASSERT_TRUE(DialogueManager::Instance->isActive) << "at " << curtain.FinishLoadCurtain->alpha;
+        host.Step();
+    }
+}
+
 TEST(Curtain, ANewLoadCancelsTheRunningSequence)
 {
     GameHost host(Playing("Level_3_New"));

@@ -15,6 +15,7 @@
 #include "game/room/carry/Footprint.h"
 #include "game/room/carry/PlacementCheck.h"
 #include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <array>
 #include <variant>
@@ -51,6 +52,8 @@ constexpr float kNearInTheRoom = 8;
 /// Room units between its pot or base and the next thing's: a new thing comes out apart from what stands there, not
 /// in among it.
 constexpr float kApart = 0.2F;
+/// The share of another plant that may lie behind a new thing beside it.
+constexpr float kPlantHidden = 0.3F;
 
 std::ostream& operator<<(std::ostream& out, const Case& row)
 {
@@ -85,13 +88,18 @@ const Collider* BodyInTheWay(const Entity& room, const Entity& carried, Vec3 foo
     return nullptr;
 }
 
+/// The bottom, the middle and the top of a body moved by `moved`.
+std::array<Vec3, 3> SeenParts(const engine::Bounds& body, Vec3 moved)
+{
+    const Vec3 middle = body.Center() + moved;
+    const Vec3 up = engine::kUp * body.Extents().y;
+    return {middle - up * 0.6F, middle, middle + up * 0.8F};
+}
+
 /// The pot or base, the middle and the top of the thing's body, were its foot at `foot`.
 std::array<Vec3, 3> SeenParts(const Entity& carried, Vec3 foot)
 {
-    const engine::Bounds body = carried.Get<Collider>().WorldBounds();
-    const Vec3 middle = body.Center() + foot - carried.Position();
-    const Vec3 up = engine::kUp * body.Extents().y;
-    return {middle - up * 0.6F, middle, middle + up * 0.8F};
+    return SeenParts(carried.Get<Collider>().WorldBounds(), foot - carried.Position());
 }
 
 /// What stands between the camera and those parts.
@@ -104,6 +112,46 @@ const Collider* HiddenBy(const Entity& carried, Vec3 foot)
                  ray, distance, {Layers::kSurface, Layers::kItem, Layers::kPlant, Layers::kWall}))
             if (!hit.collider->entity().IsWithin(carried))
                 return hit.collider;
+    }
+    return nullptr;
+}
+
+/// The share of what a plant shows in its box on the screen that the carried thing hides.
+float ShareHidden(const Plant& plant, const Entity& carried, const engine::View& view)
+{
+    constexpr int kLooks = 6;
+    const engine::Area box = BodyOnScreen(plant.entity(), view, Vec3(0));
+    int shown = 0;
+    int hidden = 0;
+    for (int row = 0; row < kLooks; ++row)
+        for (int column = 0; column < kLooks; ++column) {
+            const Vec2 pixel = box.min + box.Size() * (Vec2(column, row) + 0.5F) / float(kLooks);
+            const engine::Ray ray = view.RayThrough(pixel);
+            bool before = false;
+            for (const engine::Hit& hit : engine::Physics::Get().RaycastAll(
+                     ray, engine::View::kFarPlane, {Layers::kItem, Layers::kPlant, Layers::kFoliage})) {
+                if (hit.collider->entity().IsWithin(plant.entity())) {
+                    ++shown;
+                    hidden += before ? 1 : 0;
+                    break;
+                }
+                before = before || hit.collider->entity().IsWithin(carried);
+            }
+        }
+    return shown == 0 ? 0 : float(hidden) / float(shown);
+}
+
+/// Another plant that the thing hides from the camera where it is: a good part of its pot and leaves behind the thing,
+/// or its badge given way to it, all but gone.
+const Plant* PlantHiddenBy(const Entity& carried)
+{
+    const engine::View view = Camera::Main->GetView();
+    for (const Ref<Plant>& other : RoomPlay::Plants()) {
+        if (other->entity().IsWithin(carried) || !SwitchFloorButton::Shows(other->entity().Get<Collider>()))
+            continue;
+        const auto* badge = other->entity().FindInChildren<SinglePlantInfoUI>();
+        if ((badge && badge->GivesWay()) || ShareHidden(*other, carried, view) > kPlantHidden)
+            return other.Get();
     }
     return nullptr;
 }
@@ -164,6 +212,8 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
         EXPECT_FALSE(touched) << "touching " << touched->Owner().name;
         const Collider* hides = HiddenBy(thing, foot);
         EXPECT_FALSE(hides) << "hidden by " << hides->Owner().name;
+        const Plant* hidden = PlantHiddenBy(thing);
+        EXPECT_FALSE(hidden) << "hiding " << hidden->entity().name;
         EXPECT_LT(glm::distance(seen, StartPoint()), kNearOnScreen * screen.y);
         EXPECT_LT(glm::distance(foot, start), kNearInTheRoom + glm::length(thing.Get<Collider>().WorldBounds().Size()));
         for (const Vec3& part : SeenParts(thing, foot)) {
@@ -177,6 +227,54 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
         }
         ASSERT_TRUE(player.SetDown());
     }
+}
+
+struct PlantBehind {
+    const char* scene;
+    PlantName standing;
+    /// On the floor, a little behind where the next plant would wait in the empty room.
+    Vec3 place;
+    PlantName taken;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlantBehind& row)
+{
+    return out << row.scene;
+}
+
+struct BehindTheStartPoint : testing::TestWithParam<PlantBehind>, RoomPlay {
+    BehindTheStartPoint() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam().scene}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, BehindTheStartPoint,
+    testing::Values(PlantBehind{"Level_0_New", PlantName::Pothos, Vec3(-1.2F, 0, -3.6F), PlantName::Snake_plant},
+                    PlantBehind{"Level_1_New", PlantName::Coleus, Vec3(0.8F, 0, -2.5F), PlantName::Snake_plant}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// A plant set down on the rug's front, where the next plant from the panel would come out right before it: that one
+// waits where it leaves the first in view, pot, leaves and badge, and it is set down there.
+TEST_P(BehindTheStartPoint, ANewPlantWaitsWhereItHidesNoPlant)
+{
+    engine::Screen::Get().Resize({1366, 768});
+    host.Wait(1);
+    const Plant& standing = PlacePlant(GetParam().place, Assets::PlantOf(GetParam().standing));
+    host.Wait(1);
+
+    TakePlant(Assets::PlantOf(GetParam().taken));
+    host.Wait(0.6F);
+    const Entity& thing = Hand().Carried()->entity();
+    const Vec3 foot = Hand().Target();
+    SCOPED_TRACE(testing::Message() << "it waits at " << foot.x << ", " << foot.y << ", " << foot.z << ", "
+                                    << standing.entity().name << " stands at " << standing.entity().Position().x << ", "
+                                    << standing.entity().Position().z);
+    EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(foot));
+    const Plant* hidden = PlantHiddenBy(thing);
+    EXPECT_FALSE(hidden) << "hiding " << hidden->entity().name;
+    EXPECT_LT(glm::distance(Vec2(Camera::Main->WorldToScreen(foot)), StartPoint()),
+              kNearOnScreen * engine::Screen::Size().y);
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_FALSE(PlantHiddenBy(thing)) << "set down where it waited";
 }
 
 // A new item taken from a drawer, which closes as it is taken and lets the view glide back down, is drawn from its

@@ -21,6 +21,7 @@
 #include "game/scenes/story/StoryInterface.h"
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
+#include "game/story_ui/menu/MainMenuUI.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
@@ -187,6 +188,20 @@ TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)
     ASSERT_TRUE(play.player.PickUp(Named("DirtyDish")));
     play.host.Wait(0.1F);
     EXPECT_TRUE(play.host.Root().FindInChildren<ControlsTipsUI>()->itemTips->IsActive());
+}
+
+TEST(ControlTips, NoneShowsWhileTheInterfaceHasNotYetBeenShown)
+{
+    // A saved game opens on the title, with the room's interface put away until the title goes.
+    PlayerProgress progress = support::QuietProgress();
+    progress.currentLevel = Levels::Scene(3);
+    support::GameHost host({.progress = progress});
+    ASSERT_TRUE(MainMenuUI::Instance->entity().IsActive());
+    const ControlsTipsUI& tips = *host.Root().FindInChildren<ControlsTipsUI>(engine::Search::IncludeInactive);
+    for (const Ref<Entity>& group :
+         {tips.cameraTips, tips.plantTips, tips.lampHumidifierTips, tips.itemTips, tips.plantFollowingTips,
+          tips.lampHumidifierFollowingTips, tips.itemFollowingTips, tips.turningTips})
+        EXPECT_FALSE(group->IsActiveSelf()) << group->name;
 }
 
 TEST(ControlTips, GiveWayWhileAWindowOrAConversationLiesOverTheRoom)

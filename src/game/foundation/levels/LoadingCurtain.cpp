@@ -99,16 +99,20 @@ engine::Routine LoadingCurtain::HideActDrop()
     if (const Ref<ITask> task = AllServices::Single<ITaskService>()->GetCurrentTask())
         task->CheckTasks();
     // What shows through the fade is the player's to click, the title's buttons or the room's interface, unless a
-    // conversation is about to open over it.
-    ActDrops[currentAct]->entity().Get<engine::Rect>().blocksPointer =
-        OffersConversation() && DialogueManager::Instance->OwesStartingDialogue();
+    // conversation opens over it. That one opens as the fade begins, so that what shows through is the room under it,
+    // never the title that it puts away, nor the room's interface as that comes back.
+    const bool conversation = OffersConversation() && DialogueManager::Instance->OwesStartingDialogue();
+    ActDrops[currentAct]->entity().Get<engine::Rect>().blocksPointer = conversation;
+    if (conversation)
+        OpenRoom();
     for (float alpha = 1; alpha > 0;) {
         alpha = std::max(alpha - engine::Time::Delta() / kFadeSeconds, 0.0F);
         FinishLoadCurtain->alpha = FinishLoadCurtain2->alpha = ActDrops[currentAct]->alpha = alpha;
         co_await engine::NextFrame();
     }
     PutAway();
-    OpenRoom();
+    if (!conversation)
+        OpenRoom();
 }
 
 void LoadingCurtain::PutAway()

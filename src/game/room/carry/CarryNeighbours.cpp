@@ -163,6 +163,12 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     return others;
 }
 
+std::optional<engine::Area> CarryNeighbours::ScoreOf(const Plant* plant, const engine::View& view)
+{
+    const SinglePlantInfoUI* badge = ShownBadge(plant);
+    return badge ? std::optional(badge->OnScreen(view, SinglePlantInfoUI::Form::Ring)) : std::nullopt;
+}
+
 std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant, Vec3 lag)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);

@@ -401,18 +401,14 @@ void MovementSystem::WaitAtStartPoint()
     }
     if (std::exchange(lookedRound, true))
         return;
-    // A start point that something else stands on, or that the player could not see the new thing at, gives way to
-    // the nearest place where it may stand and shows; so it neither jumps about while the view moves nor stands inside
-    // another thing.
+    // A start point that something else stands on, that the player could not see the new thing at, or where it would
+    // hide a plant, gives way to the nearest place where it may stand, shows and hides none; so it neither jumps about
+    // while the view moves nor stands inside another thing. Pot to pot with what stands there, it would seem to come
+    // out in among it: a place apart goes first, and the start point itself serves before a place nearby that touches
+    // something too.
     const WaitingPlace around(*item, view, control->entity());
     const bool fits = item->CouldStandAt(targetFoot) && around.Shows(targetFoot);
-    if (fits && around.IsApart(targetFoot))
-        return;
-    // Pot to pot with what stands there, it would seem to come out in among it: a place apart goes first, and the
-    // start point itself serves before a place nearby that touches something too.
-    auto place = around.Near(StartPoint(), targetFoot.y);
-    if (place && fits && !around.IsApart(*place))
-        place.reset();
+    const auto place = around.Instead(StartPoint(), targetFoot, fits);
     if (!place)
         return;
     targetFoot = *place;

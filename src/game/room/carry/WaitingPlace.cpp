@@ -10,6 +10,8 @@
 #include "game/room/carry/Footprint.h"
 #include "game/room/carry/IMovable.h"
 #include "game/room/carry/PlacementCheck.h"
+#include "game/room/floors/SwitchFloorButton.h"
+#include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
 
@@ -47,6 +49,9 @@ constexpr engine::LayerMask kSeenBodies{Layers::kSurface, Layers::kItem, Layers:
                                         Layers::kWall};
 /// A hit this near the point looked at is the surface that the point lies on.
 constexpr float kClearance = 0.02F;
+/// The share of another plant that the new thing may hide, and the rows and columns of points looked at across it.
+constexpr float kHidden = 0.2F;
+constexpr int kLooks = 5;
 /// What a new thing waits apart from, where it can, rather than pot to pot: the things and plants that stand about.
 constexpr engine::LayerMask kSpaced{Layers::kItem, Layers::kPlant};
 
@@ -120,15 +125,38 @@ std::vector<engine::Area> Panels(const Entity& thing, const Entity& handles)
     return panels;
 }
 
+/// The plants that the player sees in the room, other than the thing itself.
+std::vector<const Plant*> OtherPlants(const Entity& thing)
+{
+    std::vector<const Plant*> others;
+    if (PlantsOnSceneCollection::Instance)
+        for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
+            if (placed && placed->entity().IsActive() && !placed->entity().IsWithin(thing) &&
+                SwitchFloorButton::Shows(placed->entity().Get<Collider>()))
+                others.push_back(placed.Get());
+    return others;
+}
+
 /// What the other plants' badges cover: they would hide a pot as a panel does, though the handles go over them.
 std::vector<engine::Area> Badges(const Entity& thing)
 {
     std::vector<engine::Area> badges;
-    if (PlantsOnSceneCollection::Instance)
-        for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-            if (const auto badge = CarryNeighbours::BadgeOf(placed.Get()); badge && !placed->entity().IsWithin(thing))
-                badges.push_back(*badge);
+    for (const Plant* other : OtherPlants(thing))
+        if (const auto badge = CarryNeighbours::BadgeOf(other))
+            badges.push_back(*badge);
     return badges;
+}
+
+/// The bodies that draw the thing, its leaves too, moved by `moved`.
+std::vector<engine::Solid> SeenShapes(const Entity& thing, Vec3 moved)
+{
+    std::vector<engine::Solid> shapes;
+    for (const Collider* part : thing.FindAllInChildren<Collider>())
+        if (Layers::kPointable.Contains(part->entity().layer) && part->IsActiveAndEnabled()) {
+            shapes.push_back(part->WorldShape());
+            shapes.back().center += moved;
+        }
+    return shapes;
 }
 
 bool Covers(std::span<const engine::Area> areas, Vec2 pixel)
@@ -155,11 +183,48 @@ bool IsClearOfPanels(const Collider& body, Vec3 foot, const engine::View& view, 
     return true;
 }
 
+/// How much of what the `behind` shapes show in their box on the screen the `before` shapes hide.
+float ShareHidden(std::span<const engine::Solid> behind, const engine::Area& onScreen,
+                  std::span<const engine::Solid> before, const engine::View& view)
+{
+    const auto nearest = [](std::span<const engine::Solid> solids, const engine::Ray& ray, float distance) {
+        for (const engine::Solid& solid : solids)
+            if (const auto touch = solid.Intersect(ray, distance))
+                distance = touch->distance;
+        return distance;
+    };
+    int shown = 0;
+    int hidden = 0;
+    for (int row = 0; row < kLooks; ++row)
+        for (int column = 0; column < kLooks; ++column) {
+            const Vec2 share = (Vec2(column, row) + 0.5F) / static_cast<float>(kLooks);
+            const engine::Ray ray = view.RayThrough(onScreen.min + onScreen.Size() * share);
+            const float distance = nearest(behind, ray, engine::View::kFarPlane);
+            if (distance == engine::View::kFarPlane)
+                continue;
+            ++shown;
+            hidden += nearest(before, ray, distance) < distance ? 1 : 0;
+        }
+    return shown == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(shown);
+}
+
 } // namespace
+
+/// From the best to the least that will do.
+const std::array<WaitingPlace::Standard, 4> WaitingPlace::kStandards{{
+    {.gap = WaitingPlace::kApart, .hidesNoPlant = true},
+    {.gap = -PlacementCheck::kTouch, .hidesNoPlant = true},
+    {.gap = WaitingPlace::kApart, .hidesNoPlant = false},
+    {.gap = -PlacementCheck::kTouch, .hidesNoPlant = false},
+}};
 
 WaitingPlace::WaitingPlace(const IMovable& carried, const engine::View& view, const Entity& handles)
     : carried(carried), view(view), panels(Panels(carried.entity(), handles)), badges(Badges(carried.entity()))
 {
+    for (const Plant* other : OtherPlants(carried.entity()))
+        plants.push_back({.shapes = SeenShapes(other->entity(), Vec3(0)),
+                          .onScreen = BodyOnScreen(other->entity(), view, Vec3(0)),
+                          .score = CarryNeighbours::ScoreOf(other, view)});
 }
 
 bool WaitingPlace::Shows(Vec3 foot) const
@@ -168,22 +233,42 @@ bool WaitingPlace::Shows(Vec3 foot) const
     return IsInFullView(body, foot, view) && IsClearOfPanels(body, foot, view, panels, badges);
 }
 
-bool WaitingPlace::IsApart(Vec3 foot) const
-{
-    return IsClearOfBodies(carried.entity().Get<Collider>(), foot, kApart);
-}
-
-std::optional<Vec3> WaitingPlace::Near(Vec2 startPoint, float level) const
-{
-    if (const auto apart = NearWithGap(startPoint, level, kApart))
-        return apart;
-    return NearWithGap(startPoint, level, -PlacementCheck::kTouch);
-}
-
-std::optional<Vec3> WaitingPlace::NearWithGap(Vec2 startPoint, float level, float gap) const
+bool WaitingPlace::HidesNoPlant(Vec3 foot) const
 {
     const Entity& thing = carried.entity();
-    const Collider& body = thing.Get<Collider>();
+    const Vec3 moved = foot - thing.Position();
+    const engine::Area seen = BodyOnScreen(thing, view, moved);
+    const std::vector<engine::Solid> shapes = SeenShapes(thing, moved);
+    // A badge gives way to what is carried over its score, which can no longer be read.
+    return std::ranges::none_of(plants, [&](const SeenPlant& other) {
+        if (other.score && GivesWayTo(*other.score, seen))
+            return true;
+        return !other.onScreen.Within(seen).IsEmpty() &&
+               ShareHidden(other.shapes, other.onScreen, shapes, view) > kHidden;
+    });
+}
+
+bool WaitingPlace::Meets(Vec3 foot, const Standard& standard) const
+{
+    return IsClearOfBodies(carried.entity().Get<Collider>(), foot, standard.gap) &&
+           (!standard.hidesNoPlant || HidesNoPlant(foot));
+}
+
+std::optional<Vec3> WaitingPlace::Instead(Vec2 startPoint, Vec3 foot, bool fits) const
+{
+    // Only a place that does better than the start point is worth the move.
+    const auto kept =
+        fits ? std::ranges::find_if(kStandards, [&](const Standard& standard) { return Meets(foot, standard); })
+             : kStandards.end();
+    for (auto standard = kStandards.begin(); standard != kept; ++standard)
+        if (const auto place = Near(startPoint, foot.y, *standard))
+            return place;
+    return std::nullopt;
+}
+
+std::optional<Vec3> WaitingPlace::Near(Vec2 startPoint, float level, const Standard& standard) const
+{
+    const Entity& thing = carried.entity();
     const Vec2 screen(view.size);
     const float spacing = kRingSpacing * screen.y;
     int judged = 0;
@@ -206,7 +291,7 @@ std::optional<Vec3> WaitingPlace::NearWithGap(Vec2 startPoint, float level, floa
             if (!target || target->wall || !IsWellInView(Vec2(view.ToScreen(target->foot)), screen))
                 continue;
             const Vec3 foot = target->foot;
-            if (!StandsOnSomething(foot, thing) || !IsClearOfBodies(body, foot, gap) || !Shows(foot))
+            if (!StandsOnSomething(foot, thing) || !Meets(foot, standard) || !Shows(foot))
                 continue;
             if (carried.CouldStandAt(foot)) {
                 if (std::abs(foot.y - level) < kSameLevel)

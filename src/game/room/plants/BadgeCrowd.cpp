@@ -111,9 +111,10 @@ struct Shown {
         /// it gives way to it; or, where it has, still meets that outline at all.
         bool Into(const engine::Area& carried, bool givingWay) const
         {
-            const engine::Area round = givingWay ? carried : carried.Grown(-kGiveWayDepth);
-            return MeetsTheRound(tag, round) ||
-                   std::ranges::any_of(tail, [&](const engine::Area& part) { return MeetsTheRound(part, round); });
+            const auto meets = [&](const engine::Area& part) {
+                return givingWay ? MeetsTheRound(part, carried) : GivesWayTo(part, carried);
+            };
+            return meets(tag) || std::ranges::any_of(tail, meets);
         }
     };
     Way ways[std::size(kStillForms)]{};
@@ -371,6 +372,11 @@ Shown* PointedAt(std::span<Shown> still, Vec2 pointer, const std::optional<engin
 }
 
 } // namespace
+
+bool GivesWayTo(const engine::Area& part, const engine::Area& carried)
+{
+    return MeetsTheRound(part, carried.Grown(-kGiveWayDepth));
+}
 
 engine::Area BodyOnScreen(const Plant& plant, const engine::View& view)
 {

@@ -18,6 +18,10 @@ class SinglePlantInfoUI;
 /// What a plant's pot and leaves cover on the screen.
 engine::Area BodyOnScreen(const Plant& plant, const engine::View& view);
 
+/// Whether a still badge's part that covers `part` on the screen reaches so far into the outline of the thing in the
+/// hand, which covers the box `carried`, that the badge gives way to it, all but gone.
+bool GivesWayTo(const engine::Area& part, const engine::Area& carried);
+
 /// Where plants' badges meet, the nearer covers the farther. Each still badge stays at its place above its pot and
 /// takes the form that leaves the most to read: whole; whole with its wishes on the left of its score, away from a
 /// badge that would cover them on the right; whole with its score at its right end; or, where every whole form would

@@ -9,10 +9,12 @@ namespace {
 
 using namespace engine;
 
-/// The tips do not block the pointer: the room stays in reach under them.
+/// The tips do not block the pointer: the room stays in reach under them. Each starts hidden: the tips choose the one
+/// that applies at their first update, which comes only once the room's interface is first shown.
 Widget AddTips(Widget corner, const std::string& key)
 {
-    const Widget card = corner.AddPanel("card").Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
+    const Widget card =
+        corner.AddPanel("card").Hidden().Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
     card.AddText(Tr(key), "body").FontSize(23).MaxWidth(330).Aligned(TextAlign::Left);
     // Over the corner of the room: what is carried there shows through.
     card.Add<ClearView>();

@@ -511,13 +511,14 @@ TEST(GardenBench, GransHatAimedAnywhereOnTheSeatLiesOnIt)
     const Entity& hat = Named("straw_sun_hat");
     ASSERT_TRUE(play.player.PickUp(hat));
     auto& thing = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());
-    // The seat, between the arms less half the hat, at its height, and the face of the backrest above it.
+    // The seat, between the arms less half the hat, at its height, and the face of the backrest above it, down to the
+    // narrow gap between the seat and the backrest's lowest slat, through which the ground behind shows.
     constexpr float kSeat = -10;
     std::vector<Vec3> aims;
     for (float x = 4.5F; x <= 6.7F; x += 0.2F) {
         for (float z = -6.1F; z <= -4.5F; z += 0.2F)
             aims.emplace_back(x, kSeat, z);
-        for (float y = kSeat + 0.6F; y <= kSeat + 1.6F; y += 0.2F)
+        for (float y = kSeat + 0.1F; y <= kSeat + 1.6F; y += 0.1F)
             aims.emplace_back(x, y, -4.31F);
     }
     int faults = 0;

@@ -92,12 +92,13 @@ Vec3 Before(const engine::Hit& side, const Entity& carried)
 /// of a bookcase stands on the floor, the sill or the board in front of it, where it is seen, rather than in the air or
 /// inside the body.
 /// Where something else stands before the side, such as a bath before a wall, the thing is held on top of it, in
-/// view, rather than inside it on the floor below.
+/// view, rather than inside it on the floor below. A side aimed at no more than a step below a top before it, as a
+/// bench's backrest just under the back of its seat, stands for that top: the ray came in over the top's edge.
 std::optional<engine::Hit> SurfaceBefore(const engine::Hit& side, const Entity& carried)
 {
     if (std::abs(side.normal.y) > 0.5F)
         return std::nullopt;
-    const Vec3 before = Before(side, carried);
+    const Vec3 before = Before(side, carried) + engine::kUp * PlacementCheck::kStepOver;
     std::optional<engine::Hit> body;
     for (const engine::Hit& below : Physics::Get().RaycastAll({before, -engine::kUp}, kRayLength,
                                                               {Layers::kSurface, Layers::kBlock, Layers::kItem})) {

@@ -1168,6 +1168,13 @@ const PlayedPlace kPlayedPlaces[] = {
     // The radio's body is its box, not the box round its aerial, which is drawn as a thin stick over the shelf.
     {"ACupBesideTheRadiosEnd", "Level_3_New", "cup_red", {-14.6F, 3, 4.2F}, true},
     {"ACupAgainstTheRadiosDial", "Level_3_New", "cup_red", {-14.8F, 3, 4.2F}, false},
+    // A cup stands on a round foot: turned beside the radio, it reaches no nearer it than its rim and handle do.
+    {.name = "ATurnedCupBesideTheRadiosEnd",
+     .scene = "Level_3_New",
+     .thing = "cup_red",
+     .point = {-14.67F, 3, 4.2F},
+     .clear = true,
+     .turn = 45},
     // The kettle's body is its pot and its spout, and the counter has room for the coffee maker beside it.
     {.name = "ACoffeeMakerBetweenTheSinkAndTheKettle",
      .scene = "Level_3_New",

@@ -1221,6 +1221,26 @@ TEST_F(Carry, ABoxOpensOnceHandsOverItsItemsInOrderAndGoes)
     EXPECT_TRUE(IsAt(Named("Book2"), {4, 0, 0}));
 }
 
+TEST_F(Carry, ADragOnAnOpenBoxDrawsOutItsNextItemAndSetsItDownWhereItIsLetGo)
+{
+    Entity& box = Named("Box");
+    player.Click(box);
+    host.Wait(0.5F);
+    const Vec3 view = engine::Camera::Main->entity().Position();
+    const Vec2 from = *SimulatedPointer::VisiblePoint(box);
+    const Vec2 end = support::SimulatedPlayer::DragPoint({3, 0, 0});
+    player.pointer.Down(from);
+    for (int frame = 1; frame <= 15; ++frame)
+        player.pointer.MoveTo(glm::mix(from, end, float(frame) / 15));
+    host.Wait(0.3F);
+    player.pointer.Up();
+    host.Wait(0.5F);
+    EXPECT_EQ(engine::Camera::Main->entity().Position(), view) << "the drag was the view's";
+    EXPECT_FALSE(Hand().IsBusy());
+    EXPECT_TRUE(IsAt(Named("Book0"), {3, 0, 0}));
+    EXPECT_FALSE(Named("Book1").IsActive()) << "the let-go was taken for a click on the box";
+}
+
 TEST_F(Carry, AnOpenBoxShowsTheNextItemInItWithItsTopOutUntilItIsEmpty)
 {
     const auto looks = []() -> const std::vector<Ref<Entity>>& { return Named("Box").Get<BoxOnLevel>().looksInBox; };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/Devices.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "game/foundation/input/InputManager.h"
@@ -23,6 +24,8 @@ constexpr double kDoubleClickThreshold = 0.3;
 constexpr float kRiseHeight = 2;
 constexpr float kRiseSeconds = 0.3F;
 constexpr float kDisappearSeconds = 5;
+/// Pixels the pointer goes, with the button held on the open box, before the press is a drag.
+constexpr float kDragDistance = 12;
 
 } // namespace
 
@@ -82,9 +85,42 @@ void BoxOnLevel::ShowNextLook()
         looksInBox[index]->SetActive(open && index == currentItemNumber);
 }
 
+void BoxOnLevel::OnPointerDown(const engine::PointerEvent& event)
+{
+    // A press on the open box is its own, click or drag: the view under it keeps still.
+    if (event.button != engine::PointerButton::Left || !open || !IsWithinReach() || currentItemNumber >= ItemCount()) {
+        event.passedOn = true;
+        return;
+    }
+    engine::Devices::Get().UseUpPress();
+    pressedAt = event.position;
+}
+
+void BoxOnLevel::OnUpdate()
+{
+    if (!pressedAt)
+        return;
+    const engine::Devices& devices = engine::Devices::Get();
+    using engine::Key;
+    if (!devices.IsHeld(Key::MouseLeft) && !devices.IsHeld(Key::PadSouth) && !devices.IsHeld(Key::Touch)) {
+        pressedAt.reset();
+        Answer();
+    } else if (glm::distance(devices.PointerPosition(), *pressedAt) >= kDragDistance) {
+        pressedAt.reset();
+        if (IsWithinReach() && currentItemNumber < ItemCount())
+            MovementSystem::Instance->Grab(BringOut());
+    }
+}
+
 void BoxOnLevel::OnPointerClick(const engine::PointerEvent& event)
 {
-    if (event.button != engine::PointerButton::Left || !IsWithinReach() || currentItemNumber >= ItemCount() ||
+    if (event.button == engine::PointerButton::Left)
+        Answer();
+}
+
+void BoxOnLevel::Answer()
+{
+    if (!IsWithinReach() || currentItemNumber >= ItemCount() ||
         engine::Time::Now() - lastClickTime < kDoubleClickThreshold)
         return;
     lastClickTime = engine::Time::Now();
@@ -101,6 +137,16 @@ void BoxOnLevel::OnPointerClick(const engine::PointerEvent& event)
 
 void BoxOnLevel::TakeItem()
 {
+    Carriable& item = BringOut();
+    item.StartMoving();
+    MovementSystem::Instance->Await(item);
+    Animate(item.entity())
+        .MoveTo(entity().Position() + engine::kUp * kRiseHeight, kRiseSeconds, engine::Ease::OutBack)
+        .Then([this] { MoveToCursor(); });
+}
+
+Carriable& BoxOnLevel::BringOut()
+{
     Entity& item = *itemsInBox[currentItemNumber];
     animator->SetTrigger("TakeItem");
     SoundManager::Instance->OnBoxTakeItem();
@@ -108,11 +154,6 @@ void BoxOnLevel::TakeItem()
     item.SetPosition(entity().Position());
     item.SetActive(true);
     taken = item.Get<Carriable>();
-    taken->StartMoving();
-    MovementSystem::Instance->Await(*taken);
-    Animate(item)
-        .MoveTo(entity().Position() + engine::kUp * kRiseHeight, kRiseSeconds, engine::Ease::OutBack)
-        .Then([this] { MoveToCursor(); });
 
     ++currentItemNumber;
     ShowNextLook();
@@ -120,6 +161,7 @@ void BoxOnLevel::TakeItem()
         boxIsFinished = true;
         StartRoutine(Disappear());
     }
+    return *taken;
 }
 
 void BoxOnLevel::MoveToCursor()

@@ -5,6 +5,7 @@
 #include "game/foundation/services/ISavedProgress.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace game {
 
 class Carriable;
 
-/// A packed box. The first click opens it; each later click lifts one item into the player's hand.
+/// A packed box. The first click opens it; each later click lifts one item into the player's hand, and a drag begun on
+/// the open box draws the next item out under the pointer and takes it along, as a drag on a thing in the room does.
 class BoxOnLevel final : public engine::Component, public engine::IPointerListener, public ISavedProgress {
 public:
     /// In the order they come out. They start active, so that the MovementSystem finds them.
@@ -45,13 +47,19 @@ private:
     void OnStart() override;
     void OnPointerEnter(const engine::PointerEvent& event) override;
     void OnPointerExit(const engine::PointerEvent& event) override;
+    void OnUpdate() override;
+    void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
 
     bool IsWithinReach() const;
     int ItemCount() const { return static_cast<int>(itemsInBox.size()); }
     void ToggleOutline(bool value);
     void ShowNextLook();
+    /// What a click does: opens the box, or lifts its next item into the hand.
+    void Answer();
     void TakeItem();
+    /// Hands the next item over, standing in the box.
+    Carriable& BringOut();
     void MoveToCursor();
     engine::Routine Disappear();
 
@@ -62,6 +70,8 @@ private:
     bool open = false;
     bool hide = false;
     double lastClickTime = 0;
+    /// Where the left button went down on the open box, while it is held there: a click, or the start of a drag.
+    std::optional<Vec2> pressedAt;
 };
 
 } // namespace game

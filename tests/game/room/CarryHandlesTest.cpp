@@ -199,12 +199,14 @@ const RealCase kCases[] = {
          }
      },
      0.4F, 100},
+    // Round it, over the edge of the coffee table and the floor, rather than hanging below it over the balcony's rail
+    // and the withered plant there.
     {"ABasilWaitingAtTheStartPointBetweenTheTableAndTheBoxes", "Level_3_New",
      [](RoomPlay& play) {
          RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
          play.host.Wait(1);
      },
-     0.15F, 110},
+     0.2F, 110},
     // A crowd of a lamp, a plant, an armchair and the stairs: the handles lie over the chair rather than over the
     // plant and its score.
     {"TheHallLampBesideAPhilodendronClearOfItAndItsScore", "Level_5_New",
@@ -246,6 +248,21 @@ const RealCase kCases[] = {
     {"TheFloorLampByTheBooksClearOfTheHumidifier", "Level_1_New",
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp"))); }, 0.5F, 120, nullptr, false,
      false, 3, true},
+    // The first plant of the second room waits on the rug's edge, over the red cup, the teddy bear and the yarn ball
+    // on the floor below it: its handles stand round it, off them, never in a ring further down among them.
+    {"TheFirstPlantOfTheSecondRoomWaitingOnTheRugsEdgeCloseRoundIt", "Level_1_New",
+     [](RoomPlay& play) {
+         auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
+         for (const PlantName kind : {PlantName::Coleus, PlantName::Snake_plant}) {
+             const ObjectSO& plant = Assets::PlantOf(kind);
+             panel.SpawnButton(plant, plant.variantsList.front().GUID);
+         }
+         play.host.Wait(0.5F);
+         play.player.pointer.ClickAt(
+             support::SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value());
+         play.host.Wait(1);
+     },
+     0.3F, 100, nullptr, false, true, 0, true},
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();

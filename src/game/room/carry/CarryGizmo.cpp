@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -49,6 +50,9 @@ constexpr float kOwnBadgeWeight = 40;
 /// thing than it need: players look for the handles close round what they picked up, and a far place is worse than a
 /// near one that covers a little.
 constexpr float kDistanceWeight = 0.5F;
+/// How much less a handle that hugs the thing is liked, in discs' worth of covering, where the carried plant's own
+/// badge stands between them.
+constexpr float kBeyondBadgeWeight = 1;
 /// How far a handle may lie beyond the nearest place for free, as a share of the thing's larger side on the screen:
 /// round a tall lamp the handles may stand back a little, round a cup they keep close.
 constexpr float kFreeReach = 0.5F;
@@ -281,6 +285,101 @@ Way Beside(int id, float side, Vec2 origin, float rank, const std::vector<const 
     return way;
 }
 
+/// How many ways out from the thing's middle a handle that hugs it may stand, how much further out than as near as it
+/// may it may stand too, in units, and how many ways the ring of such handles may open.
+constexpr int kHugTurns = 32;
+constexpr float kHugFurther[] = {0, 20, 40};
+constexpr int kHugOpenings = 8;
+/// How much less a ring of such handles is liked, in discs' worth of covering, where Set down comes left of the switch
+/// or Put away.
+constexpr float kCrossedWeight = 0.5F;
+
+/// Each handle where it costs least round the thing, as near it as it may stand or a little further out, the handles
+/// one after another round it in the order they keep across an arc, none on another: so they hug the thing wherever
+/// only single spots round it are free, as beside a plant that waits among the things on the floor. `cost` tells what
+/// a handle costs at a spot, in units from the thing's middle, or that it may not stand there.
+std::optional<Way> Hug(int id, const engine::Area& thing, float unit, const std::vector<const Shown*>& across,
+                       float rank, float crossed, const std::function<std::optional<float>(const Shown&, Vec2)>& cost)
+{
+    struct Spot {
+        float angle;
+        Vec2 at;
+        engine::Area box;
+        float cost;
+    };
+    const Vec2 half = thing.Size() / (2 * unit);
+    std::vector<std::vector<Spot>> spots(across.size());
+    for (std::size_t i = 0; i < across.size(); ++i)
+        for (int turn = 0; turn < kHugTurns; ++turn) {
+            const float angle = 2 * engine::kPi * float(turn) / float(kHugTurns);
+            for (const float further : kHugFurther) {
+                const Vec2 at = OutTo(half, *across[i], angle, further);
+                if (const std::optional<float> paid = cost(*across[i], at)) {
+                    const engine::Area box = Joined(across[i]->disc, across[i]->name);
+                    spots[i].push_back(
+                        {angle, at, engine::Area{at + box.min, at + box.max}.Grown(kSpacing / 2), *paid});
+                }
+            }
+        }
+    if (std::ranges::any_of(spots, &std::vector<Spot>::empty))
+        return std::nullopt;
+    const auto apart = [](const Spot& a, const Spot& b) { return a.box.Within(b.box).IsEmpty(); };
+
+    std::optional<Way> best;
+    float bestCost = std::numeric_limits<float>::max();
+    // Round one way or the other from where the ring opens, each handle further round than the one before it.
+    for (const float round : {1.0F, -1.0F})
+        for (int opening = 0; opening < kHugOpenings; ++opening) {
+            const float from = 2 * engine::kPi * float(opening) / float(kHugOpenings);
+            const auto along = [&](const Spot& spot) {
+                return std::fmod(round * (spot.angle - from) + 4 * engine::kPi, 2 * engine::kPi);
+            };
+            constexpr float kNone = std::numeric_limits<float>::max();
+            std::vector<std::vector<float>> paid(across.size());
+            std::vector<std::vector<int>> before(across.size());
+            for (std::size_t i = 0; i < across.size(); ++i) {
+                paid[i].assign(spots[i].size(), kNone);
+                before[i].assign(spots[i].size(), -1);
+                for (std::size_t s = 0; s < spots[i].size(); ++s) {
+                    const Spot& spot = spots[i][s];
+                    if (along(spot) == 0)
+                        continue;
+                    if (i == 0) {
+                        paid[i][s] = spot.cost;
+                        continue;
+                    }
+                    for (std::size_t p = 0; p < spots[i - 1].size(); ++p)
+                        if (paid[i - 1][p] != kNone && paid[i - 1][p] + spot.cost < paid[i][s] &&
+                            along(spots[i - 1][p]) < along(spot) && apart(spots[i - 1][p], spot)) {
+                            paid[i][s] = paid[i - 1][p] + spot.cost;
+                            before[i][s] = int(p);
+                        }
+                }
+            }
+            const auto last = std::ranges::min_element(paid.back());
+            if (last == paid.back().end() || *last == kNone || *last >= bestCost)
+                continue;
+            std::vector<const Spot*> chosen(across.size());
+            for (int i = int(across.size()) - 1, s = int(last - paid.back().begin()); i >= 0; s = before[i][s], --i)
+                chosen[i] = &spots[i][s];
+            // Across the ring the switch or Put away stays on the left and Set down on the right where it can.
+            const float total = *last + (chosen.front()->at.x > chosen.back()->at.x ? crossed : 0);
+            if (total >= bestCost)
+                continue;
+            bool clear = true;
+            for (std::size_t a = 0; a < chosen.size() && clear; ++a)
+                for (std::size_t b = a + 1; b < chosen.size() && clear; ++b)
+                    clear = apart(*chosen[a], *chosen[b]);
+            if (!clear)
+                continue;
+            bestCost = total;
+            best = Way{id, thing.Center(), {}, rank};
+            for (std::size_t i = 0; i < across.size(); ++i)
+                best->spots.emplace_back(across[i], chosen[i]->at);
+        }
+    return best;
+}
+
 } // namespace
 
 float CarryGizmo::Neighbour::Covered(const engine::Area& area) const
@@ -414,6 +513,14 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                                              kSpreads[spread] * engine::kPi / 180, kArcRank + 2 * round))
                 ways.push_back(std::move(*arc));
         }
+    // The handles that hugged the thing keep those spots round it as it is carried, while they stay about as good as
+    // the best.
+    if (hugged.size() == across.size()) {
+        Way kept{kKeptHug, thing.Center(), {}, kArcRank};
+        for (std::size_t i = 0; i < across.size(); ++i)
+            kept.spots.emplace_back(across[i], hugged[i]);
+        ways.push_back(std::move(kept));
+    }
 
     // A way is open if it keeps every handle on the screen, below the score at the top, off the thing, and clear of
     // the interface drawn over the handles, under which they could be neither seen nor pressed; of those the one
@@ -427,19 +534,18 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                 boxes.push_back({way.origin + (at + part.min) * unit, way.origin + (at + part.max) * unit});
         return boxes;
     };
-    const auto isOpen = [&](const std::vector<engine::Area>& boxes) {
-        return std::ranges::all_of(boxes, [&](const engine::Area& box) {
-            return box.Within(open) == box && box.Within(thing).IsEmpty() &&
-                   std::ranges::none_of(overHandles,
-                                        [&](const engine::Area& card) { return !box.Within(card).IsEmpty(); });
-        });
+    const auto isOpenBox = [&](const engine::Area& box) {
+        return box.Within(open) == box && box.Within(thing).IsEmpty() &&
+               std::ranges::none_of(overHandles, [&](const engine::Area& card) { return !box.Within(card).IsEmpty(); });
     };
+    const auto isOpen = [&](const std::vector<engine::Area>& boxes) { return std::ranges::all_of(boxes, isOpenBox); };
     struct Open {
         const Way* way;
         std::vector<engine::Area> boxes;
         float covered = 0;
     };
     std::vector<Open> candidates;
+    std::optional<Way> hug;
     for (const Way& way : ways)
         if (std::vector<engine::Area> boxes = boxesOf(way); isOpen(boxes))
             candidates.push_back({&way, std::move(boxes)});
@@ -451,7 +557,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     // need not even be looked at, however the view moves.
     if (const auto kept = findKept(); offer.stays && kept != candidates.end()) {
         best = kept->way;
-    } else if (!candidates.empty()) {
+    } else {
         const auto reach = [&](const Open& candidate) {
             float farthest = 0;
             for (const auto& [handle, at] : candidate.way->spots) {
@@ -464,20 +570,49 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         const std::vector<Neighbour> others = around ? around() : std::vector<Neighbour>{};
         const float discArea = kDisc * kDisc * unit * unit;
         const float freeReach = kFreeReach * std::max(thing.Size().x, thing.Size().y);
+        // What a handle costs with its middle there, for lying that much further from the thing than it need.
+        const auto farCost = [&](Vec2 centre, float free) {
+            const float away = glm::distance(centre, glm::clamp(centre, thing.min, thing.max)) - free;
+            return kDistanceWeight * discArea * std::max(0.0F, away / unit - kNearest) / kDisc;
+        };
+        // What a handle's disc or name costs there, for what it covers.
+        const auto overCost = [&](const engine::Area& box) {
+            float covered = 0;
+            for (const Neighbour& other : others)
+                covered += other.Covered(box);
+            if (ownBadge)
+                covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
+            return covered;
+        };
         const auto weigh = [&](Open& candidate) {
             candidate.covered = candidate.way->rank * kRankWeight * discArea;
-            for (const auto& [handle, at] : candidate.way->spots) {
-                const Vec2 centre = candidate.way->origin + at * unit;
-                const float away = glm::distance(centre, glm::clamp(centre, thing.min, thing.max)) - freeReach;
-                candidate.covered += kDistanceWeight * discArea * std::max(0.0F, away / unit - kNearest) / kDisc;
-            }
-            for (const engine::Area& box : candidate.boxes) {
-                for (const Neighbour& other : others)
-                    candidate.covered += other.Covered(box);
-                if (ownBadge)
-                    candidate.covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
-            }
+            for (const auto& [handle, at] : candidate.way->spots)
+                candidate.covered += farCost(candidate.way->origin + at * unit, freeReach);
+            for (const engine::Area& box : candidate.boxes)
+                candidate.covered += overCost(box);
         };
+        // The handles hug the thing where only single spots round it are free, each off the carried plant's own badge
+        // by a clearance, and with no reach for free: each stands as near as it may wherever the spot costs little.
+        const std::optional<engine::Area> badgeKept =
+            ownBadge ? std::optional(ownBadge->Grown(kClearance * unit)) : std::nullopt;
+        hug = Hug(kHug, thing, unit, across, kArcRank, discArea * kCrossedWeight,
+                  [&](const Shown& handle, Vec2 at) -> std::optional<float> {
+                      const Vec2 centre = thing.Center() + at * unit;
+                      float paid = farCost(centre, 0);
+                      // Beyond it, where it stands between the handle and the thing, a handle seems another's.
+                      if (ownBadge && centre.y > ownBadge->max.y && centre.x > ownBadge->min.x &&
+                          centre.x < ownBadge->max.x)
+                          paid += kBeyondBadgeWeight * discArea;
+                      for (const engine::Area& part : {handle.disc, handle.name}) {
+                          const engine::Area box{centre + part.min * unit, centre + part.max * unit};
+                          if (!isOpenBox(box) || (badgeKept && !box.Within(*badgeKept).IsEmpty()))
+                              return std::nullopt;
+                          paid += overCost(box);
+                      }
+                      return paid;
+                  });
+        if (hug)
+            candidates.push_back({&*hug, boxesOf(*hug)});
         std::ranges::for_each(candidates, weigh);
         // The carried plant's own badge tells what it would get where it is: where any open way keeps off it, the
         // others are not taken, else they cover as little of it as they can. They keep a clearance from it, as from
@@ -519,11 +654,11 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         if (cheapestAll == candidates.end() ||
             (cheapestNear != near.end() && cheapestNear->covered <= cheapestAll->covered + kNearMargin * discArea))
             candidates = std::move(near);
-        const auto kept = findKept();
+        const auto held = findKept();
         const auto cheapest = std::ranges::min_element(candidates, {}, &Open::covered);
         if (cheapest != candidates.end())
-            best = kept != candidates.end() && kept->covered <= cheapest->covered + kKeepMargin * discArea
-                       ? kept->way
+            best = held != candidates.end() && held->covered <= cheapest->covered + kKeepMargin * discArea
+                       ? held->way
                        : cheapest->way;
     }
 
@@ -537,8 +672,13 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                     {origin + at * unit, (handle->disc.max.x - handle->disc.min.x) / 2 * unit * kReach});
         }
     };
+    hugged.clear();
+    if (best && (best->id == kHug || best->id == kKeptHug)) {
+        for (const auto& [handle, at] : best->spots)
+            hugged.push_back(at);
+    }
     if (best) {
-        chosen = best->id;
+        chosen = hugged.empty() ? best->id : kKeptHug;
         rect.SetScreenPosition(best->origin);
         lay(best->spots, best->origin);
     } else {

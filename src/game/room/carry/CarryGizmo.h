@@ -16,10 +16,10 @@ namespace game {
 /// The handles around a carried thing. They are interface elements, so they keep their size on the screen, but they do
 /// not block the pointer: the MovementSystem asks which one a press is on. They lie beside what the thing covers on the
 /// screen, never on it, so that a press on the thing is always a press on the thing, and round it, never off to one
-/// side: one to each side of it, below it or above it, on an arc that hugs it facing any way, or beside it, whichever
-/// covers least of what shows of the other things round it, each handle's distance from the thing counting too, and
-/// never under the interface. They keep their place while it stays about as good as the best, so that they do not jump
-/// about as the thing is carried.
+/// side: one to each side of it, below it or above it, on an arc that hugs it facing any way, each in a spot of its own
+/// close round it, or beside it, whichever covers least of what shows of the other things round it, each handle's
+/// distance from the thing counting too, and never under the interface. They keep their place while it stays about as
+/// good as the best, so that they do not jump about as the thing is carried.
 class CarryGizmo final : public engine::Component {
 public:
     /// Something on the screen that the handles keep off where they can: a box, such as a badge, or a thing, of which
@@ -76,6 +76,7 @@ public:
     {
         entity().SetActive(false);
         chosen = -1;
+        hugged.clear();
         kept = {};
         emptyPlaces.clear();
     }
@@ -83,7 +84,11 @@ public:
     /// down and Send back or Put away, swell twice to draw the eye to them.
     void Beckon();
     /// The thing has moved on its own, as a new one does to where it waits: the handles find their way round it again.
-    void Rethink() { chosen = -1; }
+    void Rethink()
+    {
+        chosen = -1;
+        hugged.clear();
+    }
     /// Out of sight and out of reach while something lies over the room. Shown again, they keep their way round the
     /// thing.
     void Cover() { entity().SetActive(false); }
@@ -101,6 +106,10 @@ private:
 
     /// Which of the ways round the thing the handles took last; none while they are hidden.
     int chosen = -1;
+    /// Where each handle stood, in units from the thing's middle, while they hugged it each in a spot of its own.
+    std::vector<Vec2> hugged;
+    static constexpr int kHug = 1;
+    static constexpr int kKeptHug = 2;
     /// The places left empty, in pixels.
     struct EmptyPlace {
         Vec2 centre;

@@ -199,14 +199,12 @@ const RealCase kCases[] = {
          }
      },
      0.4F, 100},
-    // Round it, over the edge of the coffee table and the floor, rather than hanging below it over the balcony's rail
-    // and the withered plant there.
     {"ABasilWaitingAtTheStartPointBetweenTheTableAndTheBoxes", "Level_3_New",
      [](RoomPlay& play) {
          RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
          play.host.Wait(1);
      },
-     0.2F, 110},
+     0.15F, 110},
     // A crowd of a lamp, a plant, an armchair and the stairs: the handles lie over the chair rather than over the
     // plant and its score.
     {"TheHallLampBesideAPhilodendronClearOfItAndItsScore", "Level_5_New",

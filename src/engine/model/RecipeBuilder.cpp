@@ -263,9 +263,10 @@ void RecipeBuilder::AddShape(const RecipeLine& line, const RecipeScope& scope, c
             Bounds box = shape.GetBounds();
             if (role == "surface" && (line.kind == "cyl" || line.kind == "lathe"))
                 box = Bounds::Around(box.Center(), box.Extents() * Vec3(kRoundSurface, 1, kRoundSurface));
-            // A shape's own box gives a surface of its top alone.
+            // A shape's own box gives a surface of its top alone, or down through as much of it as `thick` says, as
+            // the slab under a room, whose side is aimed at as the floor's edge.
             if (role == "surface")
-                box.min.y = box.max.y - kSurfaceThickness;
+                box.min.y = box.max.y - line.Number("thick", kSurfaceThickness);
             AddVolume(role, box, target);
         }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/MovableItem.h"
 #include "support/SimulatedPointer.h"
 
@@ -25,6 +26,9 @@ struct Case {
     const char* thing;
     /// Where it is set down first, on the floor, from where the drag starts; or where it stands.
     std::optional<Vec3> from;
+    /// Pixels along the side of the floor below it, rightwards (leftwards below nought), from one place by the front
+    /// edge to another, free, one.
+    float along = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& row)
@@ -42,6 +46,19 @@ struct PastTheFrontEdge : testing::TestWithParam<Case>, RoomPlay {
             if (item->entity().name == GetParam().thing && (GetParam().from || item->entity().Position().y < 0.1F))
                 return item->entity();
         throw std::runtime_error(std::string("no ") + GetParam().thing + " on the floor");
+    }
+
+    /// The thing, in a window of the player's size, set down first where the row says.
+    Entity& Ready()
+    {
+        engine::Screen::Get().Resize({1366, 768});
+        host.Wait(1);
+        Entity& thing = Thing();
+        if (GetParam().from) {
+            EXPECT_TRUE(player.Move(thing, *GetParam().from));
+            host.Wait(1);
+        }
+        return thing;
     }
 
     /// Straight down the screen from the point, the first pixel that shows nothing of the room, and a little more.
@@ -84,13 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Carry, PastTheFrontEdge,
 
 TEST_P(PastTheFrontEdge, ADragEndsAtTheEdgeByThePointerHoweverQuickTheHand)
 {
-    engine::Screen::Get().Resize({1366, 768});
-    host.Wait(1);
-    Entity& thing = Thing();
-    if (GetParam().from) {
-        ASSERT_TRUE(player.Move(thing, *GetParam().from));
-        host.Wait(1);
-    }
+    Entity& thing = Ready();
     const Vec3 start = thing.Position();
     const Vec2 to = BeyondTheRoom(OnScreen(start), thing);
 
@@ -113,6 +124,68 @@ TEST_P(PastTheFrontEdge, ADragEndsAtTheEdgeByThePointerHoweverQuickTheHand)
         }
         host.Wait(0.5F);
     }
+}
+
+/// Straight down the screen from the point, past what stands on the floor, halfway down the side of the floor's slab
+/// that is drawn below the floor's front edge.
+Vec2 OnTheFloorsSide(Vec2 from, const Entity& carried)
+{
+    constexpr float kStep = 2;
+    constexpr float kHalfTheSlab = 0.6F;
+    std::optional<Vec3> edge;
+    for (Vec2 pixel = from; pixel.y > 0; pixel.y -= kStep) {
+        const auto hits = engine::Physics::Get().RaycastAll(Camera::Main->ScreenPointToRay(pixel), 300,
+                                                            {Layers::kSurface, Layers::kBlock, Layers::kItem});
+        const auto first = std::ranges::find_if(
+            hits, [&](const engine::Hit& hit) { return !hit.collider->entity().IsWithin(carried); });
+        if (first != hits.end() && first->normal.y > 0.5F && std::abs(first->point.y) < 0.05F)
+            edge = first->point;
+    }
+    if (!edge)
+        throw std::runtime_error("no floor below the point");
+    return OnScreen(*edge - engine::kUp * kHalfTheSlab);
+}
+
+// The side of the floor's slab, drawn below its front edge, is that edge: a thing dragged by its Move handle onto it,
+// and along it, stands on the floor just within the edge by the pointer and may be set down there, rather than stay
+// where the pointer first crossed the edge, hanging over it, and be left behind.
+struct AlongTheSideOfTheFloor : PastTheFrontEdge {};
+
+INSTANTIATE_TEST_SUITE_P(Carry, AlongTheSideOfTheFloor,
+                         testing::Values(Case{"Level_6_New", "WoodBox", Vec3(12, 0, -5), -60},
+                                         Case{"Level_0_New", "suitcase", std::nullopt, 60},
+                                         Case{"Level_1_New", "Book", std::nullopt, 60}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.thing; });
+
+TEST_P(AlongTheSideOfTheFloor, KeepsTheThingOnTheFloorByThePointer)
+{
+    const float apart = GetParam().along;
+    Entity& thing = Ready();
+    ASSERT_TRUE(player.PickUp(thing));
+    host.Wait(0.3F);
+    const Vec2 handle = Hand().control->move->Get<engine::Rect>().ScreenCenter();
+    player.pointer.ClickAt(handle);
+    const Vec2 seen = OnScreen(thing.Position());
+    const Vec2 onto = OnTheFloorsSide(seen - Vec2(apart, 0), thing);
+    const Vec2 along = OnTheFloorsSide(seen + Vec2(apart, 0), thing);
+    SCOPED_TRACE(testing::Message() << "along the side from " << onto.x << ", " << onto.y << " to " << along.x << ", "
+                                    << along.y);
+    for (const auto& [from, to] : {std::pair(handle, onto), std::pair(onto, along)}) {
+        constexpr int kFrames = 30;
+        for (int frame = 1; frame <= kFrames; ++frame)
+            player.pointer.MoveTo(glm::mix(from, to, float(frame) / float(kFrames)));
+    }
+    host.Wait(0.5F);
+
+    const engine::Area drawn = BodyOnScreen(thing, Camera::Main->GetView(), Vec3(0));
+    EXPECT_GT(along.x, drawn.min.x) << "beside it";
+    EXPECT_LT(along.x, drawn.max.x) << "beside it";
+    // Just below it, on the side of the floor under its front.
+    EXPECT_LT(drawn.min.y - along.y, 30) << "it stands " << drawn.min.y - along.y << " pixels above the pointer";
+    EXPECT_TRUE(Hand().Carried()->CheckIfCanPlace(Hand().Target())) << "it hangs over the edge";
+    const Vec3 shown = Hand().Target();
+    ASSERT_TRUE(player.SetDown());
+    EXPECT_LT(glm::distance(thing.Position(), shown), 0.01F);
 }
 
 } // namespace

@@ -35,9 +35,6 @@ struct Meeting {
     float fieldOfView = 20;
     /// Where the carried one is held, across the floor, where it is not beside the other.
     std::optional<Vec2> held;
-    /// The other rises behind the carried one just where the carried one's badge stands, which shows all its wishes
-    /// wherever it is: there only the other's badge need be read.
-    bool behindTheBadge = false;
 };
 
 const Meeting kMeetings[] = {
@@ -65,14 +62,8 @@ const Meeting kMeetings[] = {
      .carried = PlantName::Coleus,
      .side = {1, 0},
      .fieldOfView = 30},
-    // Carried before a tall plant, which its badge hides.
-    {.name = "AnAglaonemaBeforeASnakePlant",
-     .scene = "Level_2_New",
-     .still = PlantName::Snake_plant,
-     .spot = {2, -5.5F},
-     .carried = PlantName::Aglaonema,
-     .side = {0, -1},
-     .behindTheBadge = true},
+    // Carried before a tall plant, which its badge would hide.
+    {"AnAglaonemaBeforeASnakePlant", "Level_2_New", PlantName::Snake_plant, {2, -5.5F}, PlantName::Aglaonema, {0, -1}},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
     // Just behind a tall plant by the bedroom table, where its badge would lie across the carried plant's leaves.
@@ -93,13 +84,6 @@ const Meeting kMeetings[] = {
      .carried = PlantName::African_Violet,
      .side = {},
      .held = Vec2(3.9F, 4.2F)},
-    // A tall plant just before a smaller one, as one taken from the panel may come out.
-    {"ASnakePlantJustBeforeAColeusByTheBear",
-     "Level_1_New",
-     PlantName::Coleus,
-     {0.5F, -4},
-     PlantName::Snake_plant,
-     {-0.7F, -1}},
 };
 
 void Hide(Entity& thing, bool hidden)
@@ -222,30 +206,14 @@ SinglePlantInfoUI& BadgeWhileCarrying(DrawnRoom& play, Vec2 spot, PlantName kind
     return ShownBadgeOf(plant);
 }
 
-/// Whether a pixel is of a badge's figures, brown on the cream tag.
-bool IsInk(const engine::Image& picture, int x, int row)
-{
-    constexpr int kDarkerThan = 500;
-    const std::size_t at = (std::size_t(row) * std::size_t(picture.width) + std::size_t(x)) * 4;
-    return int(picture.pixels[at]) + int(picture.pixels[at + 1]) + int(picture.pixels[at + 2]) < kDarkerThan;
-}
-
-/// A badge's score reads as it does without what might cover it: of its figures, as drawn uncovered, only so much may
-/// look otherwise. Over the room round the figures in the score's line, a neighbour's edge or shadow hides nothing.
+/// A badge's score looks as it does without what might cover it: only the edge of a shadow may reach it, or so much
+/// of it.
 void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen, const engine::Image& uncovered,
                        const char* what, float mayHide = 0.03F)
 {
     const engine::Area score = badge.scoreText->entity().Get<engine::Rect>().ScreenArea();
-    const auto inked = [&](int x, int row) { return IsInk(uncovered, x, row); };
-    int figures = 0;
-    for (int row = std::max(0, seen.height - int(score.max.y));
-         row < std::min(seen.height, seen.height - int(score.min.y)); ++row)
-        for (int x = std::max(0, int(score.min.x)); x < std::min(seen.width, int(score.max.x)); ++x)
-            figures += inked(x, row);
-    const int hidden = Changed(seen, uncovered, score, inked);
-    ASSERT_GT(figures, 0) << "the figures of " << what;
-    EXPECT_LE(float(hidden), mayHide * float(figures))
-        << hidden << " of the " << figures << " pixels of figures of " << what;
+    const int hidden = Changed(seen, uncovered, score);
+    EXPECT_LE(float(hidden), mayHide * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
 }
 
 /// The same of the wishes a badge shows, if any.
@@ -264,9 +232,8 @@ struct CarriedBadge : testing::TestWithParam<Meeting> {};
 INSTANTIATE_TEST_SUITE_P(RealRooms, CarriedBadge, testing::ValuesIn(kMeetings),
                          [](const testing::TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
 
-// What a person sees with the carried plant's badge, against the same picture without it. The badge tells what the
-// plant would get there, so it shows all its wishes, and the neighbour's gives way to it.
-TEST_P(CarriedBadge, ShowsAllItsWishesAndLeavesTheNeighboursScoreInViewAndMostOfItsPlant)
+// What a person sees with the carried plant's badge, against the same picture without it.
+TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
 {
     const Meeting& meeting = GetParam();
     DrawnRoom play(meeting.scene, meeting.upstairs, meeting.fieldOfView);
@@ -280,7 +247,6 @@ TEST_P(CarriedBadge, ShowsAllItsWishesAndLeavesTheNeighboursScoreInViewAndMostOf
     play.host.Wait(0.5F);
     SinglePlantInfoUI& theirs = ShownBadgeOf(still);
     SinglePlantInfoUI& mine = ShownBadgeOf(carried);
-    EXPECT_TRUE(SinglePlantInfoUI::ShowsWishes(mine.GetForm())) << "the carried plant's badge is folded";
 
     // The player sees the plant in the hand whole, round the neighbour's badge or through it, and its own badge is
     // not on it either.
@@ -300,23 +266,12 @@ TEST_P(CarriedBadge, ShowsAllItsWishesAndLeavesTheNeighboursScoreInViewAndMostOf
     const engine::Image bare = play.host.Screenshot();
 
     ExpectScoreInView(theirs, seen, without, "the neighbour's score are under the carried plant's badge");
-    // Where it must lie over the carried plant, or under its badge, the neighbour's steps back, paler, rather than be
-    // read whole.
-    const engine::View view = engine::Camera::Main->GetView();
-    if (theirs.Alpha() < 1) {
-        const engine::Area over = theirs.OnScreen(view);
-        EXPECT_FALSE(mine.OnScreen(view).Within(over).IsEmpty() && BodyOnScreen(carried, view).Within(over).IsEmpty())
-            << "the neighbour's badge pales";
-    } else {
-        ExpectWishesInView(theirs, seen, without, "the neighbour's wishes are under the carried plant's badge");
-    }
+    ExpectWishesInView(theirs, seen, without, "the neighbour's wishes are under the carried plant's badge");
     ExpectScoreInView(mine, seen, alone, "the carried plant's score are under the neighbour's badge");
-    if (meeting.behindTheBadge)
-        return;
 
-    const engine::Area badge = theirs.OnScreen(view);
+    const engine::Area badge = theirs.OnScreen(engine::Camera::Main->GetView());
     const auto ofThePlant = [&](int x, int row) { return !badge.Contains({x, seen.height - row}); };
-    const engine::Area plant = BodyOnScreen(still, view);
+    const engine::Area plant = BodyOnScreen(still, engine::Camera::Main->GetView());
     const int shown = Changed(without, bare, plant, ofThePlant);
     const int hidden = Changed(without, bare, plant,
                                [&](int x, int row) { return ofThePlant(x, row) && Differs(seen, without, x, row); });

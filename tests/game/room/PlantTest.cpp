@@ -246,7 +246,7 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
     }
 }
 
-TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsShowsAllItsWishesOffTheirScores)
+TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffTheirScores)
 {
     std::vector<Plant*> plants;
     for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
@@ -261,8 +261,8 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsShowsAllI
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // A still one whose wishes a nearer still plant's badge covers in part, or one over the carried plant or under its
-    // badge, pales; in this crowd the badges keep off one another's wishes.
+    // A still one whose wishes a nearer still plant's badge covers in part, or one over the carried plant, pales; in
+    // this crowd the badges keep off one another's wishes.
     const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
         int back = 0;
         const engine::View view = engine::Camera::Main->GetView();
@@ -274,8 +274,7 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsShowsAllI
                 return other != plant && other != carried && depth(other) < depth(plant) && meet(area(other), wishes);
             });
             EXPECT_FALSE(covered) << "plant " << plant->entity().Position().x;
-            const bool behind =
-                carried && (meet(BodyOnScreen(*carried, view), area(plant)) || meet(area(carried), area(plant)));
+            const bool behind = carried && meet(BodyOnScreen(*carried, view), area(plant));
             // A nearer one may step back too, over what it would cover behind it.
             if (behind) {
                 EXPECT_FLOAT_EQ(alpha(plant), 0.5F) << "plant " << plant->entity().Position().x;
@@ -292,20 +291,19 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsShowsAllI
     EXPECT_FLOAT_EQ(alpha(plants[3]), 1) << "alone";
     ASSERT_TRUE(player.SetDown());
 
-    // The farthest of the crowd, in the hand, shows all it would get there, over the others, whose scores keep off it.
+    // The farthest of the crowd, in the hand, folds to its score and keeps off the others' scores, over them or, where
+    // it cannot, under them.
     Plant* farthest = *std::ranges::max_element(plants.begin(), plants.begin() + 3, {}, depth);
     ASSERT_TRUE(player.PickUp(farthest->entity()));
     host.Wait(1);
     expectStepsBackWhereCovered(farthest);
-    EXPECT_TRUE(SinglePlantInfoUI::ShowsWishes(badge(farthest)->GetForm()));
+    EXPECT_NE(badge(farthest)->GetForm(), Form::Whole);
     EXPECT_FLOAT_EQ(alpha(farthest), 1);
+    const bool over = order(farthest) > order(plants[3]);
     for (const Plant* plant : plants)
         if (plant != farthest) {
-            EXPECT_GT(order(farthest), order(plant));
-            // Its figures stand in the middle of the score's line; round them it may reach.
-            const engine::Area score = badge(plant)->ScoreOnScreen();
-            const Vec2 round(0, score.Size().y / 4);
-            EXPECT_FALSE(meet({score.min + round, score.max - round}, area(farthest))) << "over a neighbour's score";
+            EXPECT_EQ(order(farthest) > order(plant), over);
+            EXPECT_TRUE(!over || !meet(badge(plant)->ScoreOnScreen(), area(farthest))) << "over a neighbour's score";
         }
     EXPECT_LT(order(farthest), Hand().control->entity().FindInParents<engine::Canvas>()->order) << "under the handles";
 

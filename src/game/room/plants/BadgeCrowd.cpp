@@ -16,7 +16,6 @@
 #include <limits>
 #include <numeric>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,8 +77,8 @@ constexpr float kCarriedHidden = 100;
 /// What it costs where a badge would give way to the plant in the hand: all but gone, it is harder to read than one
 /// folded to its score.
 constexpr float kGivenWay = 42;
-/// The carried plant's badge tells what the plant would get where it is, so it never folds: the others give way.
-constexpr float kNeverFolded = 1e6F;
+/// Pixels past its edge that a tag's shadow darkens.
+constexpr float kShadow = 3;
 /// Pixels into the outline of the plant in the hand that a badge must reach before it gives way to it; it comes back
 /// only once clear of that outline, so that a plant carried along its edge does not make it blink.
 constexpr float kGiveWayDepth = 8;
@@ -359,7 +358,7 @@ void ChooseForms(std::vector<Shown>& still)
 }
 
 /// The nearest still plant whose body or badge lies under the pointer, unless the thing in the hand does.
-Shown* PointedAt(std::span<Shown> still, Vec2 pointer, const std::optional<engine::Area>& inHand)
+Shown* PointedAt(std::vector<Shown>& still, Vec2 pointer, const std::optional<engine::Area>& inHand)
 {
     if (inHand && inHand->Contains(pointer))
         return nullptr;
@@ -401,6 +400,7 @@ void BadgeCrowd::OnLateUpdate()
     if (!shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance || !MovementSystem::Instance)
         return;
     const engine::View view = engine::Camera::Main->GetView();
+    using Form = SinglePlantInfoUI::Form;
     // What is in the hand, a plant, a lamp or anything else, stays in view.
     const Plant* carried = MovementSystem::Instance->GetMovingPlant();
     const IMovable* thing = MovementSystem::Instance->Carried();
@@ -411,36 +411,35 @@ void BadgeCrowd::OnLateUpdate()
              !body.IsEmpty())
         inHand = body;
     const auto onTheCarried = [&](const engine::Area& area) { return inHand && Meet(*inHand, area); };
-    std::vector<Shown> still;
-    // The carried plant's own tells what it gets where it is, so it shows every wish, over all the others: it weighs
-    // in the crowd as the nearest, and the others give way to it.
+    // The carried plant's own goes over every other; folded, it stands where no other's score should be.
     auto* mine = carried ? carried->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-    if (mine && mine->IsShowing()) {
-        Shown& own = still.emplace_back(Shown{mine, *inHand, std::numeric_limits<float>::lowest()});
-        const auto forms = mine->StillForms(view);
-        for (std::size_t at = 0; at < std::size(kStillForms); ++at) {
-            own.ways[at] = {forms[at].tag, forms[at].score, forms[at].wishes, forms[at].tail};
-            own.alone[at] = SinglePlantInfoUI::ShowsWishes(kStillForms[at]) ? kFormCost[at] : kNeverFolded;
-        }
-    }
-    const std::size_t placedFrom = still.size();
+    if (mine && !mine->IsShowing())
+        mine = nullptr;
+    const engine::Area ring = mine ? mine->OnScreen(view, Form::Ring) : engine::Area{};
+    std::vector<Shown> still;
+    std::vector<engine::Area> plants;
+    std::vector<float> depths;
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection) {
         // The carried plant is in none of the lists of placed ones, and those of the floor not shown are hidden.
         if (!placed || !placed->entity().IsActive())
             continue;
-        auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>();
-        if (!badge || !badge->IsShowing())
-            continue;
-        Shown& shown =
-            still.emplace_back(Shown{badge, BodyOnScreen(*placed, view), view.ToScreen(placed->entity().Position()).z});
-        const auto forms = badge->StillForms(view);
-        for (std::size_t at = 0; at < std::size(kStillForms); ++at) {
-            shown.ways[at] = {forms[at].tag, forms[at].score, forms[at].wishes, forms[at].tail};
-            shown.alone[at] = kFormCost[at];
-            if (inHand)
-                shown.alone[at] += kCarriedHidden * ShareCovered(shown.ways[at], *inHand);
-            if (carried && shown.ways[at].Into(*inHand, false))
-                shown.alone[at] += kGivenWay;
+        plants.push_back(BodyOnScreen(*placed, view));
+        depths.push_back(view.ToScreen(placed->entity().Position()).z);
+        if (auto* badge = placed->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+            Shown& shown = still.emplace_back(Shown{badge, plants.back(), depths.back()});
+            // A tag's shadow reaches a little past its edge.
+            const auto clear = [](const engine::Area& area) { return area.IsEmpty() ? area : area.Grown(kShadow); };
+            const auto forms = badge->StillForms(view);
+            for (std::size_t at = 0; at < std::size(kStillForms); ++at) {
+                shown.ways[at] = {forms[at].tag, clear(forms[at].score), clear(forms[at].wishes), forms[at].tail};
+                shown.alone[at] = kFormCost[at];
+                if (inHand)
+                    shown.alone[at] += kCarriedHidden * ShareCovered(shown.ways[at], *inHand);
+                if (carried && shown.ways[at].Into(*inHand, false))
+                    shown.alone[at] += kGivenWay;
+                if (Meet(shown.ways[at].score, ring))
+                    shown.alone[at] += kScoreHidden;
+            }
         }
     }
 
@@ -450,15 +449,15 @@ void BadgeCrowd::OnLateUpdate()
     std::vector<const SinglePlantInfoUI*> badges;
     // What is carried counts only by what it costs the forms, so that carrying it where no badge is weighs nothing.
     std::vector<float> costs;
-    for (const Shown& one : still) {
-        badges.push_back(one.badge);
-        depthsNow.push_back(one.depth);
-        covers.push_back(one.body);
-        for (const Shown::Way& as : one.ways) {
+    for (const Shown& mine : still) {
+        badges.push_back(mine.badge);
+        depthsNow.push_back(mine.depth);
+        covers.push_back(mine.body);
+        for (const Shown::Way& as : mine.ways) {
             covers.insert(covers.end(), {as.tag, as.score, as.wishes});
             covers.insert(covers.end(), as.tail.begin(), as.tail.end());
         }
-        costs.insert(costs.end(), std::begin(one.alone), std::end(one.alone));
+        costs.insert(costs.end(), std::begin(mine.alone), std::end(mine.alone));
     }
     // Leaves that sway move a plant's outline by a pixel or so.
     const auto unmoved = [](const engine::Area& a, const engine::Area& b) {
@@ -477,34 +476,99 @@ void BadgeCrowd::OnLateUpdate()
         weighedDepths = std::move(depthsNow);
         weighedCosts = std::move(costs);
         weighedForms.clear();
-        for (const Shown& one : still)
-            weighedForms.push_back(one.way);
+        for (const Shown& mine : still)
+            weighedForms.push_back(mine.way);
     }
-    const Shown* own = placedFrom > 0 ? &still.front() : nullptr;
-    if (own)
-        mine->ShowCarried(kStillForms[own->way]);
-    const std::span placed(still.begin() + std::ptrdiff_t(placedFrom), still.end());
     // Badges are drawn over the room and its plants in full, the nearer over the farther, as labels over a picture:
-    // a leaf seen through a badge hides what it says. Only one over a carried thing, or under the carried plant's
-    // badge, pales, as that is what the player is looking at, unless its score lies on a farther score: two scores
-    // read through each other are neither of them read, and the nearer is.
-    const auto pales = [&](const Shown& one) {
-        const bool underOwn = own && own->Taken().Over(one.Taken().tag);
-        return (onTheCarried(one.Taken().tag) || underOwn) && std::ranges::none_of(placed, [&](const Shown& other) {
-                   return other.depth > one.depth && Meet(one.Taken().score, other.Taken().score);
+    // a leaf seen through a badge hides what it says. Only one over a carried thing pales, as that thing is what the
+    // player is looking at, unless its score lies on a farther score: two scores read through each other are neither
+    // of them read, and the nearer is.
+    const auto pales = [&](const Shown& mine) {
+        return onTheCarried(mine.Taken().tag) && std::ranges::none_of(still, [&](const Shown& other) {
+                   return other.depth > mine.depth && Meet(mine.Taken().score, other.Taken().score);
                });
     };
-    const auto givesWay = [&](const Shown& one) { return carried && one.Taken().Into(*inHand, one.badge->GivesWay()); };
+    const auto givesWay = [&](const Shown& mine) {
+        return carried && mine.Taken().Into(*inHand, mine.badge->GivesWay());
+    };
     // Where a crowd is so tight that a badge folds or lies under another, the player reads it whole by pointing at its
     // plant or at the badge: it goes over the others, in full, until the pointer moves on.
-    Shown* pointed = PointedAt(placed, engine::Devices::Get().PointerPosition(), inHand);
+    Shown* pointed = PointedAt(still, engine::Devices::Get().PointerPosition(), inHand);
     if (pointed)
         pointed->way = 0;
-    for (const Shown& one : placed)
-        if (&one == pointed)
-            one.badge->ShowPointedAt();
+    for (const Shown& mine : still)
+        if (&mine == pointed)
+            mine.badge->ShowPointedAt();
         else
-            one.badge->ShowStill(kStillForms[one.way], pales(one), givesWay(one));
+            mine.badge->ShowStill(kStillForms[mine.way], pales(mine), givesWay(mine));
+
+    // The carried plant's own would hide what it is carried to: its neighbours, and what they score. Folded, it keeps
+    // its score and leaves its wishes to the needs card. Where the ring would still cover a badge, it stands beside the
+    // top of its own plant, never on it; where every way it would cover one, it takes the one that leaves the scores
+    // clear, and only where none does is it drawn under the others.
+    if (!mine)
+        return;
+    const auto meetsBadge = [&](const engine::Area& area) {
+        return std::ranges::any_of(still, [&](const Shown& other) { return other.Taken().Over(area); });
+    };
+    const auto meetsScore = [&](const engine::Area& area) {
+        return std::ranges::any_of(still, [&](const Shown& other) { return Meet(other.Taken().score, area); });
+    };
+    const auto wishesUnder = [&](const engine::Area& area) {
+        float under = 0;
+        for (const Shown& other : still)
+            under += other.Taken().wishes.Within(area).Extent();
+        return under;
+    };
+    const auto meetsPlant = [&](const engine::Area& area) {
+        return std::ranges::any_of(plants, [&](const engine::Area& plant) { return Meet(plant, area); });
+    };
+    const engine::Area whole = mine->OnScreen(view, Form::Whole);
+    if (!meetsBadge(whole) && !meetsPlant(whole)) {
+        mine->ShowCarried(Form::Whole, false);
+        return;
+    }
+    // A ring's size is known once it has been laid out.
+    if (mine->GetForm() == Form::Whole)
+        mine->ShowCarried(Form::Ring, false);
+    constexpr Form kWays[] = {Form::Ring, Form::Right, Form::Left};
+    const auto first = [&](auto&& fits) { return std::ranges::find_if(kWays, fits); };
+    const engine::Area areas[] = {mine->OnScreen(view, kWays[0]), mine->OnScreen(view, kWays[1]),
+                                  mine->OnScreen(view, kWays[2])};
+    const auto area = [&](Form as) { return areas[std::ranges::find(kWays, as) - std::begin(kWays)]; };
+    // The ring may lie over a little of a neighbour, as over its leaves; over much of it, a way beside is better. Of
+    // a plant behind the carried one, about its middle, only what rises over it shows, just where the ring would be.
+    const float carriedDepth = view.ToScreen(carried->entity().Position()).z;
+    const auto coversPlant = [&](const engine::Area& area) {
+        for (std::size_t at = 0; at < plants.size(); ++at) {
+            const engine::Area& plant = plants[at];
+            const bool behind =
+                depths[at] > carriedDepth && inHand->min.x <= plant.Center().x && inHand->max.x >= plant.Center().x;
+            if (behind ? Meet(area, plant) : Covers(area, plant, kFoldOver))
+                return true;
+        }
+        return false;
+    };
+    const Form* way = first([&](Form as) {
+        return !meetsBadge(area(as)) && (as == Form::Ring ? !coversPlant(area(as)) : !meetsPlant(area(as)));
+    });
+    if (way == std::end(kWays))
+        way = first([&](Form as) { return !meetsBadge(area(as)) && !coversPlant(area(as)); });
+    if (way == std::end(kWays))
+        way = first([&](Form as) { return !meetsBadge(area(as)); });
+    // Where every way it meets a badge, the way that leaves the scores clear and hides least of the wishes.
+    if (way == std::end(kWays)) {
+        float least = std::numeric_limits<float>::max();
+        for (const Form& as : kWays)
+            if (const float under = wishesUnder(area(as)); !meetsScore(area(as)) && under < least) {
+                least = under;
+                way = &as;
+            }
+    }
+    if (way == std::end(kWays))
+        mine->ShowCarried(Form::Ring, true);
+    else
+        mine->ShowCarried(*way, false);
 }
 
 } // namespace game

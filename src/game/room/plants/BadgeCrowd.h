@@ -27,12 +27,14 @@ bool GivesWayTo(const engine::Area& part, const engine::Area& carried);
 /// badge that would cover them on the right; whole with its score at its right end; or, where every whole form would
 /// hide another's score or wishes, folded to its score alone, never to some of its wishes. A hidden score costs most,
 /// then a badge that gives way to the plant in the hand, then hidden wishes, then a fold, then a third of a plant
-/// hidden. The one on the plant, or the badge, that the pointer is on goes whole over the others. Badges are drawn in
-/// full over the room and its plants; only one over a carried thing, or under the carried plant's badge, pales. One
-/// that reaches into the outline of the carried plant gives way to it, all but gone, its score too, until it is clear
-/// of that outline. The carried plant's own tells what the plant would get where it is: it shows every wish, over all
-/// the others, in whichever of its whole forms leaves the most of theirs to read, and they give way to it. Each frame
-/// it weighs all the badges at once.
+/// hidden. The
+/// one on the plant, or the badge, that the pointer is on goes whole over the others. Badges are drawn in full over the
+/// room and its plants; only one over a carried thing pales. One that reaches into the outline of the carried plant
+/// gives way to it, all but gone, its score too, until it is clear of that outline. The carried plant's own goes over
+/// all the others, folded to its score where it meets another badge or plant, beside the top of its own plant where it
+/// would still cover a badge or much of what shows of a plant; where every way it meets a badge, it takes the way that
+/// leaves their scores clear and hides least of their wishes, and only where none does is it drawn under the others.
+/// Each frame it weighs all the badges at once.
 class BadgeCrowd final : public engine::Component {
 private:
     void OnStart() override;

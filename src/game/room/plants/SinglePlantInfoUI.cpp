@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Tone.h"
 #include "game/foundation/services/IPersistentProgressService.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/BadgeCrowd.h"
@@ -36,9 +37,11 @@ constexpr float kFadeSpeed = 6;
 constexpr float kGivenWay = 0.2F;
 /// How much wider than the pot its shade is.
 constexpr float kFootShade = 1.5F;
-/// Of the score's line, the share under its figures and the share over them, which stand no higher than a capital: a
-/// badge that reaches only so far over it hides nothing of the score.
-constexpr float kRoundTheFigures = 0.2F;
+/// The gold ring of a folded badge, and the room between it and the score.
+constexpr float kRingWidth = 3;
+constexpr float kRingRoom = 4;
+/// Pixels between a ring beside its plant and the plant.
+constexpr float kBeside = 4;
 
 /// Pixels kept between a badge and the window's edges, for its shadow.
 constexpr float kFromTheEdge = 6;
@@ -62,6 +65,11 @@ Vec2 IntoWindow(const engine::Area& drawn, Vec2 at, const engine::Area& plant, e
             at[axis];
     }
     return by;
+}
+
+bool Beside(SinglePlantInfoUI::Form as)
+{
+    return as == SinglePlantInfoUI::Form::Left || as == SinglePlantInfoUI::Form::Right;
 }
 
 engine::Insets Mirrored(const engine::Insets& insets)
@@ -150,8 +158,9 @@ engine::Area SinglePlantInfoUI::OnScreen(const engine::View& view, Form as) cons
 engine::Area SinglePlantInfoUI::Standing(Vec2 at, Form as) const
 {
     const Vec2 size = SizeOf(as);
+    const float bottom = Beside(as) ? at.y - size.y / 2 : at.y;
     const float left = at.x - size.x * Pivot(as);
-    return {{left, at.y}, {left + size.x, at.y + size.y}};
+    return {{left, bottom}, {left + size.x, bottom + size.y}};
 }
 
 engine::Area SinglePlantInfoUI::ScoreOnScreen() const
@@ -227,14 +236,12 @@ SinglePlantInfoUI::StillForms(const engine::View& view) const
                                                      : tag.min.x + padding.left * scale;
         const float scoreBottom = tag.Center().y - score.y / 2;
         const engine::Area number{{scoreLeft, scoreBottom}, {scoreLeft + score.x, scoreBottom + score.y}};
-        const engine::Area figures{{number.min.x, number.min.y + score.y * kRoundTheFigures},
-                                   {number.max.x, number.max.y - score.y * kRoundTheFigures}};
         const float bottom = at.y + padding.bottom * scale;
         const float top = at.y + size.y - padding.top * scale;
         const engine::Area wished =
             Leftwards(as) ? engine::Area{{tag.min.x + padding.right * scale, bottom}, {number.min.x - gap, top}}
                           : engine::Area{{number.max.x + gap, bottom}, {tag.max.x - padding.right * scale, top}};
-        forms[way] = {tag, figures, shape == Shape::Bare ? engine::Area{} : wished, tail};
+        forms[way] = {tag, number, shape == Shape::Bare ? engine::Area{} : wished, tail};
     }
     return forms;
 }
@@ -328,11 +335,11 @@ void SinglePlantInfoUI::ShowPointedAt()
     Fade(1);
 }
 
-void SinglePlantInfoUI::ShowCarried(Form as)
+void SinglePlantInfoUI::ShowCarried(Form as, bool under)
 {
     Take(as);
     // One of a higher order goes over all the others, the one pointed at too, yet under the carry handles.
-    icons->Get<engine::Canvas>().order = kCanvasOrder + 2;
+    icons->Get<engine::Canvas>().order = kCanvasOrder + (under ? -1 : 2);
     icons->Get<engine::Opacity>().alpha = 1;
     Fade(1);
 }
@@ -352,7 +359,9 @@ void SinglePlantInfoUI::Fade(float to)
 void SinglePlantInfoUI::Take(Form as)
 {
     const Shape shape = ShapeOf(as);
-    if (as == form)
+    // Gold rings the carried plant's alone.
+    const bool gold = shape == Shape::Bare && plant->IsCarried();
+    if (as == form && gold == golden)
         return;
     if (shape != ShapeOf(form))
         sizes[std::size_t(ShapeOf(form))] = Tag().Get<engine::Rect>().ScreenArea().Size();
@@ -362,14 +371,24 @@ void SinglePlantInfoUI::Take(Form as)
     if ((&Tag().Child(0) == wishes.Get()) != leftwards)
         wishes->SetSiblingIndex(leftwards ? 0 : 1);
     wishes->Get<engine::Layout>().padding = leftwards ? Mirrored(wishesPadding) : wishesPadding;
-    // Round the score alone.
-    const float side = std::min(padding.left, padding.right);
+    // Round the score alone; a gold ring leaves more room inside its edge.
+    const float side = std::min(padding.left, padding.right) + (gold ? kRingRoom : 0);
     Tag().Get<engine::Layout>().padding = leftwards ? Mirrored(padding)
                                           : shape != Shape::Bare
                                               ? padding
                                               : engine::Insets{side, padding.top, side, padding.bottom};
+    engine::PanelStyle& look = Tag().Get<engine::Panel>().style;
+    look = style;
+    if (gold) {
+        look.borderWidth = kRingWidth;
+        look.borderColor = engine::Tone("goldDark").color;
+    }
+    golden = gold;
     form = as;
-    Tag().Get<engine::Rect>().pivot = {Pivot(as), 0};
+    auto& rect = Tag().Get<engine::Rect>();
+    rect.pivot = {Pivot(as), Beside(as) ? 0.5F : 0};
+    // Beside its plant, it is plainly its own.
+    notch->entity().SetActive(!Beside(as));
     HangTail();
     icons->SetPosition(Foot(as));
 }
@@ -379,10 +398,17 @@ Vec3 SinglePlantInfoUI::Foot(Form as) const
     if (!engine::Camera::Main)
         return Anchor();
     const engine::View view = engine::Camera::Main->GetView();
-    const Vec3 at = view.ToScreen(Anchor());
+    Vec3 at = view.ToScreen(Anchor());
+    const engine::Area body = BodyOnScreen(*plant, view);
+    if (Beside(as)) {
+        // Level with the top of its plant, just clear of it on the screen.
+        const Vec3 top = view.ToScreen(plant->entity().Position() + engine::kUp * plant->Height());
+        const float reach = SizeOf(Form::Ring).x / 2 + kBeside;
+        at = {as == Form::Right ? body.max.x + reach : body.min.x - reach, top.y, top.z};
+    }
     // Whole inside the window, however near its edge the plant stands.
-    const Vec2 by = IntoWindow(Standing(Vec2(at), as), Vec2(at), BodyOnScreen(*plant, view), view.size);
-    if (by == Vec2(0))
+    const Vec2 by = IntoWindow(Standing(Vec2(at), as), Vec2(at), body, view.size);
+    if (!Beside(as) && by == Vec2(0))
         return Anchor();
     return view.ToWorld(at + Vec3(by, 0));
 }

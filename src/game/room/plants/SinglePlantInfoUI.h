@@ -19,8 +19,8 @@ namespace game {
 class Plant;
 
 /// Floats over a plant while a plant or a device is carried: its score, its two needs and its star. It stands at one
-/// place above its own pot, and where two badges meet the nearer covers the farther. The carried plant's own shows all
-/// it would get where it is, over the others, which give way to it. When it hides, the change in the score flies to
+/// place above its own pot, and where two badges meet the nearer covers the farther. The carried plant's own folds to
+/// its score alone where it would cover other plants or their badges. When it hides, the change in the score flies to
 /// the score bar. Never shown in creative mode.
 class SinglePlantInfoUI final : public engine::Component {
 public:
@@ -47,10 +47,12 @@ public:
 
     /// How a badge shows: whole; whole with its wishes to the left of its score, which stays where it was, clear of a
     /// badge that would cover them on the right; whole where it stands, with the wishes first and the score at its
-    /// right end, so that in a crowd the score is read beside a nearer badge rather than under it; or folded to its
-    /// score alone. A badge shows all three of its wishes or none: a few of them would read as the ones met.
-    enum class Form { Whole, WishesLeft, Ring, ScoreLast };
-    /// The forms a still plant's badge takes (see BadgeCrowd); the carried plant's takes those that show its wishes.
+    /// right end, so that in a crowd the score is read beside a nearer badge rather than under it; folded to its score
+    /// alone, in a gold ring for the carried plant, whose wishes the needs card shows; or that ring beside the top of
+    /// its plant, to the left or the right, below where badges float. A badge shows all three of its wishes or none:
+    /// a few of them would read as the ones met.
+    enum class Form { Whole, WishesLeft, Ring, Left, Right, ScoreLast };
+    /// The forms a still plant's badge takes (see BadgeCrowd).
     static constexpr std::array kStillForms{Form::Whole, Form::WishesLeft, Form::Ring, Form::ScoreLast};
 
     /// Whether a form shows the wishes.
@@ -75,8 +77,8 @@ public:
     engine::Area ScoreOnScreen(const engine::View& view, Form as) const;
     /// What its wishes cover on the screen in a form: nothing where it is folded.
     engine::Area WishesOnScreen(const engine::View& view, Form as) const;
-    /// What the tag, the figures of its score, its wishes and the tail under it cover on the screen in each of the
-    /// forms a badge takes, worked out at once. The tail, which may lean, goes in slices from its root to its tip.
+    /// What the tag, its score, its wishes and the tail under it cover on the screen in each of the forms a still
+    /// plant's badge takes, worked out at once. The tail, which may lean, goes in slices from its root to its tip.
     static constexpr std::size_t kTailSlices = 3;
     struct Covers {
         engine::Area tag, score, wishes;
@@ -90,8 +92,8 @@ public:
     void ShowPointedAt();
     /// Whether it is fading, or has faded, out of the way of the plant in the hand.
     bool GivesWay() const { return givingWay; }
-    /// The carried plant's, in full colour over the other badges, under the carry handles.
-    void ShowCarried(Form as);
+    /// The carried plant's, in full colour, drawn over the other badges or `under` them.
+    void ShowCarried(Form as, bool under);
 
 private:
     /// What a form lays out: the wishes, or none.
@@ -108,7 +110,7 @@ private:
     void Take(Form as);
     /// All but the score, which stays in full colour to be read over what shows through the rest.
     void Fade(float to);
-    /// Where the badge stands in a form, and which way it reaches from there: above its plant, and
+    /// Where the badge stands in a form, and which way it reaches from there: above its plant, or beside it, and
     /// moved in from the window's edge where it would reach past it.
     Vec3 Foot(Form as) const;
     /// What the tag covers on the screen in a form, standing at a point.
@@ -138,6 +140,7 @@ private:
     std::array<Vec2, 2> sizes{};
     Form form = Form::Whole;
     float alpha = 1;
+    bool golden = false;
     bool givingWay = false;
     int previousScore = 0;
     int shownScore = 0;

@@ -184,6 +184,10 @@ bool SimulatedPlayer::PressHandle(const Entity& handle)
     if (!handle.IsActive() ||
         !pointer.LookFor(Hand().Target(), [&] { return SimulatedPointer::IsClear(CenterOf(handle)); }))
         return false;
+    // A stick takes its time, and the handles may have made way for the plant's badge meanwhile: the thumb follows the
+    // handle to where it is now, and there, under the pointer, it stays.
+    if (pointer.IsStick())
+        pointer.MoveTo(CenterOf(handle));
     pointer.ClickAt(CenterOf(handle));
     return true;
 }

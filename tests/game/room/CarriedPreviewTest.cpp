@@ -126,17 +126,21 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             if (!Hand().GetMovingPlant()) {
                 // A new plant waits at the start point until its Move handle is pressed.
                 TakePlant(Assets::PlantOf(kKinds[next++ % kKinds.size()]));
-                // Its handles take their places round the start point within a few frames.
+                // Its handles take their places round the start point within a few frames, and once more round its
+                // badge as that settles.
                 engine::Rect& move = Hand().control->move->Get<engine::Rect>();
                 Vec2 was = move.ScreenCenter();
-                for (int frame = 0; frame < 10; ++frame) {
+                for (int frame = 0, still = 0; frame < 20 && still < 3; ++frame) {
                     host.Step();
                     const Vec2 now = move.ScreenCenter();
-                    if (now == was)
-                        break;
+                    still = now == was ? still + 1 : 0;
                     was = now;
                 }
+                // The pointer comes to rest on it before the press, and there it stays.
+                player.pointer.MoveTo(move.ScreenCenter());
+                host.Step();
                 player.pointer.ClickAt(move.ScreenCenter());
+                ASSERT_TRUE(Hand().GetMovingPlant()) << "the Move handle was not where it was shown";
             }
             Plant& plant = *Hand().GetMovingPlant();
             const Vec2 point = Vec2(Camera::Main->WorldToScreen(spot)) + Hand().Grip();

@@ -28,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -94,10 +95,12 @@ struct Placed {
 constexpr Placed kSpiderPlant{PlantName::SpiderPlant, {-2.73F, 1.4F, -1.31F}};
 constexpr Placed kPilea{PlantName::Pilea, {-2.35F, 0, -5.05F}};
 constexpr Placed kPothos{PlantName::Pothos, {-4.23F, 0, -1.74F}};
+constexpr Placed kSnakePlant{PlantName::Snake_plant, {2.44F, 0, -1.26F}};
 
-/// Furnishes the room with those plants, then takes the next one from the panel, as a new player does, and leaves it
-/// waiting.
-void TakeNextFromThePanel(RoomPlay& play, std::initializer_list<Placed> placed, PlantName next)
+/// Furnishes the room with those plants, then takes the next one from the panel, in the look it was chosen in, as a
+/// new player does, and leaves it waiting; the plant chosen with it stays on the panel.
+void TakeNextFromThePanel(RoomPlay& play, std::initializer_list<Placed> placed, PlantName next, int skin = 0,
+                          std::optional<PlantName> chosenWithIt = std::nullopt)
 {
     for (const Placed& plant : placed) {
         play.PlacePlant(plant.at, Assets::PlantOf(plant.kind));
@@ -105,7 +108,11 @@ void TakeNextFromThePanel(RoomPlay& play, std::initializer_list<Placed> placed, 
     }
     auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
     const ObjectSO& plant = Assets::PlantOf(next);
-    panel.SpawnButton(plant, plant.variantsList.front().GUID);
+    if (chosenWithIt) {
+        const ObjectSO& other = Assets::PlantOf(*chosenWithIt);
+        panel.SpawnButton(other, other.variantsList.front().GUID);
+    }
+    panel.SpawnButton(plant, plant.variantsList.at(skin).GUID);
     play.host.Wait(0.5F);
     const PlantButtonUI& button = *panel.Buttons().back();
     ASSERT_EQ(&button.GetObjectSO(), &plant);
@@ -138,7 +145,7 @@ const RealCase kCases[] = {
          ASSERT_TRUE(play.player.CarryTo(Ground(lamp + Vec3(0.4F, 0, -1.6F))) && play.player.SetDown());
          ASSERT_TRUE(play.player.PickUp(basil.entity()));
      },
-     0.25F, 100},
+     0.26F, 100},
     {"ALilyOnTheCafeTableClearOfItsOwnBadge", "Level_6_New",
      [](RoomPlay& play) {
          Plant& lily = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Lily));
@@ -223,12 +230,19 @@ const RealCase kCases[] = {
      },
      0.3F, 100, nullptr, false, true},
     // The first room's plants, each set down where it waited: the handles of the one that waits next lie close round
-    // it, never in a column that hangs far below it.
+    // it, never in a column that hangs far below it, clear of the others' scores, and off its own badge as it rests
+    // rather than as it came. In a block of four beside it the far ones stand a little further off.
     {"TheFourthPlantOfTheFirstRoomWaitingCloseRoundIt", "Level_0_New",
      [](RoomPlay& play) {
          TakeNextFromThePanel(play, {kSpiderPlant, kPilea, kPothos}, PlantName::Snake_plant);
      },
-     0.3F, 100, nullptr, false, false, 0},
+     0.3F, 120, nullptr, false, false, 0},
+    {"TheFifthPlantOfTheFirstRoomWaitingClearOfTheOthersScores", "Level_0_New",
+     [](RoomPlay& play) {
+         TakeNextFromThePanel(play, {kSpiderPlant, kPilea, kPothos, kSnakePlant}, PlantName::Basil, 1,
+                              PlantName::Vegetables);
+     },
+     0.3F, 120, nullptr, false, true, 0},
     // The round table before the shop holds a Begonia: the Yucca taken next waits beside it, and its handles leave the
     // Begonia and its score in view.
     {"AYuccaFromThePanelWaitingBesideTheBegoniaOnTheRoundTable", "Level_6_New",

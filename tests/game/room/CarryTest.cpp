@@ -602,6 +602,33 @@ TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileIt
         EXPECT_EQ(trashSeen.Covered(part), 0) << "a handle on the trash";
 }
 
+// A plant that stands still in the hand keeps its handles' place until its badge moves, as a new one's does once the
+// plant has come to rest where it waits; then they make way for it, unless the pointer is on one of them.
+TEST_F(Carry, TheHandlesOfAStillThingMakeWayForItsBadgeButNotFromUnderThePointer)
+{
+    using engine::Area;
+    CarryGizmo& gizmo = *Hand().control;
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
+    const Area thing{middle - Vec2(30, 40), middle + Vec2(30, 40)};
+    const CarryGizmo::Offer still{.remove = true, .sendsBack = true, .stays = true};
+    const Area above{{middle.x - 90, thing.max.y + 4}, {middle.x + 90, thing.max.y + 40}};
+    gizmo.Hide();
+    gizmo.Show(thing, still, {}, above);
+    const Area move = gizmo.move->Get<engine::Rect>().ScreenArea();
+    const Area onMove{move.min - Vec2(4), move.max + Vec2(4)};
+
+    player.pointer.MoveTo(move.Center());
+    host.Step();
+    gizmo.Show(thing, still, {}, onMove);
+    EXPECT_EQ(gizmo.move->Get<engine::Rect>().ScreenArea(), move) << "moved as the player reached for it";
+
+    player.pointer.MoveTo(middle + Vec2(0, 300));
+    host.Step();
+    gizmo.Show(thing, still, {}, onMove);
+    for (const Area& part : HandlesOnScreen(gizmo))
+        EXPECT_TRUE(part.Within(onMove).IsEmpty()) << "a handle left on the badge";
+}
+
 TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)
 {
     const Vec2 screen(engine::Screen::Size());

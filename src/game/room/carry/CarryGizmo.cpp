@@ -539,6 +539,20 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
                std::ranges::none_of(overHandles, [&](const engine::Area& card) { return !box.Within(card).IsEmpty(); });
     };
     const auto isOpen = [&](const std::vector<engine::Area>& boxes) { return std::ranges::all_of(boxes, isOpenBox); };
+    // Beside it, where that would lie over its plant's own badge, which stands beside the top of the plant where it
+    // would cover its neighbours: lower, over what lies before it.
+    if (ownBadge)
+        for (const float side : {1.0F, -1.0F}) {
+            const Way level =
+                Beside(0, side, {side > 0 ? thing.max.x : thing.min.x, middleY}, 0, nearColumn, farColumn);
+            if (std::ranges::none_of(boxesOf(level),
+                                     [&](const engine::Area& box) { return !box.Within(*ownBadge).IsEmpty(); }))
+                continue;
+            for (int lower = 1; lower <= 2; ++lower)
+                ways.push_back(Beside(side > 0 ? 20 + 2 * lower : 21 + 2 * lower, side,
+                                      {level.origin.x, middleY - float(lower) * kStep / 2 * unit}, 3 + float(lower),
+                                      nearColumn, farColumn));
+        }
     struct Open {
         const Way* way;
         std::vector<engine::Area> boxes;
@@ -554,8 +568,26 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     };
     const Way* best = nullptr;
     // While the thing stands still, the handles keep their way round it as long as it is open, and what lies round it
-    // need not even be looked at, however the view moves.
-    if (const auto kept = findKept(); offer.stays && kept != candidates.end()) {
+    // need not even be looked at while the view moves. Once the view has come to rest they look round once more, as
+    // what stands round a new plant that has glided to where it waits has settled only then, and again whenever its
+    // plant's badge has come under them; but never while the pointer is on one of them, which would leave it as the
+    // player reaches for it.
+    const Vec2 pointer = engine::Devices::Get().PointerPosition();
+    const bool aimedAt = std::ranges::any_of(all, [&](const Ref<Entity>& handle) { return Covers(*handle, pointer); });
+    const auto onOwnBadge = [&](const std::vector<engine::Area>& boxes) {
+        return ownBadge &&
+               std::ranges::any_of(boxes, [&](const engine::Area& box) { return !box.Within(*ownBadge).IsEmpty(); });
+    };
+    // Pixels: the thing is seen where it was in the last frame, so the view has not moved.
+    constexpr float kSame = 1;
+    const bool seenStill = lastSeen && glm::all(glm::lessThanEqual(glm::abs(lastSeen->min - thing.min), Vec2(kSame))) &&
+                           glm::all(glm::lessThanEqual(glm::abs(lastSeen->max - thing.max), Vec2(kSame)));
+    lastSeen = thing;
+    const bool looksRound = !aimedAt && seenStill && !std::exchange(lookedRoundAtRest, true);
+    if (!seenStill)
+        lookedRoundAtRest = false;
+    if (const auto kept = findKept(); offer.stays && kept != candidates.end() &&
+                                      (aimedAt || !seenStill || !(looksRound || onOwnBadge(kept->boxes)))) {
         best = kept->way;
     } else {
         const auto reach = [&](const Open& candidate) {

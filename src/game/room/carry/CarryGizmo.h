@@ -79,6 +79,8 @@ public:
         hugged.clear();
         kept = {};
         emptyPlaces.clear();
+        lastSeen.reset();
+        lookedRoundAtRest = false;
     }
     /// Answers a press that the full hand cannot follow, as on the plant panel: the handles that free the hand, Set
     /// down and Send back or Put away, swell twice to draw the eye to them.
@@ -116,6 +118,10 @@ private:
         float reach = 0;
     };
     std::vector<EmptyPlace> emptyPlaces;
+    /// What the thing covered on the screen in the last frame.
+    std::optional<engine::Area> lastSeen;
+    /// Whether they have looked round the thing since the view came to rest.
+    bool lookedRoundAtRest = false;
     /// When they were last asked to draw the eye.
     std::optional<float> beckoned;
 

@@ -169,22 +169,31 @@ std::optional<engine::Area> CarryNeighbours::ScoreOf(const Plant* plant, const e
     return badge ? std::optional(badge->OnScreen(view, SinglePlantInfoUI::Form::Ring)) : std::nullopt;
 }
 
-std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant, Vec3 lag)
+std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
     if (!badge)
         return std::nullopt;
     // Folded to a ring, it may open out again in any frame as the plant is carried, with its wishes on either side of
-    // its score: what it would cover then counts too, or the handles would have to leave their place just as the
-    // player reaches for one.
+    // its score: what it would cover then counts too.
     const engine::View view = engine::Camera::Main->GetView();
     engine::Area reach = badge->OnScreen(view);
     for (const auto as : {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft}) {
         const engine::Area whole = badge->OnScreen(view, as);
         reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
     }
+    return reach;
+}
+
+std::optional<engine::Area> CarryNeighbours::BadgeAsDrawn(const Plant* plant, Vec3 lag)
+{
+    const SinglePlantInfoUI* badge = ShownBadge(plant);
+    if (!badge)
+        return std::nullopt;
+    const engine::View view = engine::Camera::Main->GetView();
+    const engine::Area drawn = badge->OnScreen(view);
     const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + lag)) - Vec2(view.ToScreen(badge->Anchor()));
-    return engine::Area{reach.min + shift, reach.max + shift};
+    return engine::Area{drawn.min + shift, drawn.max + shift};
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -31,9 +31,11 @@ public:
     /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
     /// until the next call.
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
-    /// What the plant's badge covers, while it shows, folded or open, moved by `lag` with the plant, as the carried
-    /// one's goes with it to where it is headed.
-    static std::optional<engine::Area> BadgeOf(const Plant* plant, Vec3 lag = Vec3(0));
+    /// What the plant's badge covers while it shows, folded or open.
+    static std::optional<engine::Area> BadgeOf(const Plant* plant);
+    /// What it covers as it is drawn, moved by `lag` with the plant, as the carried one's goes with it to where it is
+    /// headed.
+    static std::optional<engine::Area> BadgeAsDrawn(const Plant* plant, Vec3 lag);
     /// What the plant's score covers, folded to its ring as its badge may always be, while the badge shows.
     static std::optional<engine::Area> ScoreOf(const Plant* plant, const engine::View& view);
     /// For a new carry: the things in the room may have changed.

@@ -243,6 +243,10 @@ const RealCase kCases[] = {
                               PlantName::Vegetables);
      },
      0.3F, 120, nullptr, false, true, 0},
+    // The first plant of the eighth room glides from the start point to where it waits, and its badge, which shows
+    // only once it is carried, opens over its top: its handles are laid out round it again once it rests.
+    {"APothosThatGlidesToWhereItWaitsOffItsOwnBadge", "Level_8_New",
+     [](RoomPlay& play) { TakeNextFromThePanel(play, {}, PlantName::Pothos); }, 0.1F, 100},
     // The round table before the shop holds a Begonia: the Yucca taken next waits beside it, and its handles leave the
     // Begonia and its score in view.
     {"AYuccaFromThePanelWaitingBesideTheBegoniaOnTheRoundTable", "Level_6_New",

@@ -613,20 +613,51 @@ TEST_F(Carry, TheHandlesOfAStillThingMakeWayForItsBadgeButNotFromUnderThePointer
     const CarryGizmo::Offer still{.remove = true, .sendsBack = true, .stays = true};
     const Area above{{middle.x - 90, thing.max.y + 4}, {middle.x + 90, thing.max.y + 40}};
     gizmo.Hide();
-    gizmo.Show(thing, still, {}, above);
+    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{above, above});
     const Area move = gizmo.move->Get<engine::Rect>().ScreenArea();
     const Area onMove{move.min - Vec2(4), move.max + Vec2(4)};
 
     player.pointer.MoveTo(move.Center());
     host.Step();
-    gizmo.Show(thing, still, {}, onMove);
+    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{onMove, onMove});
     EXPECT_EQ(gizmo.move->Get<engine::Rect>().ScreenArea(), move) << "moved as the player reached for it";
 
     player.pointer.MoveTo(middle + Vec2(0, 300));
     host.Step();
-    gizmo.Show(thing, still, {}, onMove);
+    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{onMove, onMove});
     for (const Area& part : HandlesOnScreen(gizmo))
         EXPECT_TRUE(part.Within(onMove).IsEmpty()) << "a handle left on the badge";
+}
+
+// Crowded below, to its left and above, a plant has its handles lower beside it, clear of its badge, which stands open
+// over its top. It turns its wishes to the other side of its score as the pointer goes on and off a neighbour, whose
+// own badge then opens; the handles stay where they are while the pointer is on them, whatever form the badge takes.
+TEST_F(Carry, TheHandlesStayUnderThePointerWhileTheBadgeTakesAnotherForm)
+{
+    using engine::Area;
+    CarryGizmo& gizmo = *Hand().control;
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
+    const Area thing{middle - Vec2(33, 51), middle + Vec2(33, 51)};
+    const CarryGizmo::Offer still{.remove = true, .sendsBack = true, .stays = true};
+    const Area open{{thing.min.x - 44, thing.max.y - 14}, {thing.max.x + 46, thing.max.y + 29}};
+    const Area turned{{open.min.x - 80, open.min.y}, {thing.max.x - 10, open.max.y}};
+    const Area reach{turned.min, open.max};
+    const std::vector<CarryGizmo::Neighbour> crowd{
+        {{{thing.min.x - 150, thing.min.y - 250}, {thing.max.x + 150, thing.min.y - 2}}, nullptr, 4},
+        {{{thing.min.x - 300, thing.min.y - 20}, {thing.min.x - 2, thing.max.y + 20}}, nullptr, 4},
+        {{{thing.min.x - 150, thing.max.y + 30}, {thing.max.x + 150, thing.max.y + 250}}, nullptr, 4}};
+    const auto around = [&] { return crowd; };
+    gizmo.Hide();
+    gizmo.Show(thing, still, around, CarryGizmo::OwnBadge{open, reach});
+    const Area move = gizmo.move->Get<engine::Rect>().ScreenArea();
+    ASSERT_LT(move.max.y, (thing.min.y + thing.max.y) / 2) << "not lower beside it";
+
+    player.pointer.MoveTo(move.Center());
+    host.Step();
+    for (const Area& drawn : {turned, open, turned}) {
+        gizmo.Show(thing, still, around, CarryGizmo::OwnBadge{drawn, reach});
+        EXPECT_EQ(gizmo.move->Get<engine::Rect>().ScreenArea(), move) << "moved as the player reached for it";
+    }
 }
 
 TEST_F(Carry, APlantFromThePanelWaitsAtTheStartPointInTheRoom)

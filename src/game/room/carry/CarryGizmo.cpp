@@ -406,7 +406,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, std::span<c
 }
 
 void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Around& around,
-                      const std::optional<engine::Area>& ownBadge)
+                      const std::optional<OwnBadge>& ownBadge)
 {
     entity().SetActive(true);
     const auto offered = [&](bool wanted) { return offer.handles && wanted; };
@@ -540,13 +540,14 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     };
     const auto isOpen = [&](const std::vector<engine::Area>& boxes) { return std::ranges::all_of(boxes, isOpenBox); };
     // Beside it, where that would lie over its plant's own badge, which stands beside the top of the plant where it
-    // would cover its neighbours: lower, over what lies before it.
+    // would cover its neighbours: lower, over what lies before it. Offered wherever the badge may come to stand there,
+    // so that the handles may keep that way while it takes another form.
     if (ownBadge)
         for (const float side : {1.0F, -1.0F}) {
             const Way level =
                 Beside(0, side, {side > 0 ? thing.max.x : thing.min.x, middleY}, 0, nearColumn, farColumn);
             if (std::ranges::none_of(boxesOf(level),
-                                     [&](const engine::Area& box) { return !box.Within(*ownBadge).IsEmpty(); }))
+                                     [&](const engine::Area& box) { return !box.Within(ownBadge->reach).IsEmpty(); }))
                 continue;
             for (int lower = 1; lower <= 2; ++lower)
                 ways.push_back(Beside(side > 0 ? 20 + 2 * lower : 21 + 2 * lower, side,
@@ -575,8 +576,8 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     const Vec2 pointer = engine::Devices::Get().PointerPosition();
     const bool aimedAt = std::ranges::any_of(all, [&](const Ref<Entity>& handle) { return Covers(*handle, pointer); });
     const auto onOwnBadge = [&](const std::vector<engine::Area>& boxes) {
-        return ownBadge &&
-               std::ranges::any_of(boxes, [&](const engine::Area& box) { return !box.Within(*ownBadge).IsEmpty(); });
+        return ownBadge && std::ranges::any_of(
+                               boxes, [&](const engine::Area& box) { return !box.Within(ownBadge->drawn).IsEmpty(); });
     };
     // Pixels: the thing is seen where it was in the last frame, so the view has not moved.
     constexpr float kSame = 1;
@@ -613,7 +614,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
             for (const Neighbour& other : others)
                 covered += other.Covered(box);
             if (ownBadge)
-                covered += kOwnBadgeWeight * Overlap(box, *ownBadge);
+                covered += kOwnBadgeWeight * Overlap(box, ownBadge->drawn);
             return covered;
         };
         const auto weigh = [&](Open& candidate) {
@@ -626,14 +627,14 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         // The handles hug the thing where only single spots round it are free, each off the carried plant's own badge
         // by a clearance, and with no reach for free: each stands as near as it may wherever the spot costs little.
         const std::optional<engine::Area> badgeKept =
-            ownBadge ? std::optional(ownBadge->Grown(kClearance * unit)) : std::nullopt;
+            ownBadge ? std::optional(ownBadge->drawn.Grown(kClearance * unit)) : std::nullopt;
         hug = Hug(kHug, thing, unit, across, kArcRank, discArea * kCrossedWeight,
                   [&](const Shown& handle, Vec2 at) -> std::optional<float> {
                       const Vec2 centre = thing.Center() + at * unit;
                       float paid = farCost(centre, 0);
                       // Beyond it, where it stands between the handle and the thing, a handle seems another's.
-                      if (ownBadge && centre.y > ownBadge->max.y && centre.x > ownBadge->min.x &&
-                          centre.x < ownBadge->max.x)
+                      if (ownBadge && centre.y > ownBadge->drawn.max.y && centre.x > ownBadge->drawn.min.x &&
+                          centre.x < ownBadge->drawn.max.x)
                           paid += kBeyondBadgeWeight * discArea;
                       for (const engine::Area& part : {handle.disc, handle.name}) {
                           const engine::Area box{centre + part.min * unit, centre + part.max * unit};
@@ -652,7 +653,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         // is weighed among the ways near the thing on their own, so that a clearance kept far off never drives the
         // handles away.
         const auto onBadge = [&](float clearance) {
-            return [&, badge = ownBadge->Grown(clearance)](const Open& candidate) {
+            return [&, badge = ownBadge->drawn.Grown(clearance)](const Open& candidate) {
                 return std::ranges::any_of(candidate.boxes,
                                            [&](const engine::Area& box) { return !box.Within(badge).IsEmpty(); });
             };

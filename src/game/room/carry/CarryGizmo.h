@@ -53,6 +53,16 @@ public:
         bool stays = false;
     };
 
+    /// The carried plant's own badge, in pixels.
+    struct OwnBadge {
+        engine::Area drawn;
+        /// What it may cover in any form it takes in the hand. It turns its wishes to the other side of its score from
+        /// one frame to the next as the badges round it change, as soon as the pointer is on a neighbour too, whose
+        /// badge then opens: the ways round the thing that keep off it are offered by what it may cover, so that none
+        /// goes as the player reaches for it.
+        engine::Area reach;
+    };
+
     /// Interface units: a handle's width, and the drop of its name below it.
     static constexpr float kDisc = 60;
     static constexpr float kNameGap = 2;
@@ -69,7 +79,7 @@ public:
     using Around = std::function<std::vector<Neighbour>()>;
 
     void Show(const engine::Area& thing, const Offer& offer, const Around& around = {},
-              const std::optional<engine::Area>& ownBadge = std::nullopt);
+              const std::optional<OwnBadge>& ownBadge = std::nullopt);
     /// The same, round neighbours that are boxes.
     void Show(const engine::Area& thing, const Offer& offer, std::span<const engine::Area> boxes);
     void Hide()

@@ -185,15 +185,21 @@ std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
     return reach;
 }
 
-std::optional<engine::Area> CarryNeighbours::BadgeAsDrawn(const Plant* plant, Vec3 lag)
+std::optional<CarryGizmo::OwnBadge> CarryNeighbours::BadgeInHand(const Plant* plant, Vec3 lag)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
     if (!badge)
         return std::nullopt;
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area drawn = badge->OnScreen(view);
+    engine::Area reach = drawn;
+    for (const SinglePlantInfoUI::Form as : SinglePlantInfoUI::kStillForms)
+        if (SinglePlantInfoUI::ShowsWishes(as)) {
+            const engine::Area form = badge->OnScreen(view, as);
+            reach = {glm::min(reach.min, form.min), glm::max(reach.max, form.max)};
+        }
     const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + lag)) - Vec2(view.ToScreen(badge->Anchor()));
-    return engine::Area{drawn.min + shift, drawn.max + shift};
+    return CarryGizmo::OwnBadge{{drawn.min + shift, drawn.max + shift}, {reach.min + shift, reach.max + shift}};
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

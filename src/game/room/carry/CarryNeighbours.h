@@ -33,9 +33,9 @@ public:
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
     /// What the plant's badge covers while it shows, folded or open.
     static std::optional<engine::Area> BadgeOf(const Plant* plant);
-    /// What it covers as it is drawn, moved by `lag` with the plant, as the carried one's goes with it to where it is
-    /// headed.
-    static std::optional<engine::Area> BadgeAsDrawn(const Plant* plant, Vec3 lag);
+    /// The carried plant's badge, as it is drawn and in any form it takes in the hand, moved by `lag` with the plant,
+    /// as it goes with it to where it is headed.
+    static std::optional<CarryGizmo::OwnBadge> BadgeInHand(const Plant* plant, Vec3 lag);
     /// What the plant's score covers, folded to its ring as its badge may always be, while the badge shows.
     static std::optional<engine::Area> ScoreOf(const Plant* plant, const engine::View& view);
     /// For a new carry: the things in the room may have changed.

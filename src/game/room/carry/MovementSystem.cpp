@@ -579,7 +579,7 @@ void MovementSystem::OnLateUpdate()
          // A new thing waiting at the start point moves only with the view.
          .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
         [&] { return neighbours.Around(seen, item->entity(), targetFoot); },
-        CarryNeighbours::BadgeAsDrawn(plant.Get(), Lag()));
+        CarryNeighbours::BadgeInHand(plant.Get(), Lag()));
 }
 
 Vec3 MovementSystem::Lag() const

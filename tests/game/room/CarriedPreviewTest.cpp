@@ -10,6 +10,7 @@
 #include "game/progression/score/NewScoreUI.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/CarryGizmo.h"
+#include "game/room/carry/MoveState.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/pets/Animal.h"
 #include "game/room/plants/PlantNeeds.h"
@@ -117,15 +118,26 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
         return spots;
     }
 
+    /// Where the room and the spot are, for a failure.
+    std::string Where(Vec3 spot) const
+    {
+        std::ostringstream where;
+        where << Levels::Scene(GetParam()) << " at " << spot.x << ", " << spot.y << ", " << spot.z;
+        return where.str();
+    }
+
     /// Carries a plant quickly over each spot that can be seen, and sets it down where it may stand, at once.
     void PlayFloor(size_t& next, int& dropped)
     {
         const auto safe = engine::Platform::Get().SafeArea();
         const Vec2 corner = safe.origin * 2.0F + safe.size;
+        // Sent back or otherwise gone, it reads as empty.
+        Ref<Plant> held;
+        const auto inHand = [&] { return held && Hand().GetMovingPlant() == held.Get(); };
         for (const Vec3& spot : Spots()) {
-            if (!Hand().GetMovingPlant()) {
+            if (!Hand().IsMoving()) {
                 // A new plant waits at the start point until its Move handle is pressed.
-                TakePlant(Assets::PlantOf(kKinds[next++ % kKinds.size()]));
+                held = TakePlant(Assets::PlantOf(kKinds[next++ % kKinds.size()]));
                 // Its handles take their places round the start point within a few frames, and once more round its
                 // badge as that settles.
                 engine::Rect& move = Hand().control->move->Get<engine::Rect>();
@@ -140,9 +152,11 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
                 player.pointer.MoveTo(move.ScreenCenter());
                 host.Step();
                 player.pointer.ClickAt(move.ScreenCenter());
-                ASSERT_TRUE(Hand().GetMovingPlant()) << "the Move handle was not where it was shown";
+                ASSERT_TRUE(inHand() && Hand().State() == MoveState::Move)
+                    << Where(spot) << ": the Move handle was not where it was shown";
             }
-            Plant& plant = *Hand().GetMovingPlant();
+            ASSERT_TRUE(inHand()) << Where(spot) << ": the plant left the hand";
+            Plant& plant = *held;
             const Vec2 point = Vec2(Camera::Main->WorldToScreen(spot)) + Hand().Grip();
             if (!support::SimulatedPointer::IsClear(point))
                 continue;
@@ -151,11 +165,13 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             host.Step();
             player.pointer.MoveTo(point);
             host.Step();
+            ASSERT_TRUE(inHand()) << Where(spot) << ": the plant left the hand on the way";
             if (!plant.CheckIfCanPlace(Hand().Target()))
                 continue;
             const Vec3 target = Hand().Target();
             // The zones hear of the move at the next physics step.
             host.Wait(0.05F);
+            ASSERT_TRUE(inHand()) << Where(spot) << ": the plant left the hand over the spot";
             const auto [drawn, read] = DrawnAndRead(plant);
             std::ostringstream differing;
             for (const auto& [these, others, what] :
@@ -177,6 +193,7 @@ struct CarriedPreview : testing::TestWithParam<int>, RoomPlay {
             player.pointer.ClickAt(point);
             ASSERT_FALSE(Hand().IsMoving()) << "refused at " << target.x << ", " << target.y << ", " << target.z;
             host.Step();
+            ASSERT_TRUE(held) << Where(spot) << ": gone rather than set down";
             EXPECT_EQ(preview, Look(plant, false)) << ToString(plant.GetObjectSO().objectName) << " at " << target.x
                                                    << ", " << target.y << ", " << target.z;
             ++dropped;

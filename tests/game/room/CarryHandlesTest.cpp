@@ -246,7 +246,7 @@ const RealCase kCases[] = {
     // The first plant of the eighth room glides from the start point to where it waits, and its badge, which shows
     // only once it is carried, opens over its top: its handles are laid out round it again once it rests.
     {"APothosThatGlidesToWhereItWaitsOffItsOwnBadge", "Level_8_New",
-     [](RoomPlay& play) { TakeNextFromThePanel(play, {}, PlantName::Pothos); }, 0.1F, 100},
+     [](RoomPlay& play) { TakeNextFromThePanel(play, {}, PlantName::Pothos); }, 0.3F, 100},
     // The round table before the shop holds a Begonia: the Yucca taken next waits beside it, and its handles leave the
     // Begonia and its score in view.
     {"AYuccaFromThePanelWaitingBesideTheBegoniaOnTheRoundTable", "Level_6_New",

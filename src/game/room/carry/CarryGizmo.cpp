@@ -627,14 +627,14 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
         // The handles hug the thing where only single spots round it are free, each off the carried plant's own badge
         // by a clearance, and with no reach for free: each stands as near as it may wherever the spot costs little.
         const std::optional<engine::Area> badgeKept =
-            ownBadge ? std::optional(ownBadge->drawn.Grown(kClearance * unit)) : std::nullopt;
+            ownBadge ? std::optional(ownBadge->reach.Grown(kClearance * unit)) : std::nullopt;
         hug = Hug(kHug, thing, unit, across, kArcRank, discArea * kCrossedWeight,
                   [&](const Shown& handle, Vec2 at) -> std::optional<float> {
                       const Vec2 centre = thing.Center() + at * unit;
                       float paid = farCost(centre, 0);
                       // Beyond it, where it stands between the handle and the thing, a handle seems another's.
-                      if (ownBadge && centre.y > ownBadge->drawn.max.y && centre.x > ownBadge->drawn.min.x &&
-                          centre.x < ownBadge->drawn.max.x)
+                      if (ownBadge && centre.y > ownBadge->reach.max.y && centre.x > ownBadge->reach.min.x &&
+                          centre.x < ownBadge->reach.max.x)
                           paid += kBeyondBadgeWeight * discArea;
                       for (const engine::Area& part : {handle.disc, handle.name}) {
                           const engine::Area box{centre + part.min * unit, centre + part.max * unit};

@@ -630,8 +630,8 @@ TEST_F(Carry, TheHandlesOfAStillThingMakeWayForItsBadgeButNotFromUnderThePointer
 }
 
 // Crowded below, to its left and above, a plant has its handles lower beside it, clear of its badge, which stands open
-// over its top. It turns its wishes to the other side of its score as the pointer goes on and off a neighbour, whose
-// own badge then opens; the handles stay where they are while the pointer is on them, whatever form the badge takes.
+// over its top. It takes another form as the pointer goes on and off a neighbour, whose own badge then opens; the
+// handles stay where they are while the pointer is on them, whatever form the badge takes.
 TEST_F(Carry, TheHandlesStayUnderThePointerWhileTheBadgeTakesAnotherForm)
 {
     using engine::Area;

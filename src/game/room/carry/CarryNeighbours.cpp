@@ -193,11 +193,11 @@ std::optional<CarryGizmo::OwnBadge> CarryNeighbours::BadgeInHand(const Plant* pl
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area drawn = badge->OnScreen(view);
     engine::Area reach = drawn;
-    for (const SinglePlantInfoUI::Form as : SinglePlantInfoUI::kStillForms)
-        if (SinglePlantInfoUI::ShowsWishes(as)) {
-            const engine::Area form = badge->OnScreen(view, as);
-            reach = {glm::min(reach.min, form.min), glm::max(reach.max, form.max)};
-        }
+    using Form = SinglePlantInfoUI::Form;
+    for (const Form as : {Form::Whole, Form::WishesLeft, Form::Ring, Form::Left, Form::Right}) {
+        const engine::Area form = badge->OnScreen(view, as);
+        reach = {glm::min(reach.min, form.min), glm::max(reach.max, form.max)};
+    }
     const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + lag)) - Vec2(view.ToScreen(badge->Anchor()));
     return CarryGizmo::OwnBadge{{drawn.min + shift, drawn.max + shift}, {reach.min + shift, reach.max + shift}};
 }

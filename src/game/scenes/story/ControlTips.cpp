@@ -15,7 +15,7 @@ Widget AddTips(Widget corner, const std::string& key)
 {
     const Widget card =
         corner.AddPanel("card").Hidden().Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
-    card.AddText(Tr(key), "body").FontSize(23).MaxWidth(330).Aligned(TextAlign::Left);
+    card.AddText(Tr(key), "body").FontSize(23).MaxWidth(390).Aligned(TextAlign::Left);
     // Over the corner of the room: what is carried there shows through.
     card.Add<ClearView>();
     return card;

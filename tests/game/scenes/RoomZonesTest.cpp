@@ -11,6 +11,7 @@
 #include "game/room/floors/Floors.h"
 #include "game/room/floors/SwitchFloorButton.h"
 #include "game/room/plants/Plant.h"
+#include "game/room/zones/EnvironmentHumidity.h"
 #include "game/room/zones/EnvironmentManager.h"
 #include "game/room/zones/EnvironmentZone.h"
 #include "game/room/zones/Walls.h"
@@ -19,7 +20,9 @@
 #include "support/PlayRoom.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace game {
@@ -137,7 +140,7 @@ int ThinAxis(const Bounds& wall)
 }
 
 class RoomZones : public testing::TestWithParam<int> {
-protected:
+public:
     /// Shows the floor of the point, where the room has two.
     void ShowFloorOf(float height)
     {
@@ -148,15 +151,20 @@ protected:
         }
     }
 
+protected:
     support::GameHost host{{.scene = Levels::Scene(GetParam())}};
 };
 
-TEST_P(RoomZones, EverySurfaceInFrontOfAWindowIsInFullSun)
+/// Calls `visit` with the foot of a plant at every step over the tops in front of each window that lights the room,
+/// and the top there, with the window's floor shown. Furniture that is carried about takes its light from where it
+/// stands, and is passed over.
+void ForEachFootBeforeAWindow(RoomZones& room, int level,
+                              const std::function<void(const Window&, Vec3, const engine::Collider&)>& visit)
 {
-    const std::vector<Window> windows = WindowsOf(GetParam());
+    const std::vector<Window> windows = WindowsOf(level);
     ASSERT_FALSE(windows.empty());
     for (const Window& window : windows) {
-        ShowFloorOf(window.ground + 1);
+        room.ShowFloorOf(window.ground + 1);
         const Vec3 across = glm::normalize(glm::cross(engine::kUp, window.inward));
         const float width = glm::abs(glm::dot(window.opening.rotation * window.opening.halfExtents, across));
         const Vec3 glass =
@@ -167,29 +175,57 @@ TEST_P(RoomZones, EverySurfaceInFrontOfAWindowIsInFullSun)
                  .Overlap(Solid::Sphere(glass - window.inward * kBehindGlass, kStep), Layers::kBlock)
                  .empty())
             continue;
-        std::optional<Bounds> unlit;
         for (float side = -width * (1 - kSideShare); side <= width * (1 - kSideShare); side += kStep)
             for (float depth = kStep; depth <= kFrontDepth; depth += kStep) {
                 Vec3 from = glass + across * side + window.inward * depth;
                 from.y = top;
                 const auto hit = engine::Physics::Get().Raycast({from, -engine::kUp}, top - window.ground + 0.5F,
                                                                 Layers::kObstacles | Layers::kSurface);
-                // Furniture that is carried about takes its light from where it stands.
-                if (!hit || hit->collider->entity().layer != Layers::kSurface ||
-                    hit->collider->Owner().Find<IMovable>())
-                    continue;
-                const Vec3 foot = hit->point;
-                const auto found =
-                    Plant::EnvironmentAt(Solid::Box(foot + engine::kUp * kSmallestPot, Vec3(kSmallestPot)), foot);
-                if (found.sunlight == Sunlight::High)
-                    continue;
-                if (unlit)
-                    unlit->Enclose(foot);
-                else
-                    unlit = Bounds{foot, foot};
+                if (hit && hit->collider->entity().layer == Layers::kSurface &&
+                    !hit->collider->Owner().Find<IMovable>())
+                    visit(window, hit->point, *hit->collider);
             }
-        EXPECT_FALSE(unlit) << "no full sun from " << Describe(*unlit) << " in front of the window at "
-                            << Describe(window.opening.GetBounds());
+    }
+}
+
+Plant::OnEnvironmentChangedEventArgs EnvironmentOfAPotAt(Vec3 foot)
+{
+    return Plant::EnvironmentAt(Solid::Box(foot + engine::kUp * kSmallestPot, Vec3(kSmallestPot)), foot);
+}
+
+TEST_P(RoomZones, EverySurfaceInFrontOfAWindowIsInFullSun)
+{
+    std::map<const Window*, Bounds> unlit;
+    ForEachFootBeforeAWindow(*this, GetParam(), [&](const Window& window, Vec3 foot, const engine::Collider&) {
+        if (EnvironmentOfAPotAt(foot).sunlight != Sunlight::High)
+            unlit.try_emplace(&window, Bounds{foot, foot}).first->second.Enclose(foot);
+    });
+    for (const auto& [window, where] : unlit)
+        ADD_FAILURE() << "no full sun from " << Describe(where) << " in front of the window at "
+                      << Describe(window->opening.GetBounds());
+}
+
+// Nothing drawn on a sill shows where one air gives way to another, so a plant moved along it keeps the air it had.
+TEST_P(RoomZones, AWindowSillHasOneAirAlongIt)
+{
+    /// Tops so high over the window's floor are its sill, or what stands under it, unless they are as wide as a floor.
+    constexpr float kRaised = 0.5F;
+    constexpr float kNarrowestFloor = 6;
+    std::map<const engine::Collider*, std::map<Humidity, Bounds>> sills;
+    ForEachFootBeforeAWindow(*this, GetParam(), [&](const Window& window, Vec3 foot, const engine::Collider& top) {
+        const Vec3 size = top.WorldBounds().Size();
+        if (foot.y < window.ground + kRaised || std::min(size.x, size.z) >= kNarrowestFloor)
+            return;
+        sills[&top].try_emplace(EnvironmentOfAPotAt(foot).humidity, Bounds{foot, foot}).first->second.Enclose(foot);
+    });
+    for (const auto& [top, airs] : sills) {
+        if (airs.size() < 2)
+            continue;
+        std::string found;
+        for (const auto& [humidity, where] : airs)
+            found += " " + testing::PrintToString(int(humidity)) + " from " + Describe(where) + ";";
+        ADD_FAILURE() << "the top at " << Describe(top->WorldBounds())
+                      << " in front of a window has several airs:" << found;
     }
 }
 
@@ -273,6 +309,67 @@ TEST_P(RoomZones, ADeviceAgainstAWallReachesOnlyItsOwnSide)
         }
     }
 }
+
+/// A thing of water drawn in a room, and the damp zone that it makes there.
+struct Source {
+    const char* scene;
+    const char* model;
+    Humidity level;
+    /// Along these the zone is centred on the thing: across a wall that the thing stands against, the zone reaches
+    /// from the wall into the room instead.
+    bool alongX = true;
+    bool alongZ = true;
+};
+
+std::string PrintSource(const testing::TestParamInfo<Source>& info)
+{
+    return std::string(info.param.scene) + "_" + info.param.model;
+}
+
+class DampSource : public testing::TestWithParam<Source> {};
+
+// Where a plant stands in damp air, the thing that makes it is in the middle of what it is given, so that a plant
+// set beside a fountain on either side gets the same.
+TEST_P(DampSource, StandsInTheMiddleOfItsZone)
+{
+    const Source& source = GetParam();
+    support::GameHost host{{.scene = source.scene}};
+    const Entity& thing = support::Named(source.model);
+    const Bounds own = engine::Models::BoundsOf(engine::Models::Get(std::string(source.model)));
+    Bounds drawn;
+    for (int corner = 0; corner < 8; ++corner)
+        drawn.Enclose(thing.ToWorld({corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                                     corner & 4 ? own.max.z : own.min.z}));
+    const Vec3 middle = drawn.Center();
+    std::optional<Bounds> zone;
+    for (const EnvironmentHumidity* damp :
+         EnvironmentManager::Instance->entity().FindAllInChildren<EnvironmentHumidity>(engine::Search::IncludeInactive))
+        if (const Bounds reach = damp->entity().Get<engine::Collider>().WorldBounds();
+            damp->Level() == source.level && reach.min.x <= middle.x && middle.x <= reach.max.x &&
+            reach.min.z <= middle.z && middle.z <= reach.max.z)
+            zone = reach;
+    ASSERT_TRUE(zone) << "no zone of that damp round " << source.model << " at " << Describe(drawn);
+    constexpr float kOffCentre = 0.3F;
+    const auto where = [&] {
+        return "the zone at " + Describe(*zone) + " round " + source.model + " at " + Describe(drawn);
+    };
+    if (source.alongX) {
+        EXPECT_NEAR(zone->Center().x, middle.x, kOffCentre) << where();
+    }
+    if (source.alongZ) {
+        EXPECT_NEAR(zone->Center().z, middle.z, kOffCentre) << where();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DampSource,
+                         testing::Values(Source{"Level_1_New", "aquarium", Humidity::High, true, false},
+                                         Source{"Level_4_New", "lion_fountain", Humidity::High, true, false},
+                                         Source{"Level_7_New", "cafe_fountain", Humidity::High},
+                                         Source{"Level_7_New", "cafe_terrarium", Humidity::High, true, false},
+                                         Source{"Level_9_New", "yard_pond", Humidity::High, true, false},
+                                         Source{"Level_9_New", "terrarium_case", Humidity::High},
+                                         Source{"Level_10_New", "fountain", Humidity::Middle}),
+                         PrintSource);
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomZones, testing::Range(0, Levels::kCount),
                          [](const auto& info) { return Levels::Scene(info.param); });

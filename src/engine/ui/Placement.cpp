@@ -12,9 +12,8 @@ Placement Placement::Posed(Vec2 position, float radians, Vec2 scale)
 
 Area Placement::Apply(const Area& area) const
 {
-    const Vec2 center = Apply(area.Center());
     const Vec2 reach = (glm::abs(xAxis) * area.Size().x + glm::abs(yAxis) * area.Size().y) * 0.5F;
-    return {center - reach, center + reach};
+    return Area::Around(Apply(area.Center()), reach);
 }
 
 Vec2 Placement::Undo(Vec2 point) const

@@ -9,6 +9,8 @@ struct Area {
     Vec2 min{0};
     Vec2 max{0};
 
+    static Area Around(Vec2 center, Vec2 half) { return {center - half, center + half}; }
+
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5F; }
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }

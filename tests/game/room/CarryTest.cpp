@@ -64,6 +64,15 @@ Vec2 OnScreen(Vec3 place)
     return engine::Camera::Main->WorldToScreen(place);
 }
 
+/// A thing as the handles see it, of this half size in the middle of the screen.
+engine::Area ThingInTheMiddle(Vec2 half)
+{
+    return engine::Area::Around(Vec2(engine::Screen::Size()) / 2.0F, half);
+}
+
+/// What the handles of a plant that stands still in the hand offer, as where it waits after it was taken out.
+const CarryGizmo::Offer kStillPlant{.remove = true, .sendsBack = true, .stays = true};
+
 struct EveryDevice : testing::TestWithParam<PointerDevice>, RoomPlay {
     EveryDevice() : RoomPlay(GetParam()) {}
 };
@@ -455,7 +464,7 @@ TEST_F(Carry, TheHandlesLieRoundTheThingAndOnTheScreenWhereverItIs)
     using engine::Area;
     CarryGizmo& gizmo = *Hand().control;
     const Vec2 screen(engine::Screen::Size());
-    const auto thingAt = [](Vec2 middle, Vec2 size) { return Area{middle - size / 2.0F, middle + size / 2.0F}; };
+    const auto thingAt = [](Vec2 middle, Vec2 size) { return Area::Around(middle, size / 2.0F); };
     const Vec2 can{30, 40};
     const std::vector<Area> things{
         thingAt(screen / 2.0F, can),
@@ -524,8 +533,8 @@ TEST_F(Carry, TheHandlesKeepOffTheThingsRoundItWhereThereIsRoomAndStayPutWhileIt
 {
     using engine::Area;
     CarryGizmo& gizmo = *Hand().control;
-    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
-    const Area thing{middle - Vec2(30, 40), middle + Vec2(30, 40)};
+    const Area thing = ThingInTheMiddle({30, 40});
+    const Vec2 middle = thing.Center();
     // Neighbours that stand right round it, as on a crowded shelf or in a corner of the room.
     const Area under{{middle.x - 40, middle.y - 260}, {middle.x + 40, middle.y - 45}};
     const Area behind{{middle.x - 40, middle.y + 45}, {middle.x + 40, middle.y + 300}};
@@ -608,23 +617,21 @@ TEST_F(Carry, TheHandlesOfAStillThingMakeWayForItsBadgeButNotFromUnderThePointer
 {
     using engine::Area;
     CarryGizmo& gizmo = *Hand().control;
-    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
-    const Area thing{middle - Vec2(30, 40), middle + Vec2(30, 40)};
-    const CarryGizmo::Offer still{.remove = true, .sendsBack = true, .stays = true};
-    const Area above{{middle.x - 90, thing.max.y + 4}, {middle.x + 90, thing.max.y + 40}};
+    const Area thing = ThingInTheMiddle({30, 40});
+    const Area above{{thing.min.x - 60, thing.max.y + 4}, {thing.max.x + 60, thing.max.y + 40}};
     gizmo.Hide();
-    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{above, above});
+    gizmo.Show(thing, kStillPlant, {}, CarryGizmo::OwnBadge{above, above});
     const Area move = gizmo.move->Get<engine::Rect>().ScreenArea();
     const Area onMove{move.min - Vec2(4), move.max + Vec2(4)};
 
     player.pointer.MoveTo(move.Center());
     host.Step();
-    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{onMove, onMove});
+    gizmo.Show(thing, kStillPlant, {}, CarryGizmo::OwnBadge{onMove, onMove});
     EXPECT_EQ(gizmo.move->Get<engine::Rect>().ScreenArea(), move) << "moved as the player reached for it";
 
-    player.pointer.MoveTo(middle + Vec2(0, 300));
+    player.pointer.MoveTo(thing.Center() + Vec2(0, 300));
     host.Step();
-    gizmo.Show(thing, still, {}, CarryGizmo::OwnBadge{onMove, onMove});
+    gizmo.Show(thing, kStillPlant, {}, CarryGizmo::OwnBadge{onMove, onMove});
     for (const Area& part : HandlesOnScreen(gizmo))
         EXPECT_TRUE(part.Within(onMove).IsEmpty()) << "a handle left on the badge";
 }
@@ -636,9 +643,7 @@ TEST_F(Carry, TheHandlesStayUnderThePointerWhileTheBadgeTakesAnotherForm)
 {
     using engine::Area;
     CarryGizmo& gizmo = *Hand().control;
-    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0F;
-    const Area thing{middle - Vec2(33, 51), middle + Vec2(33, 51)};
-    const CarryGizmo::Offer still{.remove = true, .sendsBack = true, .stays = true};
+    const Area thing = ThingInTheMiddle({33, 51});
     const Area open{{thing.min.x - 44, thing.max.y - 14}, {thing.max.x + 46, thing.max.y + 29}};
     const Area turned{{open.min.x - 80, open.min.y}, {thing.max.x - 10, open.max.y}};
     const Area reach{turned.min, open.max};
@@ -648,14 +653,14 @@ TEST_F(Carry, TheHandlesStayUnderThePointerWhileTheBadgeTakesAnotherForm)
         {{{thing.min.x - 150, thing.max.y + 30}, {thing.max.x + 150, thing.max.y + 250}}, nullptr, 4}};
     const auto around = [&] { return crowd; };
     gizmo.Hide();
-    gizmo.Show(thing, still, around, CarryGizmo::OwnBadge{open, reach});
+    gizmo.Show(thing, kStillPlant, around, CarryGizmo::OwnBadge{open, reach});
     const Area move = gizmo.move->Get<engine::Rect>().ScreenArea();
     ASSERT_LT(move.max.y, (thing.min.y + thing.max.y) / 2) << "not lower beside it";
 
     player.pointer.MoveTo(move.Center());
     host.Step();
     for (const Area& drawn : {turned, open, turned}) {
-        gizmo.Show(thing, still, around, CarryGizmo::OwnBadge{drawn, reach});
+        gizmo.Show(thing, kStillPlant, around, CarryGizmo::OwnBadge{drawn, reach});
         EXPECT_EQ(gizmo.move->Get<engine::Rect>().ScreenArea(), move) << "moved as the player reached for it";
     }
 }

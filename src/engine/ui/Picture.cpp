@@ -1,7 +1,10 @@
 #include "engine/ui/Picture.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Entity.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/PaintList.h"
+#include "engine/ui/Rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +40,16 @@ void PaintWaiting(PaintList& list, Vec2 size, Color tint)
 }
 
 } // namespace
+
+bool Picture::Prepare()
+{
+    Rect* rect = entity().Find<Rect>();
+    if (!rect)
+        return sprite.Prepare(0);
+    const float scale = Arrangement::Resolve(*rect).Scale();
+    const Vec2 size = Arrangement::SizeOf(*rect) * scale;
+    return sprite.Prepare(static_cast<int>(std::ceil(std::max(size.x, size.y))));
+}
 
 void Picture::Paint(PaintList& list, Vec2 size)
 {

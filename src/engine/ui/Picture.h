@@ -28,6 +28,9 @@ public:
     bool sharpenAtRest = true;
 
     void Paint(PaintList& list, Vec2 size) override;
+    /// Makes a sprite that is made on demand ahead of its first drawing, at the size the element is laid out at, if
+    /// this frame has time for it: so that what is still hidden shows whole when it appears. Whether it is ready.
+    bool Prepare();
 
 private:
     /// A picture out of sight holds no pixels, so that a lazy sprite can let go of them.

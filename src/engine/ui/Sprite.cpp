@@ -119,6 +119,20 @@ std::shared_ptr<const Image> Sprite::Pixels(Int2 size) const
     return bitmap->supplier ? bitmap->Lazily(size) : bitmap->image;
 }
 
+bool Sprite::IsReady() const
+{
+    return !IsLazy() || (bitmap->IsMadeInThisGame() && bitmap->image);
+}
+
+bool Sprite::Prepare(int width) const
+{
+    if (!IsLazy() || !Renderer::Get().IsDrawing())
+        return true;
+    // Takes back what was let go while something still shows it, or makes it if there is time.
+    bitmap->Lazily({width, width});
+    return IsReady();
+}
+
 void Sprite::Forget() const
 {
     if (!bitmap || !bitmap->supplier || !bitmap->image)

@@ -36,6 +36,11 @@ public:
     std::shared_ptr<const Image> Pixels(Int2 size) const;
     /// Lets go of a lazy sprite's image, unless something still shows it: it is made again when next drawn.
     void Forget() const;
+    /// Whether it can be drawn at once: it is not made on demand, or it holds an image made in this game.
+    bool IsReady() const;
+    /// Makes a lazy sprite's image ahead of its first drawing, to be shown that many pixels wide, if this frame has
+    /// time for it. Returns whether there is nothing left to wait for: it is ready, or the game draws nothing.
+    bool Prepare(int width) const;
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
 

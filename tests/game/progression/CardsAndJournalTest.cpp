@@ -1,4 +1,7 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Opacity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/foundation/assets/Assets.h"
@@ -137,6 +140,33 @@ TEST(Choices, ACardShowsAllTheLooksOfAPlantThatHasTheMost)
     NextPlantUI& card = NextPlantUI::Create(*ChooseNextPlantWindowUI::Instance->nextPlantTemplate, *most, 0, 0);
     host.Wait(1);
     EXPECT_EQ(card.scrollRect->Range(), 0) << "the last look is cut off at the side";
+}
+
+TEST(Choices, ACardOfANewDealShowsOnlyOnceThePicturesOfItsLooksAreMade)
+{
+    support::GameHost host({.scene = Levels::Scene(1), .drawing = support::Drawing::On});
+    host.Progress().Coins = 20;
+    host.input.MoveMouse({900, 600});
+    host.input.Press(Key::N);
+    host.Wait(3);
+    host.Draw();
+    Named("Reroll").Get<engine::Button>().OnClick.Raise();
+
+    const auto& cards = ChooseNextPlantWindowUI::Instance->Cards();
+    ASSERT_GE(cards.size(), 3U);
+    const auto shown = [](const NextPlantUI& card) { return card.entity().Get<engine::Opacity>().alpha > 0; };
+    // As in the window, a frame makes only the pictures that it has time for.
+    engine::Renderer::Get().SetLive(true);
+    for (int frame = 0; frame < 90 && !std::ranges::all_of(cards, [&](const auto& card) { return shown(*card); });
+         ++frame) {
+        host.Step();
+        for (const Ref<NextPlantUI>& card : cards)
+            for (const engine::Picture* picture : card->entity().FindAllInChildren<engine::Picture>())
+                EXPECT_TRUE(!shown(*card) || picture->sprite.IsReady())
+                    << card->GetSO().objectNameLocalization << " shows before its picture, in frame " << frame;
+        host.Draw();
+    }
+    EXPECT_TRUE(std::ranges::all_of(cards, [&](const auto& card) { return shown(*card); }));
 }
 
 TEST(Choices, ThoseLeftAtTheEndOfALevelJoinTheNextLevelsOwn)

@@ -1,6 +1,7 @@
 #include "game/progression/choice/ChooseNextPlantWindowUI.h"
 
 #include "engine/core/Dice.h"
+#include "engine/core/Time.h"
 #include "engine/input/Devices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -28,6 +29,9 @@ constexpr std::size_t kCardsToChoose = 2;
 constexpr int kFewestRandomCards = 4;
 constexpr int kMostRandomCards = 5;
 constexpr float kRevealSeconds = 0.1F;
+/// The longest that a card waits for its pictures, each of which takes a frame or so to make, before it shows without
+/// them.
+constexpr double kLongestPictureWait = 1.5;
 
 /// Lets the coin counter say so when the player cannot.
 bool CanAfford(int price)
@@ -134,12 +138,17 @@ void ChooseNextPlantWindowUI::Reveal()
     reveal = StartRoutine(ShowButtonsOneByOne());
 }
 
+// A card shows with its pictures: they are made while it is hidden, and while the one before it appears.
 engine::Routine ChooseNextPlantWindowUI::ShowButtonsOneByOne()
 {
     for (std::size_t i = 0; i < nextPlantUIList.size(); ++i) {
+        const double now = engine::Time::Now();
+        const double earliest = i == 0 ? now : now + kRevealSeconds;
+        while (engine::Time::Now() < now + kLongestPictureWait &&
+               (!nextPlantUIList[i]->PreparePictures() || engine::Time::Now() < earliest))
+            co_await engine::NextFrame();
         SoundManager::Instance->OnCardDraw();
         nextPlantUIList[i]->AppearAnimation();
-        co_await engine::Seconds(kRevealSeconds);
     }
 }
 

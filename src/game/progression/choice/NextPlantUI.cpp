@@ -108,6 +108,14 @@ void NextPlantUI::Hide() const
     entity().Get<engine::Opacity>().alpha = 0;
 }
 
+bool NextPlantUI::PreparePictures() const
+{
+    bool ready = plantImage->Prepare();
+    for (const Ref<NextPlantSkinUI>& thumbnail : nextPlantSkinUIList)
+        ready = thumbnail->skinImage->Prepare() && ready;
+    return ready;
+}
+
 void NextPlantUI::AppearAnimation()
 {
     entity().SetLocalScale(0.5F);

@@ -51,6 +51,9 @@ public:
     static NextPlantUI& Create(const Entity& nextPlantTemplate, const ObjectSO& objSO, int index, int variantNumber);
 
     void Hide() const;
+    /// Makes the pictures of the plant and of each of its looks while the frame has time, hidden as the card may be:
+    /// whether they are all ready to be shown.
+    bool PreparePictures() const;
     void AppearAnimation();
     void LoopAnimation();
     void ToggleChosen(bool value) const { outline->SetActive(value); }

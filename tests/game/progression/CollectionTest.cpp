@@ -179,7 +179,7 @@ TEST_F(Collection, ATipNamesTheSizeOfNeighbourThatCountsAsWell)
     LocalizationManager::SetLanguage("Japanese");
     CollectionManager::Instance->LocalizePlants();
     EXPECT_THAT(collection.GetPlantTipLocalize(PlantName::Basil),
-                testing::HasSubstr("<nobr>中型の植物</nobr>すべて\n\n"));
+                testing::HasSubstr("<nobr>中型の植物すべて</nobr>\n\n"));
 }
 
 TEST_F(Collection, FaultyListsAreReported)

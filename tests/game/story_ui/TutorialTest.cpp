@@ -3,11 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/services/AllServices.h"
 #include "game/foundation/services/ITask.h"
 #include "game/foundation/services/ITaskService.h"
+#include "game/foundation/translation/Languages.h"
 #include "game/progression/score/NextLevelButtonUI.h"
 #include "game/progression/unlocks/ProgressManager.h"
 #include "game/room/RoomFixture.h"
@@ -22,6 +24,7 @@
 #include "game/story_ui/dialogue/DialogueManager.h"
 #include "game/story_ui/menu/GameMenuUI.h"
 #include "game/story_ui/menu/MainMenuUI.h"
+#include "game/story_ui/menu/SettingsUI.h"
 #include "game/story_ui/tutorial/ControlsTipsUI.h"
 #include "game/story_ui/tutorial/TutorialUI.h"
 
@@ -202,6 +205,24 @@ TEST(ControlTips, NoneShowsWhileTheInterfaceHasNotYetBeenShown)
          {tips.cameraTips, tips.plantTips, tips.lampHumidifierTips, tips.itemTips, tips.plantFollowingTips,
           tips.lampHumidifierFollowingTips, tips.itemFollowingTips, tips.turningTips})
         EXPECT_FALSE(group->IsActiveSelf()) << group->name;
+}
+
+TEST(ControlTips, KeepEachControlWithWhatItDoesOnOneLineInEveryLanguage)
+{
+    for (const bool creative : {false, true}) {
+        support::GameHost host({.scene = creative ? Levels::CreativeScene(1) : Levels::Scene(1)});
+        const ControlsTipsUI& tips = *host.Root().FindInChildren<ControlsTipsUI>(engine::Search::IncludeInactive);
+        for (int language = 0; language < std::ssize(kLanguages); ++language) {
+            SettingsUI::Instance->ChangeLanguage(language);
+            for (const Ref<Entity>& group :
+                 {tips.cameraTips, tips.plantTips, tips.lampHumidifierTips, tips.itemTips, tips.plantFollowingTips,
+                  tips.lampHumidifierFollowingTips, tips.itemFollowingTips, tips.turningTips}) {
+                auto& label = *group->FindInChildren<engine::Label>(engine::Search::IncludeInactive);
+                EXPECT_LE(label.PreferredWidth(), label.entity().Get<engine::Rect>().maxSize.x)
+                    << kLanguages[language].tag << ": " << label.text;
+            }
+        }
+    }
 }
 
 TEST(ControlTips, GiveWayWhileAWindowOrAConversationLiesOverTheRoom)

@@ -9,13 +9,17 @@ namespace {
 
 using namespace engine;
 
+/// Wide enough for each control and what it does to share a line in every language: the longest, turning the view
+/// with a drag, takes 545 in Sakha.
+constexpr float kTipWidth = 560;
+
 /// The tips do not block the pointer: the room stays in reach under them. Each starts hidden: the tips choose the one
 /// that applies at their first update, which comes only once the room's interface is first shown.
 Widget AddTips(Widget corner, const std::string& key)
 {
     const Widget card =
         corner.AddPanel("card").Hidden().Alpha(0.85F).Column(0, Align::Start, Align::Start).Padding(18, 12);
-    card.AddText(Tr(key), "body").FontSize(23).MaxWidth(390).Aligned(TextAlign::Left);
+    card.AddText(Tr(key), "body").FontSize(23).MaxWidth(kTipWidth).Aligned(TextAlign::Left);
     // Over the corner of the room: what is carried there shows through.
     card.Add<ClearView>();
     return card;

@@ -212,6 +212,43 @@ TEST(NeedsCard, StandsOffThePlantInTheHandAndThePlantsRoundIt)
     }
 }
 
+// In the first room the bookcase stands under the card's place at the left, and the sideboard and the sills of the
+// windows under its place at the top: with a plant taken to the middle of the room, the card leaves every one of them
+// in view, where the player may set the plant down next, and the list of tasks too.
+TEST(NeedsCard, LeavesTheShelvesAndSillsInViewAndTheTasksToo)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_1_New"});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    RoomPlay::TakePlant(Assets::PlantOf(PlantName::Snake_plant));
+    ASSERT_TRUE(play.player.CarryTo(Ground({1.5F, 0, 2})));
+    play.host.Wait(1);
+    const engine::Area card = Named("PlantNeedsCard").Get<engine::Rect>().ScreenArea();
+    const engine::View view = engine::Camera::Main->GetView();
+    // Just over each board, each sill and the sideboard's top, from end to end.
+    const struct {
+        const char* what;
+        Vec3 from;
+        Vec3 to;
+    } tops[] = {
+        {"the bookcase's bottom board", {-13.2F, 1, 10.1F}, {-7.5F, 1, 10.1F}},
+        {"its second board", {-13.2F, 2.9F, 10.1F}, {-7.5F, 2.9F, 10.1F}},
+        {"its third board", {-13.2F, 4.8F, 10.1F}, {-7.5F, 4.8F, 10.1F}},
+        {"its top", {-13.2F, 6.7F, 10.1F}, {-7.5F, 6.7F, 10.1F}},
+        {"the near sill", {13.1F, 3.3F, 1.6F}, {13.1F, 3.3F, 7.6F}},
+        {"the far sill", {13.1F, 3.3F, -8}, {13.1F, 3.3F, -2}},
+        {"the sideboard", {8.3F, 3.2F, 9.9F}, {12.9F, 3.2F, 9.9F}},
+    };
+    constexpr int kSteps = 6;
+    for (const auto& top : tops)
+        for (int step = 0; step <= kSteps; ++step) {
+            const Vec2 seen(view.ToScreen(glm::mix(top.from, top.to, float(step) / kSteps)));
+            EXPECT_FALSE(glm::all(glm::greaterThan(seen, card.min)) && glm::all(glm::lessThan(seen, card.max)))
+                << "over " << top.what << " at step " << step;
+        }
+    EXPECT_TRUE(card.Within(Named("ToDoList").Get<engine::Rect>().ScreenArea()).IsEmpty()) << "over the tasks";
+}
+
 } // namespace
 
 } // namespace game

@@ -41,15 +41,16 @@ Widget AddNeedsPanel(Widget screen)
 {
     const Widget root = screen.AddGroup("PlantNeeds").Fill();
     // The card slides in and out within its place, which stands off the plant in the hand and the plants round it as
-    // it is taken: at the left under the score, at the top of the screen, or at the right under the list of tasks.
-    // Never at the foot, where a new plant waits with its handles, which keep off the interface.
+    // it is taken: at the left under the score, at the top of the screen, or at the right under the list of tasks,
+    // however long that is, or in its place where it is put away. Never at the foot, where a new plant waits with its
+    // handles, which keep off the interface.
     const Widget place = root.AddColumn(0).Named("PlantNeedsPlace").At(Anchor::TopLeft, 32, -170);
     const Widget card = place.AddPanel("card")
                             .Named("PlantNeedsCard")
                             .Column(8, engine::Align::Start, engine::Align::Start)
                             .Padding(20, 18);
     auto& clear = place.Add<ClearOfTheWork>();
-    clear.places = {{Anchor::TopLeft, {32, -170}}, {Anchor::Top, {0, -20}}, {Anchor::TopRight, {-32, -330}}};
+    clear.places = {{Anchor::TopLeft, {32, -170}}, {Anchor::Top, {0, -20}}, {Anchor::TopRight, {-32, -120}, true}};
     clear.card = card;
     clear.staysWhileShown = true;
     card.Add<ClearView>();

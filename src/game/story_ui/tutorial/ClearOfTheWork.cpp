@@ -1,13 +1,19 @@
 #include "game/story_ui/tutorial/ClearOfTheWork.h"
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "game/foundation/Layers.h"
 #include "game/foundation/services/AllServices.h"
 #include "game/foundation/services/ITask.h"
 #include "game/foundation/services/ITaskService.h"
 #include "game/room/carry/CarryNeighbours.h"
+#include "game/room/carry/IMovable.h"
 #include "game/room/carry/MovementSystem.h"
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/ClearView.h"
@@ -40,6 +46,15 @@ constexpr float kOverACard = 4;
 /// How many times a pixel of the carried plant's needs card counts: the player reads it to choose a place, and it stays
 /// where it stood as the plant was taken, so a card that moves never stands over it, wherever else it must go.
 constexpr float kOverTheNeeds = 1000;
+/// A top narrower than this one way or the other is a sill, a board, a table or a bed, where the thing in the hand may
+/// go next; a floor, wider, lies under everything, and the card must cover some of it somewhere.
+constexpr float kNarrowestFloor = 6;
+/// So high over a top stands what is set down on it: the room that the player aims into.
+constexpr float kStandingHeight = 1.5F;
+/// Reference units between a card and one that it stands under.
+constexpr float kUnderACard = 16;
+/// The pointer's rays reach no top further off than this.
+constexpr float kFarthestTop = 100;
 
 } // namespace
 
@@ -91,7 +106,7 @@ float ClearOfTheWork::Covered() const
             if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
                 inHand = {glm::min(inHand.min, badge->OnScreen(view).min),
                           glm::max(inHand.max, badge->OnScreen(view).max)};
-        covered += kInHand * card.Within(inHand).Extent();
+        covered += kInHand * card.Within(inHand).Extent() + CoveredOfTheTops(card, view, carrying->Carried()->entity());
     }
     // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in.
     const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
@@ -101,6 +116,8 @@ float ClearOfTheWork::Covered() const
                 covered += kOverACard * card.Within(other->entity().Get<engine::Rect>().ScreenArea()).Extent();
     if (needs != &Card())
         covered += kOverTheNeeds * CoveredOfTheNeeds();
+    // Hung down off the screen under the other cards, it hides what it says.
+    covered += kOverACard * (card.Extent() - card.Within({Vec2(0), Vec2(engine::Screen::Size())}).Extent());
     for (const Ref<Plant>& plant : PlantsOnSceneCollection::Instance->collection) {
         // Those of a floor not shown are hidden.
         if (!plant || !plant->entity().IsActive())
@@ -117,6 +134,22 @@ float ClearOfTheWork::Covered() const
     return covered;
 }
 
+float ClearOfTheWork::CoveredOfTheTops(const engine::Area& card, const engine::View& view, const Entity& carried)
+{
+    float covered = 0;
+    for (const engine::Collider* top :
+         engine::Physics::Get().Near(engine::Bounds::Around(view.position, Vec3(kFarthestTop)), Layers::kSurface)) {
+        engine::Bounds room = top->WorldBounds();
+        const Vec3 size = room.Size();
+        if (std::min(size.x, size.z) >= kNarrowestFloor || top->entity().IsWithin(carried))
+            continue;
+        room.min.y = room.max.y;
+        room.max.y += kStandingHeight;
+        covered += card.Within(BoxOnScreen(room, view)).Extent();
+    }
+    return covered;
+}
+
 float ClearOfTheWork::CoveredOfTheNeeds() const
 {
     const std::optional<engine::Area> needs = PlantNeeds::Instance ? PlantNeeds::Instance->ShownArea() : std::nullopt;
@@ -126,7 +159,25 @@ float ClearOfTheWork::CoveredOfTheNeeds() const
 void ClearOfTheWork::StandAt(std::size_t place)
 {
     standing = place;
-    engine::Widget(entity()).At(places[place].anchor, places[place].offset.x, places[place].offset.y);
+    const Place& at = places[place];
+    const engine::Widget card(entity());
+    card.At(at.anchor, at.offset.x, at.offset.y);
+    if (at.underTheCards)
+        if (const float down = DownUnderTheCards(); down > 0)
+            card.At(at.anchor, at.offset.x, at.offset.y - down / engine::Canvas::PixelsPerUnit());
+}
+
+float ClearOfTheWork::DownUnderTheCards() const
+{
+    const engine::Area card = entity().Get<engine::Rect>().ScreenArea();
+    const float gap = kUnderACard * engine::Canvas::PixelsPerUnit();
+    float top = card.max.y;
+    if (const auto* canvas = entity().FindInParents<engine::Canvas>())
+        for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
+            if (const engine::Area area = other->entity().Get<engine::Rect>().ScreenArea();
+                &other->entity() != &Card() && !card.Within(area).IsEmpty())
+                top = std::min(top, area.min.y - gap);
+    return card.max.y - top;
 }
 
 } // namespace game

@@ -184,6 +184,40 @@ TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesWhatTheTasksAskForAndTheNeeds
     }
 }
 
+// While a plant is carried round the second room, the two floors hint stays where it stood as the plant was taken, over
+// the window seat, on the wardrobe under the hint and back in the middle, fading where the plant goes under it, rather
+// than going down over the room.
+TEST(Tutorial, TheHintStaysWhereItStoodWhileAPlantIsCarried)
+{
+    RoomPlay play(engine::PointerDevice::Mouse,
+                  {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
+    engine::Screen::Get().Resize({1366, 768});
+    const Entity& hint = *Panel(play.host).background;
+    ASSERT_TRUE(hint.IsActive());
+    RoomPlay::TakePlant(Assets::PlantOf(PlantName::Coleus));
+    play.host.Wait(1);
+    const engine::Area taken = hint.Get<engine::Rect>().ScreenArea();
+    const engine::Area needs = PlantNeeds::Instance->panel->Get<engine::Rect>().ScreenArea();
+    // Through points on the screen as the room first shows, and down onto the wardrobe, under the hint.
+    const engine::Camera& camera = *engine::Camera::Main;
+    const struct {
+        const char* what;
+        engine::Ray ray;
+    } spots[] = {{"the window seat", camera.ScreenPointToRay({540, 265})},
+                 {"the wardrobe", {{6.9F, 60, 8.8F}, -engine::kUp}},
+                 {"the middle", camera.ScreenPointToRay({690, 470})}};
+    for (const auto& spot : spots) {
+        const auto top = engine::Physics::Get().Raycast(spot.ray, 200, Layers::kSurface);
+        ASSERT_TRUE(top) << spot.what;
+        ASSERT_TRUE(play.player.CarryTo(top->point)) << spot.what;
+        play.host.Wait(1);
+        const engine::Area now = hint.Get<engine::Rect>().ScreenArea();
+        EXPECT_EQ(now.min, taken.min) << spot.what;
+        EXPECT_EQ(now.max, taken.max) << spot.what;
+        EXPECT_TRUE(now.Within(needs).IsEmpty()) << "over the needs card by " << spot.what;
+    }
+}
+
 TEST(ControlTips, ShowingThePlantsScoresDoesNotMakeAnItemAPlant)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = Levels::Scene(1)});

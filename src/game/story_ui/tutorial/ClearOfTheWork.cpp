@@ -23,6 +23,7 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -71,9 +72,12 @@ void ClearOfTheWork::OnLateUpdate()
     const bool cameIntoView = !std::exchange(wasShown, shown) && shown;
     if (places.size() < 2 || !shown || !engine::Camera::Main || !PlantsOnSceneCollection::Instance)
         return;
-    // Over the needs card, as it comes in with a plant taken, it gives way at once.
+    // Over the needs card, as it comes in with a plant taken, it gives way at once. Otherwise it holds still while
+    // something is carried, as the needs card does, fading where that goes under it: the handles keep off the
+    // interface, and a card that moved would move them under the pointer.
     const bool overTheNeeds = !staysWhileShown && CoveredOfTheNeeds() > 0;
-    if ((sinceLooked < kLookEvery && !cameIntoView && !overTheNeeds) || (staysWhileShown && !cameIntoView))
+    const bool holdsStill = staysWhileShown || (MovementSystem::Instance && MovementSystem::Instance->Carried());
+    if ((sinceLooked < kLookEvery && !cameIntoView && !overTheNeeds) || (holdsStill && !cameIntoView && !overTheNeeds))
         return;
     sinceLooked = 0;
     const std::size_t was = standing;
@@ -95,9 +99,10 @@ void ClearOfTheWork::OnLateUpdate()
     StandAt(best);
 }
 
-float ClearOfTheWork::Covered() const
+float ClearOfTheWork::Covered()
 {
     const engine::View view = engine::Camera::Main->GetView();
+    const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
     const engine::Area card = entity().Get<engine::Rect>().ScreenArea();
     float covered = 0;
     if (const MovementSystem* carrying = MovementSystem::Instance.Get(); carrying && carrying->Carried()) {
@@ -108,12 +113,17 @@ float ClearOfTheWork::Covered() const
                           glm::max(inHand.max, badge->OnScreen(view).max)};
         covered += kInHand * card.Within(inHand).Extent() + CoveredOfTheTops(card, view, carrying->Carried()->entity());
     }
-    // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in.
-    const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
-    if (const auto* canvas = entity().FindInParents<engine::Canvas>())
+    // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in. A
+    // card that stays, over one that would give way to it, counts what that one would cover where it went.
+    if (const auto* canvas = entity().FindInParents<engine::Canvas>()) {
         for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
             if (&other->entity() != &Card() && &other->entity() != needs)
                 covered += kOverACard * card.Within(other->entity().Get<engine::Rect>().ScreenArea()).Extent();
+        if (staysWhileShown)
+            for (ClearOfTheWork* other : canvas->entity().FindAllInChildren<ClearOfTheWork>())
+                if (other != this && !other->staysWhileShown && other->CoveredOfTheNeeds() > 0)
+                    covered += other->CoveredGivingWay();
+    }
     if (needs != &Card())
         covered += kOverTheNeeds * CoveredOfTheNeeds();
     // Hung down off the screen under the other cards, it hides what it says.
@@ -148,6 +158,21 @@ float ClearOfTheWork::CoveredOfTheTops(const engine::Area& card, const engine::V
         covered += card.Within(BoxOnScreen(room, view)).Extent();
     }
     return covered;
+}
+
+float ClearOfTheWork::CoveredGivingWay()
+{
+    if (places.size() < 2 || !Card().IsActive())
+        return 0;
+    const std::size_t was = standing;
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t place = 0; place < places.size(); ++place)
+        if (place != was) {
+            StandAt(place);
+            least = std::min(least, Covered());
+        }
+    StandAt(was);
+    return least;
 }
 
 float ClearOfTheWork::CoveredOfTheNeeds() const

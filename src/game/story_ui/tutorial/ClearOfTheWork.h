@@ -45,10 +45,12 @@ private:
     /// How many pixels of the thing in the hand, the plants, their badges, the tasks' things and the other cards the
     /// card covers where it stands now, those of the thing in the hand counted several times over, and those of the
     /// carried plant's needs card far more.
-    float Covered() const;
+    float Covered();
     /// While something is carried: how many pixels it covers of the room over the sills, boards and tables where it may
     /// be set down, the floors aside.
     static float CoveredOfTheTops(const engine::Area& card, const engine::View& view, const Entity& carried);
+    /// What it would cover at the best of its other places, standing where it is now under a card that it gives way to.
+    float CoveredGivingWay();
     /// How many pixels of the needs card it covers, where that card comes to rest, while a plant is carried.
     float CoveredOfTheNeeds() const;
     void StandAt(std::size_t place);

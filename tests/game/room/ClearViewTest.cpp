@@ -1,6 +1,8 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Opacity.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/plants/BadgeCrowd.h"
@@ -247,6 +249,49 @@ TEST(NeedsCard, LeavesTheShelvesAndSillsInViewAndTheTasksToo)
                 << "over " << top.what << " at step " << step;
         }
     EXPECT_TRUE(card.Within(Named("ToDoList").Get<engine::Rect>().ScreenArea()).IsEmpty()) << "over the tasks";
+}
+
+// The card stands clear of the buttons round the edges of the screen, with a gap, wherever the plant is carried on and
+// however tall the card grows as it says what a place gives: a tall card for a plant with a long tip, under a long
+// list of tasks or beside the buttons that change floors, goes elsewhere rather than touch the info button or stand
+// over the others.
+TEST(NeedsCard, KeepsAGapFromEveryButton)
+{
+    const struct {
+        const char* scene;
+        PlantName plant;
+        /// Across the floor: where the plant is taken to, then carried on, onto whatever stands highest there.
+        std::vector<Vec2> spots;
+    } cases[] = {
+        // The middle of the room, the near sill and the bookcase's top.
+        {"Level_1_New", PlantName::Snake_plant, {{1.5F, 2}, {13.1F, 4.6F}, {-10, 10.1F}}},
+        {"Level_1_New", PlantName::Coleus, {{1.5F, 2}, {13.1F, 4.6F}, {-10, 10.1F}}},
+        // Upstairs: the middle, the window seat and the wardrobe.
+        {"Level_2_New", PlantName::Coleus, {{1, 1}, {-0.5F, 9.1F}, {6.9F, 8.8F}}},
+        {"Level_2_New", PlantName::Aglaonema, {{1, 1}, {-0.5F, 9.1F}, {6.9F, 8.8F}}},
+    };
+    // Pixels, at this size of the screen.
+    constexpr float kGap = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " with " + std::string(ToString(c.plant)));
+        RoomPlay play(engine::PointerDevice::Mouse, {.scene = c.scene});
+        engine::Screen::Get().Resize({1366, 768});
+        play.host.Wait(1);
+        RoomPlay::TakePlant(Assets::PlantOf(c.plant));
+        for (const Vec2& spot : c.spots) {
+            const auto top =
+                engine::Physics::Get().Raycast({{spot.x, 60, spot.y}, -engine::kUp}, 120, Layers::kSurface);
+            ASSERT_TRUE(top);
+            EXPECT_TRUE(play.player.CarryTo(top->point)) << spot.x << ", " << spot.y;
+            play.host.Wait(1);
+            const Entity& card = Named("PlantNeedsCard");
+            ASSERT_TRUE(card.IsActive());
+            const engine::Area area = card.Get<engine::Rect>().ScreenArea().Grown(kGap);
+            for (const engine::Button* button : play.host.Root().FindAllInChildren<engine::Button>())
+                EXPECT_TRUE(area.Within(button->entity().Get<engine::Rect>().ScreenArea()).IsEmpty())
+                    << "beside " << button->entity().name << " with the plant at " << spot.x << ", " << spot.y;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/services/IPersistentProgressService.h"
@@ -51,6 +52,9 @@ void PlantNeeds::Show()
 
     Describe(sunlightInfo, kind.sunlight);
     Describe(humidityInfo, kind.humidity);
+    // Until a place tells them what it gives, a line such as it will tell, for the card to be measured by.
+    for (engine::Label* here : {sunlightHere.Get(), humidityHere.Get()})
+        here->text = LocalizationManager::Localize("Need_Here", {sunlightInfo.text->text});
 
     slide.Kill();
     panel->SetActive(true);
@@ -88,10 +92,17 @@ std::optional<engine::Area> PlantNeeds::ShownArea() const
 {
     if (!plant)
         return std::nullopt;
-    // It may still be sliding in from below.
+    // It may still be sliding in from below, and grow down by a line under each wish that the place meets, which may
+    // yet say what another place gives instead as the plant is carried on.
     const engine::Area now = panel->Get<engine::Rect>().ScreenArea();
-    const Vec2 toRest(0, (restHeight - panel->LocalPosition().y) * engine::Canvas::PixelsPerUnit());
-    return engine::Area{now.min + toRest, now.max + toRest};
+    float grows = 0;
+    for (const Ref<engine::Label>& here : {sunlightHere, humidityHere})
+        if (!here->entity().IsActiveSelf())
+            grows += here->PreferredHeight(here->entity().Get<engine::Rect>().size.x) +
+                     here->entity().Parent()->Get<engine::Layout>().spacing;
+    const float ppu = engine::Canvas::PixelsPerUnit();
+    const Vec2 toRest(0, (restHeight - panel->LocalPosition().y) * ppu);
+    return engine::Area{now.min + toRest - Vec2(0, grows * ppu), now.max + toRest};
 }
 
 template <typename Level>

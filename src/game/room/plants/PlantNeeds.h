@@ -37,8 +37,8 @@ public:
     Ref<engine::Label> sunlightHere, humidityHere;
     engine::Color blockedColor, mainColor;
 
-    /// What the panel covers on the screen where it comes to rest, in pixels, from the moment a plant is taken until
-    /// it starts to slide away; nothing otherwise.
+    /// What the panel covers on the screen where it comes to rest, in pixels, as tall as it may grow while the plant is
+    /// carried, from the moment a plant is taken until it starts to slide away; nothing otherwise.
     std::optional<engine::Area> ShownArea() const;
 
 private:

@@ -18,6 +18,9 @@ using engine::Anchor;
 using engine::Widget;
 
 constexpr float kEdge = -32;
+/// The round buttons at the right edge, and the gap that a card beside them leaves.
+constexpr float kButtonWidth = 76;
+constexpr float kBesideTheButtons = 12;
 
 constexpr float kWishWidth = 262;
 
@@ -42,15 +45,18 @@ Widget AddNeedsPanel(Widget screen)
     const Widget root = screen.AddGroup("PlantNeeds").Fill();
     // The card slides in and out within its place, which stands off the plant in the hand and the plants round it as
     // it is taken: at the left under the score, at the top of the screen, or at the right under the list of tasks,
-    // however long that is, or in its place where it is put away. Never at the foot, where a new plant waits with its
-    // handles, which keep off the interface.
+    // however long that is, there or beside the buttons at the right edge where it would come down to them. Never at
+    // the foot, where a new plant waits with its handles, which keep off the interface.
     const Widget place = root.AddColumn(0).Named("PlantNeedsPlace").At(Anchor::TopLeft, 32, -170);
     const Widget card = place.AddPanel("card")
                             .Named("PlantNeedsCard")
                             .Column(8, engine::Align::Start, engine::Align::Start)
                             .Padding(20, 18);
     auto& clear = place.Add<ClearOfTheWork>();
-    clear.places = {{Anchor::TopLeft, {32, -170}}, {Anchor::Top, {0, -20}}, {Anchor::TopRight, {-32, -120}, true}};
+    clear.places = {{Anchor::TopLeft, {32, -170}},
+                    {Anchor::Top, {0, -20}},
+                    {Anchor::TopRight, {kEdge, -120}, true},
+                    {Anchor::TopRight, {kEdge - kButtonWidth - kBesideTheButtons, -120}, true}};
     clear.card = card;
     clear.staysWhileShown = true;
     card.Add<ClearView>();

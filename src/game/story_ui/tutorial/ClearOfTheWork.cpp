@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
@@ -45,15 +46,21 @@ constexpr float kScore = 8;
 /// How many times a pixel of another card counts.
 constexpr float kOverACard = 4;
 /// How many times a pixel of the carried plant's needs card counts: the player reads it to choose a place, and it stays
-/// where it stood as the plant was taken, so a card that moves never stands over it, wherever else it must go.
+/// where it stood as the plant was taken, so a card that moves never stands over it, wherever else it must go. So too
+/// a pixel of a button of the interface, or of the gap round it: a card there would hide it and take its presses.
 constexpr float kOverTheNeeds = 1000;
 /// A top narrower than this one way or the other is a sill, a board, a table or a bed, where the thing in the hand may
 /// go next; a floor, wider, lies under everything, and the card must cover some of it somewhere.
 constexpr float kNarrowestFloor = 6;
+/// How much a pixel of the room over such a top counts: the player may look for a place elsewhere, but a plant's score
+/// can be read only where it is.
+constexpr float kOverATop = 0.25F;
 /// So high over a top stands what is set down on it: the room that the player aims into.
 constexpr float kStandingHeight = 1.5F;
 /// Reference units between a card and one that it stands under.
 constexpr float kUnderACard = 16;
+/// Reference units between a card and a button of the interface beside it.
+constexpr float kBesideAButton = 6;
 /// The pointer's rays reach no top further off than this.
 constexpr float kFarthestTop = 100;
 
@@ -103,7 +110,9 @@ float ClearOfTheWork::Covered()
 {
     const engine::View view = engine::Camera::Main->GetView();
     const Entity* needs = PlantNeeds::Instance ? PlantNeeds::Instance->panel.Get() : nullptr;
-    const engine::Area card = entity().Get<engine::Rect>().ScreenArea();
+    // The needs card counts as tall as it may grow while the plant is carried on.
+    const std::optional<engine::Area> tallest = needs == &Card() ? PlantNeeds::Instance->ShownArea() : std::nullopt;
+    const engine::Area card = tallest ? *tallest : entity().Get<engine::Rect>().ScreenArea();
     float covered = 0;
     if (const MovementSystem* carrying = MovementSystem::Instance.Get(); carrying && carrying->Carried()) {
         engine::Area inHand = carrying->SeenArea().Grown(kAroundTheHand);
@@ -111,7 +120,8 @@ float ClearOfTheWork::Covered()
             if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
                 inHand = {glm::min(inHand.min, badge->OnScreen(view).min),
                           glm::max(inHand.max, badge->OnScreen(view).max)};
-        covered += kInHand * card.Within(inHand).Extent() + CoveredOfTheTops(card, view, carrying->Carried()->entity());
+        covered += kInHand * card.Within(inHand).Extent() +
+                   kOverATop * CoveredOfTheTops(card, view, carrying->Carried()->entity());
     }
     // Two cards over each other hide what each says. The needs card counts where it comes to rest, as it slides in. A
     // card that stays, over one that would give way to it, counts what that one would cover where it went.
@@ -123,6 +133,7 @@ float ClearOfTheWork::Covered()
             for (ClearOfTheWork* other : canvas->entity().FindAllInChildren<ClearOfTheWork>())
                 if (other != this && !other->staysWhileShown && other->CoveredOfTheNeeds() > 0)
                     covered += other->CoveredGivingWay();
+        covered += kOverTheNeeds * CoveredOfTheButtons(card, *canvas);
     }
     if (needs != &Card())
         covered += kOverTheNeeds * CoveredOfTheNeeds();
@@ -157,6 +168,16 @@ float ClearOfTheWork::CoveredOfTheTops(const engine::Area& card, const engine::V
         room.max.y += kStandingHeight;
         covered += card.Within(BoxOnScreen(room, view)).Extent();
     }
+    return covered;
+}
+
+float ClearOfTheWork::CoveredOfTheButtons(const engine::Area& card, const engine::Canvas& canvas) const
+{
+    const float gap = kBesideAButton * engine::Canvas::PixelsPerUnit();
+    float covered = 0;
+    for (const engine::Button* button : canvas.entity().FindAllInChildren<engine::Button>())
+        if (!button->entity().IsWithin(Card()))
+            covered += card.Within(button->entity().Get<engine::Rect>().ScreenArea().Grown(gap)).Extent();
     return covered;
 }
 

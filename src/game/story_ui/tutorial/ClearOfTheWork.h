@@ -8,6 +8,7 @@
 
 namespace engine {
 struct Area;
+class Canvas;
 struct View;
 } // namespace engine
 
@@ -44,11 +45,13 @@ private:
     const Entity& Card() const { return card ? *card : entity(); }
     /// How many pixels of the thing in the hand, the plants, their badges, the tasks' things and the other cards the
     /// card covers where it stands now, those of the thing in the hand counted several times over, and those of the
-    /// carried plant's needs card far more.
+    /// carried plant's needs card and of the buttons of the interface far more.
     float Covered();
     /// While something is carried: how many pixels it covers of the room over the sills, boards and tables where it may
     /// be set down, the floors aside.
     static float CoveredOfTheTops(const engine::Area& card, const engine::View& view, const Entity& carried);
+    /// How many pixels it covers of the buttons of the interface, and of a gap round each.
+    float CoveredOfTheButtons(const engine::Area& card, const engine::Canvas& canvas) const;
     /// What it would cover at the best of its other places, standing where it is now under a card that it gives way to.
     float CoveredGivingWay();
     /// How many pixels of the needs card it covers, where that card comes to rest, while a plant is carried.

@@ -157,6 +157,15 @@ std::vector<Ref<Entity>> ShownItemsNamed(const std::string& name, const engine::
     return things;
 }
 
+/// The one object of each role.
+std::vector<Ref<Entity>> Each(const RoomRoles& roles, const std::vector<std::string>& objects)
+{
+    std::vector<Ref<Entity>> things;
+    for (const std::string& object : objects)
+        things.emplace_back(roles.One(object));
+    return things;
+}
+
 /// The things in the room that a goal asks the player to handle, besides plants, which every room's player handles.
 class AskedFor {
 public:
@@ -176,21 +185,28 @@ public:
         return ShownItemsNamed(goal.name, engine::Solid::Box(zone));
     }
     std::vector<Ref<Entity>> operator()(const ObjectsGone& goal) const { return roles.All(goal.objects); }
-    std::vector<Ref<Entity>> operator()(const BoxesEmptied& goal) const { return Each(goal.boxes); }
-    std::vector<Ref<Entity>> operator()(const ObjectMoved& goal) const { return Each({goal.object}); }
-    std::vector<Ref<Entity>> operator()(const DeviceOn& goal) const { return Each(goal.devices); }
+    std::vector<Ref<Entity>> operator()(const BoxesEmptied& goal) const { return Each(roles, goal.boxes); }
+    std::vector<Ref<Entity>> operator()(const ObjectMoved& goal) const { return Each(roles, {goal.object}); }
+    std::vector<Ref<Entity>> operator()(const DeviceOn& goal) const { return Each(roles, goal.devices); }
     std::vector<Ref<Entity>> operator()(const DevicesOn& goal) const { return roles.All(goal.devices); }
     std::vector<Ref<Entity>> operator()(const auto&) const { return {}; }
 
 private:
-    std::vector<Ref<Entity>> Each(const std::vector<std::string>& objects) const
-    {
-        std::vector<Ref<Entity>> things;
-        for (const std::string& object : objects)
-            things.emplace_back(roles.One(object));
-        return things;
-    }
+    const RoomRoles& roles;
+};
 
+/// The places in the room that a goal asks the player to put things in; not those it asks to be cleared.
+class PlacesToFill {
+public:
+    explicit PlacesToFill(const RoomRoles& roles) : roles(roles) {}
+
+    std::vector<Ref<Entity>> operator()(const ItemsInZone& goal) const { return Each(roles, goal.zones); }
+    std::vector<Ref<Entity>> operator()(const PlantsInZone& goal) const { return Each(roles, {goal.zone}); }
+    std::vector<Ref<Entity>> operator()(const PlantInEachZone& goal) const { return Each(roles, goal.zones); }
+    std::vector<Ref<Entity>> operator()(const CactusInZone& goal) const { return Each(roles, {goal.zone}); }
+    std::vector<Ref<Entity>> operator()(const auto&) const { return {}; }
+
+private:
     const RoomRoles& roles;
 };
 
@@ -215,6 +231,13 @@ std::vector<Ref<Entity>> TaskCheck::ThingsAskedFor(const RoomRoles& roles) const
     if (!task.guard.empty() && !roles.One(task.guard).IsActive())
         return {};
     return std::visit(AskedFor(roles), task.goal);
+}
+
+std::vector<Ref<Entity>> TaskCheck::PlacesAskedFor(const RoomRoles& roles) const
+{
+    if (!task.guard.empty() && !roles.One(task.guard).IsActive())
+        return {};
+    return std::visit(PlacesToFill(roles), task.goal);
 }
 
 } // namespace game

@@ -26,6 +26,8 @@ public:
     /// What in the room the task asks the player to handle, plants aside: the items still to be gathered or cleared
     /// away, the boxes, devices and objects it names. Nothing while the task's guard is hidden.
     std::vector<Ref<Entity>> ThingsAskedFor(const RoomRoles& roles) const;
+    /// The zones that the task asks the player to put things in. Nothing while the task's guard is hidden.
+    std::vector<Ref<Entity>> PlacesAskedFor(const RoomRoles& roles) const;
     /// True once the check has run, if it is waiting for that kind of interaction.
     template <typename Interaction>
     bool Awaits() const

@@ -98,6 +98,14 @@ std::vector<Ref<Entity>> TaskScript::ThingsAskedFor() const
     return things;
 }
 
+std::vector<Ref<Entity>> TaskScript::PlacesAskedFor() const
+{
+    std::vector<Ref<Entity>> places;
+    for (const int task : currentTasks)
+        std::ranges::move(taskDelegates[task].PlacesAskedFor(roles), std::back_inserter(places));
+    return places;
+}
+
 void TaskScript::GetCurrentTasks()
 {
     currentTasks.clear();

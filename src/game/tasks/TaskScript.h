@@ -26,6 +26,7 @@ public:
     void CheckTasks() override;
     std::string GetFinalTasksCount() const override;
     std::vector<Ref<Entity>> ThingsAskedFor() const override;
+    std::vector<Ref<Entity>> PlacesAskedFor() const override;
     void UpdateProgress(PlayerProgress& progress) override;
     void LoadProgress(const PlayerProgress& progress) override;
 

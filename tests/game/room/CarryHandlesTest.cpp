@@ -6,6 +6,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/services/AllServices.h"
+#include "game/foundation/services/ITask.h"
+#include "game/foundation/services/ITaskService.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
 #include "game/progression/panel/PlantButtonUI.h"
 #include "game/room/RoomFixture.h"
@@ -54,6 +57,8 @@ struct RealCase {
     int onThePanel = 3;
     /// Nor the small things round it that the player may take next, such as the other books on the floor.
     bool clearOfThingsToTake = false;
+    /// Nor the tops that the open tasks ask the player to put things on, as a table that is to hold a plant.
+    bool clearOfTopsAskedFor = false;
 };
 
 /// Sets a thing down at the first place near `around`, spiralling out, where it may stand, and that `wanted` takes.
@@ -265,7 +270,8 @@ const RealCase kCases[] = {
      [](RoomPlay& play) { ASSERT_TRUE(play.player.PickUp(LampNamed(play, "floor_lamp"))); }, 0.5F, 120, nullptr, false,
      false, 3, true},
     // The first plant of the second room waits on the rug's edge, over the red cup, the teddy bear and the yarn ball
-    // on the floor below it: its handles stand round it, off them, never in a ring further down among them.
+    // on the floor below it: its handles stand round it, off them, never in a ring further down among them. Send back
+    // may stand on the open rug by the dining chair rather than by the coffee table's corner, a little further up.
     {"TheFirstPlantOfTheSecondRoomWaitingOnTheRugsEdgeCloseRoundIt", "Level_1_New",
      [](RoomPlay& play) {
          auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
@@ -278,7 +284,34 @@ const RealCase kCases[] = {
              support::SimulatedPointer::VisiblePoint(panel.Buttons().front()->entity()).value());
          play.host.Wait(1);
      },
-     0.3F, 100, nullptr, false, true, 0, true},
+     0.3F, 105, nullptr, false, true, 0, true},
+    // The cafe asks for a plant on each round table. With the Begonia on one, the Philodendron taken next waits
+    // beside it: its handles lie close round it over the chairs, which the player seldom moves, rather than further
+    // off over the flowers on the stand.
+    {.name = "APhilodendronBesideTheBegoniaOnTheRoundTableCloseRoundItOverTheChairs",
+     .scene = "Level_6_New",
+     .take =
+         [](RoomPlay& play) {
+             TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-4.6F, 0, -9.4F})}}, PlantName::Philodendron);
+         },
+     .mostHidden = 0.45F,
+     .farthest = 90,
+     .clearOfPlants = true,
+     .onThePanel = 0,
+     .clearOfTopsAskedFor = true},
+    // With the Begonia on the other table, the Philodendron waits on the empty one: its handles leave that table's top
+    // in view.
+    {.name = "APhilodendronWaitingOnTheEmptyRoundTableClearOfItsTop",
+     .scene = "Level_6_New",
+     .take =
+         [](RoomPlay& play) {
+             TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-14, 0, -8.8F})}}, PlantName::Philodendron);
+         },
+     .mostHidden = 0.25F,
+     .farthest = 100,
+     .clearOfPlants = true,
+     .onThePanel = 0,
+     .clearOfTopsAskedFor = true},
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();
@@ -381,16 +414,45 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
 
     if (GetParam().clearOfThingsToTake) {
         std::vector<Entity*> things;
-        // A lamp's light falls on all round it: what it lights is not under the handles.
+        // A lamp's light falls on all round it: what it lights is not under the handles. A chair or a stool, which
+        // others may stand on, is furniture that the player seldom moves.
+        const auto bearsOthers = [](const Entity& thing) {
+            return std::ranges::any_of(thing.FindAllInChildren<engine::Collider>(), [](const engine::Collider* body) {
+                return body->entity().layer == Layers::kSurface;
+            });
+        };
         for (IMovable* thing : play.host.Root().FindAllInChildren<IMovable>())
             if (Entity& other = thing->entity();
                 &other != &carried && other.IsActive() && other.tag != Tags::kBigItem && !other.Find<Plant>() &&
-                !other.Find<Lamp>() &&
+                !other.Find<Lamp>() && !bearsOthers(other) &&
                 !(SwitchFloorButton::Instance && IsOnSecondFloor(other) != IsOnSecondFloor(carried)))
                 things.push_back(&other);
         const int under = underHandles(things);
         // A wisp of a humidifier's mist, which drifts up beside it, may lie under a name too.
         EXPECT_LE(under, kSliver + kWisp) << under << " pixels of the small things round it lie under the handles";
+    }
+
+    if (GetParam().clearOfTopsAskedFor) {
+        const Ref<ITask> tasks = AllServices::Single<ITaskService>()->GetCurrentTask();
+        ASSERT_TRUE(tasks);
+        float under = 0;
+        int tops = 0;
+        for (const Ref<Entity>& place : tasks->PlacesAskedFor()) {
+            const engine::Bounds zone = place->Get<engine::Collider>().WorldBounds();
+            // The whole of every top that lies mostly in the place counts, as the task does.
+            for (const engine::Collider* surface : engine::Physics::Get().Near(zone, Layers::kSurface)) {
+                const engine::Bounds top = surface->WorldBounds();
+                const Vec3 shared = glm::max(glm::min(top.max, zone.max) - glm::max(top.min, zone.min), Vec3(0));
+                if (2 * shared.x * shared.z <= top.Size().x * top.Size().z)
+                    continue;
+                ++tops;
+                const engine::Silhouette face = engine::Silhouette::OfBox(top, view);
+                for (const engine::Area& part : handles)
+                    under += face.Covered(part);
+            }
+        }
+        ASSERT_GT(tops, 0) << "no task asks for a top";
+        EXPECT_LE(under, kSliver) << under << " pixels of the tops that the tasks ask for lie under the handles";
     }
 
     if (GetParam().clearOfWallPictures) {

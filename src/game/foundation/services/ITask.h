@@ -21,6 +21,8 @@ public:
     virtual std::string GetFinalTasksCount() const = 0;
     /// What the shown open tasks ask the player to handle in the room, plants aside.
     virtual std::vector<Ref<Entity>> ThingsAskedFor() const = 0;
+    /// The zones that the shown open tasks ask the player to put things in, as a table that is to hold a plant.
+    virtual std::vector<Ref<Entity>> PlacesAskedFor() const = 0;
 };
 
 } // namespace game

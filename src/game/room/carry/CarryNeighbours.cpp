@@ -8,7 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Layers.h"
+#include "game/foundation/services/AllServices.h"
+#include "game/foundation/services/ITask.h"
+#include "game/foundation/services/ITaskService.h"
 #include "game/room/Tags.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/TrashCanUI.h"
 #include "game/room/decoration/WallDecoration.h"
 #include "game/room/floors/Floors.h"
@@ -17,6 +21,7 @@
 #include "game/room/plants/PlantsOnSceneCollection.h"
 #include "game/room/plants/SinglePlantInfoUI.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_set>
 #include <utility>
@@ -34,8 +39,15 @@ constexpr float kRoomReach = 30;
 constexpr float kPlantWeight = 4;
 /// The same for a small thing that the player may take next, such as a book on the floor or a humidifier, which a
 /// handle hides almost whole where a plant's leaves still show round it: the handles lie over the furniture and the
-/// floor first, a little further out if need be, so that what is reached for next stays in view.
+/// floor first, a little further out if need be, so that what is reached for next stays in view. So does the top of a
+/// table that a task asks the player to put something on: a handle over it would take the press meant for it.
 constexpr float kThingToTakeWeight = 10;
+/// World units: the largest place asked for whose tops count so. Of a larger one, as a roof or a whole floor, the
+/// player may aim anywhere, and no handle hides it.
+constexpr float kSmallPlace = 6;
+/// The same for a thing that others may stand on, as a chair, a stool or a crate: furniture that the player may move
+/// but seldom takes next, unless a task asks for it. The handles lie over it before they go further out.
+constexpr float kSeldomMovedWeight = 2;
 /// The same for a picture on a wall, which is there to be looked at.
 constexpr float kPictureWeight = 2;
 /// The same for a bin's arrow, a handle of its own, and for the bin itself while trash is carried, which a press on
@@ -63,15 +75,63 @@ const Entity* ThingOf(const engine::Collider& body)
     return owner.FindInChildren<engine::MeshRenderer>() || !holder ? &owner : holder;
 }
 
-/// How much covering the thing counts, with trash in the hand or not.
-float Weight(const Entity& thing, bool trash, bool toTake)
+/// How much covering the thing counts, with trash in the hand or not; `asItem` is what it counts as a thing that may
+/// be carried, 1 for furniture that stays.
+float Weight(const Entity& thing, bool trash, float asItem)
 {
     if (thing.FindInParents<Plant>())
         return kPlantWeight;
     // With trash in the hand the bin is what the player reaches for next.
     if (trash)
         return thing.Find<TrashCanUI>() ? kBinWeight : 1;
-    return toTake ? kThingToTakeWeight : 1;
+    return asItem;
+}
+
+/// Whether other things may be set down on it.
+bool BearsOthers(const Entity& thing)
+{
+    return std::ranges::any_of(thing.FindAllInChildren<engine::Collider>(),
+                               [](const engine::Collider* body) { return body->entity().layer == Layers::kSurface; });
+}
+
+/// The room's task list; none in a room without tasks.
+const ITask* Tasks()
+{
+    const Ref<ITaskService> service = AllServices::Single<ITaskService>();
+    return service ? service->GetCurrentTask().Get() : nullptr;
+}
+
+/// How much of the ground the two boxes share.
+float SharedGround(const engine::Bounds& a, const engine::Bounds& b)
+{
+    const Vec3 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec3(0));
+    return shared.x * shared.z;
+}
+
+/// The tops of the small places that the open tasks ask the player to put things in, on the floor of the foot: the
+/// whole of each top that lies mostly in such a place, as the tasks count all that stands on it.
+std::vector<engine::Bounds> TopsAskedFor(const engine::Bounds& room, Vec3 foot)
+{
+    std::vector<engine::Bounds> tops;
+    const ITask* tasks = Tasks();
+    if (!tasks)
+        return tops;
+    for (const Ref<Entity>& place : tasks->PlacesAskedFor()) {
+        const auto* zone = place ? place->Find<engine::Collider>() : nullptr;
+        if (!zone)
+            continue;
+        const engine::Bounds bounds = zone->WorldBounds();
+        if (!bounds.Intersects(room) || std::max(bounds.Size().x, bounds.Size().z) > kSmallPlace ||
+            (SwitchFloorButton::Instance && IsOnSecondFloor(bounds.Center()) != IsOnSecondFloor(foot)))
+            continue;
+        for (const engine::Collider* surface : engine::Physics::Get().Near(bounds, Layers::kSurface)) {
+            const engine::Bounds top = surface->WorldBounds();
+            if (!surface->entity().FindInParents<Carriable>() &&
+                2 * SharedGround(top, bounds) > top.Size().x * top.Size().z)
+                tops.push_back(top);
+        }
+    }
+    return tops;
 }
 
 } // namespace
@@ -109,7 +169,11 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     // A thing's box takes in all of it, as its bodies together do. The things keep the order in which the physics
     // finds their first body, so that the handles' choice never hangs on where the things lie in memory.
     std::vector<std::pair<const Entity*, engine::Area>> boxes;
-    std::unordered_set<const Entity*> toTake;
+    std::unordered_map<const Entity*, float> asItems;
+    std::unordered_set<const Entity*> askedFor;
+    if (const ITask* tasks = Tasks())
+        for (const Ref<Entity>& thing : tasks->ThingsAskedFor())
+            askedFor.insert(thing.Get());
     std::unordered_map<const Entity*, std::size_t> seenAt;
     const engine::Bounds room = engine::Bounds::Around(foot, Vec3(kRoomReach));
     for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings)) {
@@ -120,7 +184,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             continue;
         const engine::Area box = BoxOnScreen(body->WorldBounds(), view);
         if (body->entity().layer == Layers::kItem && thing->tag != Tags::kBigItem)
-            toTake.insert(thing);
+            asItems[thing] = askedFor.contains(thing) || !BearsOthers(*thing) ? kThingToTakeWeight : kSeldomMovedWeight;
         const auto [at, added] = seenAt.try_emplace(thing, boxes.size());
         if (added) {
             boxes.emplace_back(thing, box);
@@ -132,7 +196,8 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     const bool trash = carried.tag == Tags::kTrash;
     for (const auto& [thing, box] : boxes)
         if (near(box))
-            others.push_back({box, &ShapeOf(*thing, view), Weight(*thing, trash, toTake.contains(thing))});
+            others.push_back(
+                {box, &ShapeOf(*thing, view), Weight(*thing, trash, asItems.contains(thing) ? asItems.at(thing) : 1)});
     // The pictures on the walls are drawn with the room's shell, which takes in the walls themselves: each counts by
     // what its own box covers, which is its face on the wall.
     std::vector<engine::Bounds> pictures = WallDecoration::Within(room);
@@ -140,12 +205,17 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
         return !near(BoxOnScreen(piece, view)) ||
                (SwitchFloorButton::Instance && IsOnSecondFloor(piece.Center()) != IsOnSecondFloor(foot));
     });
-    pictureShapes.clear();
+    std::vector<engine::Bounds> tops = TopsAskedFor(room, foot);
+    std::erase_if(tops, [&](const engine::Bounds& top) { return !near(BoxOnScreen(top, view)); });
+    flatShapes.clear();
     // Made before any is pointed at, so that the vector does not move them.
-    for (const engine::Bounds& piece : pictures)
-        pictureShapes.push_back(engine::Silhouette::OfBox(piece, view));
+    for (const auto* pieces : {&pictures, &tops})
+        for (const engine::Bounds& piece : *pieces)
+            flatShapes.push_back(engine::Silhouette::OfBox(piece, view));
     for (std::size_t at = 0; at < pictures.size(); ++at)
-        others.push_back({BoxOnScreen(pictures[at], view), &pictureShapes[at], kPictureWeight});
+        others.push_back({BoxOnScreen(pictures[at], view), &flatShapes[at], kPictureWeight});
+    for (std::size_t at = 0; at < tops.size(); ++at)
+        others.push_back({BoxOnScreen(tops[at], view), &flatShapes[pictures.size() + at], kThingToTakeWeight});
     // A badge takes another of its forms as soon as the carried one's comes near it, and the handles of a thing that
     // stands still keep their place: what any form would cover counts.
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)

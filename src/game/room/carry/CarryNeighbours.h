@@ -52,8 +52,9 @@ private:
     const engine::Silhouette& ShapeOf(const Entity& thing, const engine::View& view);
 
     std::unordered_map<const Entity*, Known> known;
-    /// Of the pictures on the walls near the carried thing, at the last call.
-    std::vector<engine::Silhouette> pictureShapes;
+    /// Of the pictures on the walls near the carried thing, then of the tops that the open tasks ask for, at the last
+    /// call.
+    std::vector<engine::Silhouette> flatShapes;
 };
 
 } // namespace game

@@ -19,6 +19,7 @@ struct IdleTasks : engine::Object, ITask {
     void CheckTasks() override {}
     std::string GetFinalTasksCount() const override { return {}; }
     std::vector<Ref<Entity>> ThingsAskedFor() const override { return {}; }
+    std::vector<Ref<Entity>> PlacesAskedFor() const override { return {}; }
 };
 
 struct SoundTest : testing::Test {

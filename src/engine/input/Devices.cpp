@@ -78,10 +78,17 @@ void Devices::BeginFrame()
 
 bool Devices::Apply(const KeyChanged& event)
 {
-    if (!SetHeld(event.key, event.held))
-        return false;
     const bool padClick = event.key == Key::PadSouth || event.key == Key::PadEast;
-    pointerRests |= padClick || IsMouseButton(event.key);
+    const bool pointerButton = padClick || IsMouseButton(event.key);
+    // The pointer's buttons take turns: a right click that ends in the frame in which the left button goes down would
+    // be answered after that press, which would have acted on the very thing that the right click was for.
+    const bool takesTurn = pointerButton && pointerRests;
+    // A drag's moves are seen with the button held: let go in the frame that brings them, as after a slow frame, the
+    // drag would end where it began.
+    const bool letGoOnTheMove = IsMouseButton(event.key) && !event.held && mouseDelta != Vec2(0);
+    if (takesTurn || letGoOnTheMove || !SetHeld(event.key, event.held))
+        return false;
+    pointerRests |= pointerButton;
     if (event.held && padClick)
         PointWith(PointerDevice::Gamepad, pointerPosition);
     else if (event.held && IsMouseButton(event.key))

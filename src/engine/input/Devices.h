@@ -52,8 +52,10 @@ public:
     /// True from UseUpPress until the key next goes down.
     bool IsUsedUp(Key key) const { return StateOf(key).usedUp; }
 
-    /// For the host. A key changes at most once a frame, and the pointer rests in the frame in which its button does;
-    /// what comes after that waits for the next frame. So no press is ever lost, or lands in the wrong place.
+    /// For the host. A key changes at most once a frame, the pointer's buttons one at a time, the pointer rests in the
+    /// frame in which one of them does, and a mouse button is let go only in a frame in which the mouse has not moved
+    /// before it; what comes after that waits for the next frame. So no press or drag is ever lost, lands in the wrong
+    /// place, or is answered before a click that came first.
     void Feed(const DeviceEvent& event) { queue.push_back(event); }
     void BeginFrame();
 

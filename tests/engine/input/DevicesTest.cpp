@@ -37,6 +37,54 @@ TEST_F(DevicesTest, ClicksWithinOneFrameAllArriveWhereTheyWereMade)
     EXPECT_TRUE(devices.Fingers().empty());
 }
 
+// A right click and a left one made within one frame, by a quick hand or a slow frame, are answered in the order that
+// they were made: the left press comes in a frame after the right button is let go.
+TEST_F(DevicesTest, ThePointersButtonsTakeTurnsInTheOrderTheyWereUsed)
+{
+    for (const Key button : {Key::MouseRight, Key::MouseLeft, Key::PadEast, Key::PadSouth}) {
+        devices.Feed(KeyChanged{button, true});
+        devices.Feed(KeyChanged{button, false});
+    }
+    std::vector<std::pair<Key, bool>> changes;
+    for (int frame = 0; frame < 10; ++frame) {
+        host.Step();
+        int changed = 0;
+        for (const Key button : {Key::MouseRight, Key::MouseLeft, Key::PadEast, Key::PadSouth})
+            if (devices.WentDown(button) || devices.WentUp(button)) {
+                changes.emplace_back(button, devices.IsHeld(button));
+                ++changed;
+            }
+        EXPECT_LE(changed, 1) << "in frame " << frame;
+    }
+    EXPECT_EQ(changes, (std::vector<std::pair<Key, bool>>{{Key::MouseRight, true},
+                                                          {Key::MouseRight, false},
+                                                          {Key::MouseLeft, true},
+                                                          {Key::MouseLeft, false},
+                                                          {Key::PadEast, true},
+                                                          {Key::PadEast, false},
+                                                          {Key::PadSouth, true},
+                                                          {Key::PadSouth, false}}));
+}
+
+// A drag that a slow frame brings whole, moves and release together, still moves with the button held: the release
+// comes in the frame after.
+TEST_F(DevicesTest, ADragsMovesComeWithItsButtonHeldEvenWhenTheyArriveWithTheRelease)
+{
+    devices.Feed(MouseMoved{{100, 50}});
+    devices.Feed(KeyChanged{Key::MouseLeft, true});
+    host.Step();
+    for (const float x : {150.0F, 200.0F, 250.0F})
+        devices.Feed(MouseMoved{{x, 50}});
+    devices.Feed(KeyChanged{Key::MouseLeft, false});
+    host.Step();
+    EXPECT_TRUE(devices.IsHeld(Key::MouseLeft));
+    EXPECT_EQ(devices.MouseDelta(), Vec2(150, 0));
+    host.Step();
+    EXPECT_TRUE(devices.WentUp(Key::MouseLeft));
+    EXPECT_EQ(devices.MouseDelta(), Vec2(0));
+    EXPECT_EQ(devices.PointerPosition(), Vec2(250, 50));
+}
+
 TEST_F(DevicesTest, ThePointerIsTheDeviceUsedLast)
 {
     host.input.MoveMouse({100, 100});

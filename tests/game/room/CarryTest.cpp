@@ -848,6 +848,19 @@ TEST_F(Carry, AMouseDragEndsWhereItIsLetGoAndOnlyAControlOfTheInterfaceKeepsAPre
              dragTo(SimulatedPointer::VisiblePoint(vase).value(), open, 6);
              return Outcome{&vase, open};
          }},
+        {"dragged straight away, with all its moves and its release brought by one frame after a slow one",
+         [&] {
+             const Vec2 from = SimulatedPointer::VisiblePoint(vase).value();
+             const Vec2 to = support::SimulatedPlayer::DragPoint(open);
+             host.input.MoveMouse(from);
+             host.input.Hold(engine::Key::MouseLeft);
+             host.Wait(0.25F);
+             for (int step = 1; step <= 10; ++step)
+                 engine::Devices::Get().Feed(engine::MouseMoved{glm::mix(from, to, float(step) / 10.0F)});
+             engine::Devices::Get().Feed(engine::KeyChanged{engine::Key::MouseLeft, false});
+             host.Step(2);
+             return Outcome{&vase, open};
+         }},
         {"refused while it follows, and dragged on from there",
          [&] {
              follow();
@@ -971,8 +984,9 @@ TEST_F(Carry, TheWheelTurnsAndTheSecondaryPressSwitchesWhileALampFollows)
 }
 
 // The right button both sends a plant back and turns the view: only a right click, let go where it went down, is
-// meant for the plant.
-TEST_F(Carry, ARightDragTurnsTheViewAndLeavesThePlantInTheHandWhereARightClickSendsItBack)
+// meant for the plant. A left click that follows it within a frame comes after it, and takes what lies under the
+// pointer rather than set the plant down.
+TEST_F(Carry, ARightDragTurnsTheViewWhereARightClickSendsThePlantBackBeforeALeftClickInTheSameFrame)
 {
     TakePlant();
     host.Wait(0.5F);
@@ -991,6 +1005,20 @@ TEST_F(Carry, ARightDragTurnsTheViewAndLeavesThePlantInTheHandWhereARightClickSe
     host.Wait(0.4F);
     host.input.Release(engine::Key::MouseRight);
     EXPECT_FALSE(Hand().isMoving) << "a right click held still did not send the plant back";
+
+    const std::size_t standing = Plants().size();
+    TakePlant();
+    host.Wait(0.5F);
+    Entity& vase = Named("Vase");
+    host.input.MoveMouse(SimulatedPointer::VisiblePoint(vase).value());
+    for (const engine::Key button : {engine::Key::MouseRight, engine::Key::MouseLeft}) {
+        engine::Devices::Get().Feed(engine::KeyChanged{button, true});
+        engine::Devices::Get().Feed(engine::KeyChanged{button, false});
+    }
+    host.Wait(0.2F);
+    EXPECT_EQ(Plants().size(), standing) << "the plant was set down rather than sent back";
+    ASSERT_TRUE(Hand().isMoving) << "the left click took nothing";
+    EXPECT_EQ(&Hand().Carried()->entity(), &vase);
 }
 
 // Whatever the pointer does, a thing in the hand stays in the room where it is seen: following, it waits at its last

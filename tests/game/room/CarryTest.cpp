@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Opacity.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Visual.h"
 #include "game/foundation/camera/CameraMovement.h"
 #include "game/foundation/input/InputManager.h"
 #include "game/progression/panel/BuildingButtonsUI.h"
@@ -128,7 +130,23 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
     Hand().OnCannotPlacedObject.Subscribe(&Hand(), [&] { ++refusals; });
     Entity& vase = Named("Vase");
     const auto& look = vase.FindInChildren<engine::MeshRenderer>()->overrideMaterial;
+    // Set down is drawn as it is on a free spot exactly while the thing is not drawn refused, frame by frame.
+    const Entity& setDown = *Hand().control->place;
+    const auto setDownLook = [&] {
+        const auto* opacity = setDown.Find<engine::Opacity>();
+        return std::pair(setDown.Get<engine::Visual>().color, opacity ? opacity->alpha : 1.0F);
+    };
     ASSERT_TRUE(player.PickUp(vase));
+    host.Step();
+    ASSERT_FALSE(look.has_value());
+    const auto free = setDownLook();
+    const auto setDownAgrees = [&](bool refused) {
+        for (int frame = 0; frame < 3; ++frame, host.Step()) {
+            ASSERT_TRUE(setDown.IsActive());
+            EXPECT_EQ(look.has_value(), refused);
+            EXPECT_EQ(setDownLook() != free, refused) << "Set down looks as on a free spot: " << !refused;
+        }
+    };
     const engine::Bounds can = Named("Can").Get<engine::Collider>().WorldBounds();
     const Vec3 overTheCan{can.Center().x, can.max.y, can.Center().z};
     for (const Vec3& taken : {JustBefore(Named("Lamp")), overTheCan, JustBefore(Named("Humidifier"))}) {
@@ -136,9 +154,17 @@ TEST_P(EveryDevice, ARefusedThingStaysInTheHandAndLooksIt)
         EXPECT_FALSE(player.SetDown());
         EXPECT_TRUE(look.has_value());
         EXPECT_FALSE(vase.FindInChildren<engine::Outline>()->isGreen);
+        setDownAgrees(true);
     }
-    EXPECT_EQ(refusals, 3);
-    ASSERT_TRUE(player.CarryTo({3, 0, 0}));
+    // Set down itself, pressed while it shows that it cannot, refuses as any press does and shows why.
+    EXPECT_FALSE(player.SetDown());
+    EXPECT_TRUE(Hand().isMoving);
+    EXPECT_NE(vase.Get<MovableItem>().ShownCause(), nullptr);
+    EXPECT_EQ(refusals, 4);
+    // Once the spot is free, Set down looks it at once, and sets the thing down there.
+    Named("Humidifier").SetPosition({3, 0, 0});
+    host.Step();
+    setDownAgrees(false);
     EXPECT_TRUE(player.SetDown());
     EXPECT_FALSE(look.has_value());
 }

@@ -32,6 +32,7 @@ public:
     void StopMoving() override;
     bool CheckIfCanPlace(Vec3 foot) override;
     bool CouldStandAt(Vec3 foot) const override;
+    bool IsRefused() const override { return verdict == PlacementCheck::Verdict::Refused; }
     void ToggleOutline(bool value) override;
     void SwitchMovement(bool turnOn) override;
     void RightClickAction() override;

@@ -3,9 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Devices.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Opacity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Visual.h"
 
 #include <algorithm>
 #include <array>
@@ -412,6 +414,7 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
     const auto offered = [&](bool wanted) { return offer.handles && wanted; };
     move->SetActive(offered(true));
     place->SetActive(offered(true));
+    ShowPlace(offer.refused ? placeRefused : placeFree);
     rotate->SetActive(offered(offer.rotate));
     remove->SetActive(offered(offer.remove && !offer.sendsBack));
     sendBack->SetActive(offered(offer.remove && offer.sendsBack));
@@ -743,6 +746,13 @@ void CarryGizmo::Show(const engine::Area& thing, const Offer& offer, const Aroun
             zoom = std::max(zoom, 1 + (kBeckonZoom - 1) * swell);
         }
     }
+}
+
+void CarryGizmo::ShowPlace(const Look& look)
+{
+    place->Get<engine::Visual>().color = look.fill;
+    place->Children().front()->Get<engine::Visual>().color = look.ink;
+    place->GetOrAdd<engine::Opacity>().alpha = look.alpha;
 }
 
 void CarryGizmo::Beckon()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/Silhouette.h"
 #include "engine/ui/Placement.h"
 #include "game/foundation/EngineNames.h"
@@ -51,6 +52,15 @@ public:
         /// The thing stands where it stood in the last frame, however the view has moved: the handles keep their way
         /// round it while that stays open.
         bool stays = false;
+        /// The thing may not be set down where it stands: Set down shows that it cannot now, and a press on it is
+        /// refused as a press anywhere else would be.
+        bool refused = false;
+    };
+
+    /// How Set down is drawn: its disc, its tick, and how much of it shows.
+    struct Look {
+        engine::Color fill, ink;
+        float alpha = 1;
     };
 
     /// The carried plant's own badge, in pixels.
@@ -70,6 +80,8 @@ public:
     Ref<Entity> move, rotate, remove, sendBack, toggleOn, toggleOff, toggleNext;
     /// Stands for a press anywhere else, which sets the thing down.
     Ref<Entity> place;
+    /// Set down where the thing may stand, and where it is refused.
+    Look placeFree, placeRefused;
     /// Hints during a drag.
     Ref<Entity> moveArrows, rotateArrows;
 
@@ -113,6 +125,7 @@ public:
     bool IsEmptyPlaceAt(Vec2 screenPoint) const;
 
 private:
+    void ShowPlace(const Look& look);
     /// That of the canvas the handles are drawn on: what has a higher one is drawn over them.
     int CanvasOrder() const;
 

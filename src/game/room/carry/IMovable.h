@@ -29,6 +29,8 @@ public:
     virtual bool CheckIfCanPlace(Vec3 foot) = 0;
     /// The same answer, without showing it.
     virtual bool CouldStandAt(Vec3 foot) const = 0;
+    /// Whether the last check refused it, as its look and the outline of what is in the way show.
+    virtual bool IsRefused() const = 0;
     virtual void ToggleOutline(bool value) = 0;
     /// Whether it may be picked up.
     virtual void SwitchMovement(bool turnOn) = 0;

@@ -577,7 +577,8 @@ void MovementSystem::OnLateUpdate()
          .nextLight = hasToggle && lamp && lamp->HasSecondProjector(),
          .dragged = state,
          // A new thing waiting at the start point moves only with the view.
-         .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView},
+         .stays = std::exchange(handlesFoot, targetFoot) == targetFoot || waitingView,
+         .refused = item->IsRefused()},
         [&] { return neighbours.Around(seen, item->entity(), targetFoot); },
         CarryNeighbours::BadgeInHand(plant.Get(), Lag()));
 }

@@ -12,6 +12,8 @@ using engine::Anchor;
 using engine::Widget;
 
 constexpr int kOrder = -5;
+/// How much shows of a handle that cannot do what it says now.
+constexpr float kOutOfReach = 0.8F;
 
 /// A disc with an icon, and its name on a small label underneath.
 Widget AddHandle(Widget gizmo, const char* icon, const char* key, engine::Tone fill, engine::Tone ink)
@@ -42,7 +44,11 @@ CarryGizmo& AddCarryHandles(Entity& parent)
     auto& gizmo = root.Add<CarryGizmo>();
     gizmo.move = AddHandle(root, "move", "Carry_Move", "cream", "ink");
     gizmo.rotate = AddHandle(root, "rotate", "Carry_Turn", "cream", "ink");
-    gizmo.place = AddHandle(root, "tick", "Carry_Place", "leaf", "white");
+    gizmo.placeFree = {engine::Tone("leaf").color, engine::Tone("white").color};
+    // Where the thing is refused, Set down shows that it cannot now as the interface shows what is out of reach: pale,
+    // with its tick in the muted ink, rather than in the green that tells a player it will work.
+    gizmo.placeRefused = {engine::Tone("cream").color, engine::Tone("muted").color, kOutOfReach};
+    gizmo.place = AddHandle(root, "tick", "Carry_Place", gizmo.placeFree.fill, gizmo.placeFree.ink);
     gizmo.remove = AddHandle(root, "bin", "Carry_Remove", "terracotta", "white");
     gizmo.sendBack = AddHandle(root, "send_back", "Carry_SendBack", "sand", "ink");
     gizmo.toggleOn = AddHandle(root, "power", "Carry_SwitchOn", "gold", "ink");

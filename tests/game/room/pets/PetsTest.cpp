@@ -32,6 +32,7 @@ struct Bed : IMovable {
     void StopMoving() override {}
     bool CheckIfCanPlace(Vec3) override { return true; }
     bool CouldStandAt(Vec3) const override { return true; }
+    bool IsRefused() const override { return false; }
     void ToggleOutline(bool) override {}
     void SwitchMovement(bool) override {}
     void RightClickAction() override {}

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "engine/physics/Collider.h"
 #include "game/foundation/assets/Assets.h"
 #include "game/room/plants/PlantCreatingSystem.h"
 #include "support/GameHost.h"
@@ -61,6 +62,14 @@ const gallery::Page kCarry("carry", [](const gallery::Album& album) {
     player.pointer.Up();
     host.Wait(0.3F);
     album.Save("carry-hold-let-go", host.Screenshot());
+
+    // Refused on the can, it stays in the hand, and Set down shows that it cannot now.
+    host.Wait(1);
+    const engine::Bounds can = Named("Can").Get<engine::Collider>().WorldBounds();
+    player.PickUp(Named("Vase"));
+    player.CarryTo({can.Center().x, can.max.y, can.Center().z});
+    player.SetDown();
+    save("refused");
 });
 
 } // namespace

@@ -186,35 +186,41 @@ TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesWhatTheTasksAskForAndTheNeeds
 
 // While a plant is carried round the second room, the two floors hint stays where it stood as the plant was taken, over
 // the window seat, on the wardrobe under the hint and back in the middle, fading where the plant goes under it, rather
-// than going down over the room.
+// than going down over the room; and where the room has been moved along so that the needs card would stand best at the
+// top, the needs card goes where it covers less than the hint would cover wherever else it went.
 TEST(Tutorial, TheHintStaysWhereItStoodWhileAPlantIsCarried)
 {
-    RoomPlay play(engine::PointerDevice::Mouse,
-                  {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
-    engine::Screen::Get().Resize({1366, 768});
-    const Entity& hint = *Panel(play.host).background;
-    ASSERT_TRUE(hint.IsActive());
-    RoomPlay::TakePlant(Assets::PlantOf(PlantName::Coleus));
-    play.host.Wait(1);
-    const engine::Area taken = hint.Get<engine::Rect>().ScreenArea();
-    const engine::Area needs = PlantNeeds::Instance->panel->Get<engine::Rect>().ScreenArea();
-    // Through points on the screen as the room first shows, and down onto the wardrobe, under the hint.
-    const engine::Camera& camera = *engine::Camera::Main;
-    const struct {
-        const char* what;
-        engine::Ray ray;
-    } spots[] = {{"the window seat", camera.ScreenPointToRay({540, 265})},
-                 {"the wardrobe", {{6.9F, 60, 8.8F}, -engine::kUp}},
-                 {"the middle", camera.ScreenPointToRay({690, 470})}};
-    for (const auto& spot : spots) {
-        const auto top = engine::Physics::Get().Raycast(spot.ray, 200, Layers::kSurface);
-        ASSERT_TRUE(top) << spot.what;
-        ASSERT_TRUE(play.player.CarryTo(top->point)) << spot.what;
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the room moved along" : "the room as it opens");
+        RoomPlay play(engine::PointerDevice::Mouse,
+                      {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
+        engine::Screen::Get().Resize({1366, 768});
+        const Entity& hint = *Panel(play.host).background;
+        ASSERT_TRUE(hint.IsActive());
+        const engine::Area opened = hint.Get<engine::Rect>().ScreenArea();
+        if (moved) {
+            play.host.input.Hold(engine::Key::D);
+            play.host.Wait(0.4F);
+            play.host.input.Release(engine::Key::D);
+            play.host.Wait(1);
+        }
+        RoomPlay::TakePlant(Assets::PlantOf(PlantName::Coleus));
         play.host.Wait(1);
-        const engine::Area now = hint.Get<engine::Rect>().ScreenArea();
-        EXPECT_EQ(now.min, taken.min) << spot.what;
-        EXPECT_EQ(now.max, taken.max) << spot.what;
-        EXPECT_TRUE(now.Within(needs).IsEmpty()) << "over the needs card by " << spot.what;
+        const engine::Area taken = hint.Get<engine::Rect>().ScreenArea();
+        EXPECT_EQ(taken.min, opened.min);
+        const engine::Area needs = PlantNeeds::Instance->panel->Get<engine::Rect>().ScreenArea();
+        // Down onto whatever stands highest: the window seat, the wardrobe under the hint, and the middle.
+        for (const Vec2& spot : {Vec2(-0.5F, 9.1F), Vec2(6.9F, 8.8F), Vec2(1, 1)}) {
+            const auto top =
+                engine::Physics::Get().Raycast({{spot.x, 60, spot.y}, -engine::kUp}, 120, Layers::kSurface);
+            ASSERT_TRUE(top);
+            ASSERT_TRUE(play.player.CarryTo(top->point)) << spot.x << ", " << spot.y;
+            play.host.Wait(1);
+            const engine::Area now = hint.Get<engine::Rect>().ScreenArea();
+            EXPECT_EQ(now.min, taken.min) << spot.x << ", " << spot.y;
+            EXPECT_EQ(now.max, taken.max) << spot.x << ", " << spot.y;
+            EXPECT_TRUE(now.Within(needs).IsEmpty()) << "over the needs card by " << spot.x << ", " << spot.y;
+        }
     }
 }
 

@@ -129,12 +129,10 @@ float ClearOfTheWork::Covered()
         for (const ClearView* other : canvas->entity().FindAllInChildren<ClearView>())
             if (&other->entity() != &Card() && &other->entity() != needs)
                 covered += kOverACard * card.Within(other->entity().Get<engine::Rect>().ScreenArea()).Extent();
-        if (staysWhileShown)
-            for (ClearOfTheWork* other : canvas->entity().FindAllInChildren<ClearOfTheWork>())
-                if (other != this && !other->staysWhileShown && other->CoveredOfTheNeeds() > 0)
-                    covered += other->CoveredGivingWay();
         covered += kOverTheNeeds * CoveredOfTheButtons(card, *canvas);
     }
+    if (staysWhileShown)
+        covered += CoveredGivingWay(card);
     if (needs != &Card())
         covered += kOverTheNeeds * CoveredOfTheNeeds();
     // Hung down off the screen under the other cards, it hides what it says.
@@ -181,7 +179,21 @@ float ClearOfTheWork::CoveredOfTheButtons(const engine::Area& card, const engine
     return covered;
 }
 
-float ClearOfTheWork::CoveredGivingWay()
+float ClearOfTheWork::CoveredGivingWay(const engine::Area& card) const
+{
+    // The cards that give way may stand on a canvas of their own, over or under this one.
+    const Entity* scene = &entity();
+    while (scene->Parent())
+        scene = scene->Parent();
+    float covered = 0;
+    for (ClearOfTheWork* other : scene->FindAllInChildren<ClearOfTheWork>())
+        if (other != this && !other->staysWhileShown &&
+            !card.Within(other->Card().Get<engine::Rect>().ScreenArea()).IsEmpty())
+            covered += other->CoveredElsewhere();
+    return covered;
+}
+
+float ClearOfTheWork::CoveredElsewhere()
 {
     if (places.size() < 2 || !Card().IsActive())
         return 0;

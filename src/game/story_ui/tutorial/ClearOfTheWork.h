@@ -52,8 +52,11 @@ private:
     static float CoveredOfTheTops(const engine::Area& card, const engine::View& view, const Entity& carried);
     /// How many pixels it covers of the buttons of the interface, and of a gap round each.
     float CoveredOfTheButtons(const engine::Area& card, const engine::Canvas& canvas) const;
+    /// Of a card that stays, standing on `card`: what the cards that would give way to it there would cover at the best
+    /// of their other places.
+    float CoveredGivingWay(const engine::Area& card) const;
     /// What it would cover at the best of its other places, standing where it is now under a card that it gives way to.
-    float CoveredGivingWay();
+    float CoveredElsewhere();
     /// How many pixels of the needs card it covers, where that card comes to rest, while a plant is carried.
     float CoveredOfTheNeeds() const;
     void StandAt(std::size_t place);

@@ -297,6 +297,10 @@ const Aimed kAimed[] = {
     // that edge, rather than hang over it: the strip it would hang over is a few pixels deep.
     Dragged("ATeaTinAimedAtTheShelfJustBehindItsFrontEdgeLiesWithinIt", "Level_5_New", "BoxForKitchen",
             Vec3(-3, -5.84F, 12.2F)),
+    // Aimed at the post just beside the shelf's right end, where the line of sight has just passed over the board, a
+    // tea tin stands on the shelf at that end, not on the floor before the post far below.
+    Dragged("ATeaTinAimedAtThePostBesideTheShelfsEndStandsOnTheShelf", "Level_5_New", "BoxForKitchen",
+            Vec3(1.3F, -6.3F, 13.75F)),
     // Just past the raised bed's end, behind it, a seedling would show over the end with its pot hidden, as if it
     // stood in the bed: it is held over the end instead, refused.
     {.name = "ASeedlingAimedJustPastTheRaisedBedsEndIsHeldOverIt",

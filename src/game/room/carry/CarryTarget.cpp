@@ -598,9 +598,10 @@ bool HiddenAt(Vec3 foot, const Ray& ray, const Entity& carried)
 
 /// Aimed at a wall just above a top that stands out from it, as a mantel does before a chimney breast, a thing would
 /// go down behind the top, out of sight: it stands on that top instead, the first that the line of sight passed over
-/// on its way to the wall.
+/// on its way to the wall. Where the ground before the wall is in sight, only a top that the line of sight passed over
+/// lower than the thing is tall counts, one that the pointer is seen just above.
 std::optional<engine::Hit> TopInFront(const engine::Hit& wall, const engine::Hit& ground, const Ray& ray,
-                                      const Entity& carried)
+                                      const Entity& carried, float furthestBelowSight)
 {
     constexpr float kStep = 0.1F;
     /// As far as a top may stand out from the wall.
@@ -619,7 +620,7 @@ std::optional<engine::Hit> TopInFront(const engine::Hit& wall, const engine::Hit
         });
         if (first == below.end() || first->point.y < ground.point.y + kLowest)
             continue;
-        if (first->collider->entity().layer == Layers::kSurface)
+        if (first->collider->entity().layer == Layers::kSurface && over.y - first->point.y <= furthestBelowSight)
             return *first;
         break;
     }
@@ -704,9 +705,11 @@ Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
         side.there = CarryTarget{OutFromUnder(ClearOfBoardsAbove(foot, on, carried), ray, carried, &on)};
     } else if (before) {
         const Vec3 foot = ClearOfBoardsAbove(before->point, *before->collider, carried);
-        const auto inFront = IsPiece(*hit.collider) || !HiddenAt(foot, ray, carried)
-                                 ? std::nullopt
-                                 : TopInFront(hit, *before, ray, carried);
+        // Before a wall the thing goes down to the ground, unless it would be out of sight there, or a top stands out
+        // from the wall just under the pointer, as a shelf's end beside a post, far above that ground.
+        const float belowSight =
+            HiddenAt(foot, ray, carried) ? std::numeric_limits<float>::infinity() : HeightOf(carried);
+        const auto inFront = IsPiece(*hit.collider) ? std::nullopt : TopInFront(hit, *before, ray, carried, belowSight);
         side.there = CarryTarget{inFront ? OnTheTop(inFront->point, ray, *inFront->collider, carried)
                                          : OutFromUnder(foot, ray, carried)};
     }

@@ -269,6 +269,12 @@ const Aimed kAimed[] = {
     // of the slab, rather than under it with its leaves through it.
     Dragged("ASnakePlantAimedJustUnderTheSillsFrontStandsBeforeItClearOfIt", "Level_3_New", PlantName::Snake_plant,
             Vec3(3.3F, 2.3F, 10.8F), false),
+    // Aimed low at the wall under a sill, where the floor runs on under the wall, it stands out before the sill's edge
+    // too, never on that floor in the wall.
+    Dragged("ASnakePlantAimedLowAtTheWallUnderTheSillStandsBeforeIt", "Level_1_New", PlantName::Snake_plant,
+            Vec2(775.49F, 277.33F), false),
+    Dragged("AMoneyTreeAimedLowAtTheWallUnderTheOtherSillStandsBeforeIt", "Level_1_New", PlantName::Pachira,
+            Vec2(960.47F, 376.89F), false),
     // Dragged to the floor just before the radiator under the sill, it stands out before the sill's edge too.
     Dragged("ASnakePlantDraggedToTheFloorBeforeTheRadiatorStandsClearOfTheSill", "Level_3_New", PlantName::Snake_plant,
             Vec2(545, 318), false),

@@ -137,13 +137,29 @@ bool UnderATop(const engine::Hit& side)
            });
 }
 
+/// Whether a top hangs over the point, lower than the thing is tall, as a sill over the floor at the foot of the wall
+/// under it.
+bool CoveredAt(Vec3 point, const Entity& carried)
+{
+    const auto tops = Physics::Get().RaycastAll({point + engine::kUp * PlacementCheck::kStepOver, engine::kUp},
+                                                HeightOf(carried), Layers::kSurface);
+    return std::ranges::any_of(tops, [&](const engine::Hit& top) {
+        return !top.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*top.collider);
+    });
+}
+
 /// Whether a thing aimed through the side or the top of a wall or of a fixed piece at a surface behind it is seen
-/// there: mostly out from under the edge of a table, over a low step, or on the board of a bookcase, but not inside a
-/// cupboard, nor beyond a wall.
+/// there: mostly out from under the edge of a table, over a low step, on the board of a bookcase, or behind a fence's
+/// pickets, but not inside a cupboard, nor beyond a wall, nor at the foot of a wall under a sill, where it comes out
+/// from under the sill before the wall instead (OutFromUnder).
 bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Entity& carried)
 {
+    constexpr float kGap = 0.05F;
     const engine::Collider& body = *side.collider;
-    if (!IsUnder(side, surface))
+    // How far behind the side's face the surface is met.
+    const float inside = glm::dot(side.point - surface.point, side.normal);
+    if (!IsUnder(side, surface) ||
+        (!IsPiece(body) && CoveredAt(surface.point + side.normal * (inside + kGap), carried)))
         return false;
     if (surface.collider->entity().IsWithin(body.Owner()))
         return true;
@@ -152,7 +168,6 @@ bool ShowsThrough(const engine::Hit& side, const engine::Hit& surface, const Ent
     if (body.entity().layer == Layers::kBlock && IsPiece(body) && !UnderATop(side))
         return false;
     // Most of it stands out in front of the side, or above the body.
-    const float inside = glm::dot(side.point - surface.point, side.normal);
     return inside <= std::min(HalfDepth(side, carried), Reach(carried)) / 2 ||
            body.WorldBounds().max.y < surface.point.y + HeightOf(carried) / 2;
 }

@@ -1377,6 +1377,34 @@ TEST_F(CrowdedDesk, AFolderDraggedJustPastTheBackEdgeIsHeldOverItRatherThanDropp
     EXPECT_FALSE(Hand().Carried()) << "refused at " << Hand().Target().x << ", " << Hand().Target().z;
 }
 
+// Set down half over the rim of the sink's basin, a coffee machine is refused, and the rim it hangs over is outlined
+// where it is seen beside the machine, out over the basin, not only along the rim behind the machine, which hides it.
+TEST(SinkRim, ACoffeeMachineHalfOverTheBasinShowsTheRimBesideIt)
+{
+    RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
+    engine::Screen::Get().Resize({1366, 768});
+    play.host.Wait(1);
+    const BoxOnLevel* box = nullptr;
+    for (const BoxOnLevel* each : play.host.Root().FindAllInChildren<BoxOnLevel>())
+        if (glm::distance(Flat(each->entity().Position()), Vec2(7.4F, 1.8F)) < 0.5F)
+            box = each;
+    ASSERT_TRUE(box);
+    // The chair comes out first, and goes aside.
+    ASSERT_TRUE(play.player.TakeFrom(box->entity()));
+    ASSERT_TRUE(play.player.CarryTo(Ground({4, 2, -2})) && play.player.SetDown());
+    play.host.Wait(0.5F);
+    ASSERT_TRUE(play.player.TakeFrom(box->entity()));
+    auto& machine = dynamic_cast<Carriable&>(*RoomPlay::Hand().Carried());
+    ASSERT_EQ(machine.entity().name, "coffee_maker");
+    const auto target = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay({398, 768 - 345}), machine.entity());
+    ASSERT_TRUE(target);
+    ASSERT_FALSE(machine.CheckIfCanPlace(target->foot));
+    const Entity* shown = machine.ShownCause();
+    ASSERT_TRUE(shown);
+    EXPECT_GE(Refusals::PixelsBeyond(Refusals::Drawn(*shown), machine, target->foot), 0.02F * 768)
+        << "the outline round " << shown->name << " is hidden by the machine";
+}
+
 } // namespace
 
 } // namespace game

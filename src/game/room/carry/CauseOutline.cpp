@@ -27,6 +27,8 @@ constexpr float kSeenBeyond = 0.03F;
 constexpr float kStroke = 0.05F;
 /// The part grows in steps of this much.
 constexpr float kGrowth = 0.05F;
+/// As far as a stroke along an edge widens out over what a thing hangs over, to be seen beside it.
+constexpr float kWidestOverTheGap = 2;
 
 /// The box that a mark goes round, kept so that its mesh is made again only when the part changes.
 class CauseMark final : public engine::Component {
@@ -111,6 +113,32 @@ Solid SeenBeside(const Collider& cause, Solid part, const CauseOutline::Seen& th
     Vec3 centre = middle;
     centre[along] = (low + high) / 2;
     part.halfExtents[along] = (high - low) / 2;
+    // A stroke along an edge that the thing hides all its length, as the rim of a sink's basin under a coffee machine
+    // that hangs over it, widens out over what the thing hangs over until it is seen beside the thing there.
+    if (std::min(half.x, half.z) <= kStroke && hiddenGoingOut(low, 0, true) && hiddenGoingOut(high, 0, true)) {
+        // From the stroke's side within the top, out past the edge.
+        const float outward = middle[across] >= 0 ? 1.0F : -1.0F;
+        const float inner = middle[across] - outward * half[across];
+        const auto seen = [&](float width) {
+            for (const float at : {low, high})
+                for (const float from : {inner, inner + outward * width})
+                    for (const float up : {-half.y, half.y}) {
+                        Vec3 point = centre;
+                        point[along] = at;
+                        point[across] = from;
+                        point.y += up;
+                        if (!hidden.Contains(Vec2(view.ToScreen(whole.center + whole.rotation * point))))
+                            return true;
+                    }
+            return false;
+        };
+        for (float width = 2 * half[across]; width <= kWidestOverTheGap; width += kGrowth)
+            if (seen(width)) {
+                centre[across] = inner + outward * width / 2;
+                part.halfExtents[across] = width / 2;
+                break;
+            }
+    }
     part.center = whole.center + whole.rotation * centre;
     return part;
 }

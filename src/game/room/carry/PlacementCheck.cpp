@@ -318,9 +318,19 @@ PlacementCheck::Judgement PlacementCheck::Judge(const Collider& body, Vec3 foot,
         return {Verdict::Allowed};
     if (surfaces.empty())
         return InTheAir(body, foot, true);
-    if (!std::ranges::all_of(sole, [&](Vec3 point) { return AnyHolds(surfaces, point); })) {
-        const Collider& edge = *Nearest(surfaces, print.Centre());
-        return {Verdict::Refused, &edge, EdgeNear(edge, middle, reach)};
+    // The edge shown is the one that the part of the sole with nothing under it hangs over, as the rim of a sink's
+    // basin rather than the seam with the next counter on the other side of the thing.
+    Vec3 overhang(0);
+    int unheld = 0;
+    for (const Vec3& point : sole)
+        if (!AnyHolds(surfaces, point)) {
+            overhang += point;
+            ++unheld;
+        }
+    if (unheld > 0) {
+        overhang /= float(unheld);
+        const Collider& edge = *Nearest(surfaces, {overhang.x, overhang.z});
+        return {Verdict::Refused, &edge, EdgeNear(edge, overhang, reach)};
     }
     if (const Collider* hiding = HungBefore(shape, foot, print, thing))
         return {Verdict::Refused, hiding, PartAround(*hiding, foot, reach, 2 * shape.halfExtents.y)};

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Opacity.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
@@ -62,7 +64,7 @@ const Meeting kMeetings[] = {
      .carried = PlantName::Coleus,
      .side = {1, 0},
      .fieldOfView = 30},
-    // Carried before a tall plant, which its badge would hide.
+    // Carried before a tall plant, which its badge hides.
     {"AnAglaonemaBeforeASnakePlant", "Level_2_New", PlantName::Snake_plant, {2, -5.5F}, PlantName::Aglaonema, {0, -1}},
     // Carried behind a plant, under where its badge floats.
     {"AFernBehindAnAglaonemaByTheCoffeeTable", "Level_3_New", PlantName::Aglaonema, {1.5F, 3}, PlantName::Fern, {0, 1}},
@@ -84,17 +86,19 @@ const Meeting kMeetings[] = {
      .carried = PlantName::African_Violet,
      .side = {},
      .held = Vec2(3.9F, 4.2F)},
+    // A tall plant just before a smaller one, as one taken from the panel may come out.
+    {"ASnakePlantJustBeforeAColeusByTheBear",
+     "Level_1_New",
+     PlantName::Coleus,
+     {0.5F, -4},
+     PlantName::Snake_plant,
+     {-0.7F, -1}},
 };
 
 void Hide(Entity& thing, bool hidden)
 {
     for (engine::MeshRenderer* mesh : thing.FindAllInChildren<engine::MeshRenderer>())
         mesh->SetEnabled(!hidden);
-}
-
-void Hide(Plant& plant, bool hidden)
-{
-    Hide(plant.entity(), hidden);
 }
 
 /// How far apart two pictures are at a pixel, over the three colours.
@@ -143,13 +147,6 @@ struct UnderBadge {
             return ofTheThing(x, row) && Differs(seen, withoutBadge, x, row) &&
                    3 * Distance(seen, badgeAlone, x, row) < 2 * Distance(withoutBadge, bare, x, row);
         });
-    }
-
-    /// At least `least` pixels of the plant are seen, and at most a third of it lies under the badge.
-    void ExpectMostlySeen(int least, const char* plant, const char* badge) const
-    {
-        ASSERT_GT(shown, least) << plant << " is in view";
-        EXPECT_LE(hidden, shown / 3) << hidden << " of " << plant << "'s " << shown << " pixels are under " << badge;
     }
 };
 
@@ -206,14 +203,30 @@ SinglePlantInfoUI& BadgeWhileCarrying(DrawnRoom& play, Vec2 spot, PlantName kind
     return ShownBadgeOf(plant);
 }
 
-/// A badge's score looks as it does without what might cover it: only the edge of a shadow may reach it, or so much
-/// of it.
+/// Whether a pixel is of a badge's figures, brown on the cream tag.
+bool IsInk(const engine::Image& picture, int x, int row)
+{
+    constexpr int kDarkerThan = 500;
+    const std::size_t at = (std::size_t(row) * std::size_t(picture.width) + std::size_t(x)) * 4;
+    return int(picture.pixels[at]) + int(picture.pixels[at + 1]) + int(picture.pixels[at + 2]) < kDarkerThan;
+}
+
+/// A badge's score reads as it does without what might cover it: of its figures, as drawn uncovered, only so much may
+/// look otherwise. Over the room round the figures in the score's line, a neighbour's edge or shadow hides nothing.
 void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen, const engine::Image& uncovered,
                        const char* what, float mayHide = 0.03F)
 {
     const engine::Area score = badge.scoreText->entity().Get<engine::Rect>().ScreenArea();
-    const int hidden = Changed(seen, uncovered, score);
-    EXPECT_LE(float(hidden), mayHide * score.Size().x * score.Size().y) << hidden << " pixels of " << what;
+    const auto inked = [&](int x, int row) { return IsInk(uncovered, x, row); };
+    int figures = 0;
+    for (int row = std::max(0, seen.height - int(score.max.y));
+         row < std::min(seen.height, seen.height - int(score.min.y)); ++row)
+        for (int x = std::max(0, int(score.min.x)); x < std::min(seen.width, int(score.max.x)); ++x)
+            figures += inked(x, row);
+    const int hidden = Changed(seen, uncovered, score, inked);
+    ASSERT_GT(figures, 0) << "the figures of " << what;
+    EXPECT_LE(float(hidden), mayHide * float(figures))
+        << hidden << " of the " << figures << " pixels of figures of " << what;
 }
 
 /// The same of the wishes a badge shows, if any.
@@ -227,13 +240,53 @@ void ExpectWishesInView(const SinglePlantInfoUI& badge, const engine::Image& see
     EXPECT_LE(float(hidden), 0.03F * wishes.Size().x * wishes.Size().y) << hidden << " pixels of " << what;
 }
 
+/// A badge is whole, all three wishes with its score, at its one place: over the middle of its plant, above it.
+void ExpectWholeAtItsPlace(const SinglePlantInfoUI& badge, const std::string& plant)
+{
+    const auto shown = [](const SinglePlantInfoUI::Slot& slot) {
+        return slot.background->entity().Parent()->IsActive();
+    };
+    EXPECT_TRUE(badge.wishes->IsActive() && shown(badge.sunlight) && shown(badge.humidity) && shown(badge.star))
+        << plant << "'s badge shows its score without all its wishes";
+    const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
+    const Vec3 anchor = engine::Camera::Main->WorldToScreen(badge.Anchor());
+    EXPECT_NEAR(tag.Center().x, anchor.x, 1) << plant << "'s badge is pushed aside";
+    EXPECT_NEAR(tag.min.y, anchor.y, 1) << plant << "'s badge is pushed up or down";
+}
+
+/// What the tags of badges cover on the screen, as drawn.
+std::vector<engine::Area> Tags(const std::vector<const SinglePlantInfoUI*>& badges)
+{
+    std::vector<engine::Area> tags;
+    for (const SinglePlantInfoUI* badge : badges)
+        tags.push_back(badge->icons->Child(0).Get<engine::Rect>().ScreenArea());
+    return tags;
+}
+
+/// Where a badge drawn in full meets another, it is what the player sees there, as if the other were not there.
+void ExpectDrawnOver(const SinglePlantInfoUI& over, SinglePlantInfoUI& under, support::GameHost& host,
+                     const engine::Image& seen, const std::string& what)
+{
+    const engine::Area both = over.icons->Child(0).Get<engine::Rect>().ScreenArea().Within(
+        under.icons->Child(0).Get<engine::Rect>().ScreenArea());
+    if (both.IsEmpty())
+        return;
+    under.icons->SetActive(false);
+    const engine::Image without = host.Screenshot();
+    under.icons->SetActive(true);
+    const int changed = Changed(seen, without, both);
+    EXPECT_LE(float(changed), 0.03F * both.Size().x * both.Size().y)
+        << changed << " pixels where " << what << " shows through";
+}
+
 struct CarriedBadge : testing::TestWithParam<Meeting> {};
 
 INSTANTIATE_TEST_SUITE_P(RealRooms, CarriedBadge, testing::ValuesIn(kMeetings),
                          [](const testing::TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
 
-// What a person sees with the carried plant's badge, against the same picture without it.
-TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
+// What a person sees with the carried plant's badge, against the same picture without it. The badge tells what the
+// plant would get there, so it shows all its wishes, over the neighbour's, and both stay where they stand.
+TEST_P(CarriedBadge, ShowsAllItsWishesOverTheNeighboursAndBothStayAtTheirPlaces)
 {
     const Meeting& meeting = GetParam();
     DrawnRoom play(meeting.scene, meeting.upstairs, meeting.fieldOfView);
@@ -247,6 +300,10 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     play.host.Wait(0.5F);
     SinglePlantInfoUI& theirs = ShownBadgeOf(still);
     SinglePlantInfoUI& mine = ShownBadgeOf(carried);
+    const std::vector<engine::Area> settled = Tags({&theirs, &mine});
+    ExpectWholeAtItsPlace(mine, "the carried plant");
+    ExpectWholeAtItsPlace(theirs, "the neighbour");
+    EXPECT_GT(mine.icons->Get<engine::Canvas>().order, theirs.icons->Get<engine::Canvas>().order);
 
     // The player sees the plant in the hand whole, round the neighbour's badge or through it, and its own badge is
     // not on it either.
@@ -257,27 +314,10 @@ TEST_P(CarriedBadge, LeavesTheNeighboursScoreInViewAndMostOfItsPlant)
     const UnderBadge underOwn(play.host, carried, mine);
     EXPECT_LE(underOwn.hidden, underOwn.shown / 10)
         << underOwn.hidden << " of the carried plant's " << underOwn.shown << " pixels are under its own badge";
+    ExpectDrawnOver(mine, theirs, play.host, inHand.seen, "the neighbour's badge");
 
-    const engine::Image& seen = inHand.seen;
-    const engine::Image& alone = inHand.withoutBadge;
-    mine.icons->SetActive(false);
-    const engine::Image without = play.host.Screenshot();
-    Hide(still, true);
-    const engine::Image bare = play.host.Screenshot();
-
-    ExpectScoreInView(theirs, seen, without, "the neighbour's score are under the carried plant's badge");
-    ExpectWishesInView(theirs, seen, without, "the neighbour's wishes are under the carried plant's badge");
-    ExpectScoreInView(mine, seen, alone, "the carried plant's score are under the neighbour's badge");
-
-    const engine::Area badge = theirs.OnScreen(engine::Camera::Main->GetView());
-    const auto ofThePlant = [&](int x, int row) { return !badge.Contains({x, seen.height - row}); };
-    const engine::Area plant = BodyOnScreen(still, engine::Camera::Main->GetView());
-    const int shown = Changed(without, bare, plant, ofThePlant);
-    const int hidden = Changed(without, bare, plant,
-                               [&](int x, int row) { return ofThePlant(x, row) && Differs(seen, without, x, row); });
-    ASSERT_GT(shown, 200) << "the neighbour is in view";
-    EXPECT_LE(hidden, shown / 3) << hidden << " of the neighbour's " << shown
-                                 << " pixels are under the carried plant's badge";
+    play.host.Wait(0.5F);
+    EXPECT_EQ(Tags({&theirs, &mine}), settled) << "nothing moved, and neither did a badge";
 }
 
 /// Two plants set down one before the other, as the player sees their badges while a third is carried elsewhere.
@@ -337,7 +377,7 @@ struct StillBadges : testing::TestWithParam<Row> {};
 INSTANTIATE_TEST_SUITE_P(RealRooms, StillBadges, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
-TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
+TEST_P(StillBadges, BothStandWholeAtTheirPlacesAndTheNearerIsDrawnOverTheFarther)
 {
     const Row& row = GetParam();
     DrawnRoom play(row.scene, false, row.fieldOfView);
@@ -346,7 +386,7 @@ TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
         Vec3(row.spot.x, 0, row.spot.y) + glm::normalize(AcrossTheFloor(row.side)) * (PotRadius(farther) + row.apart);
     Plant& nearer = play.PlacePlant(Top({next.x, next.z}), Assets::PlantOf(row.nearer));
     play.host.Wait(3);
-    // A third plant carried and set down leaves the badges as they were weighed over it.
+    // A third plant carried and set down leaves the badges where they stood.
     RoomPlay::TakePlant();
     ASSERT_TRUE(play.player.CarryTo(Top(row.away)));
     play.host.Wait(1);
@@ -356,12 +396,11 @@ TEST_P(StillBadges, TheNearerLeavesTheFarthersScoreInViewAndMostOfItsPlant)
         play.host.input.Press(engine::Key::I);
         play.host.Wait(1);
     }
-    const SinglePlantInfoUI& back = ShownBadgeOf(farther);
-    const UnderBadge behind(play.host, farther, ShownBadgeOf(nearer));
-    behind.ExpectMostlySeen(100, "the farther plant", "the nearer one's badge");
-
-    ExpectScoreInView(back, behind.seen, behind.withoutBadge,
-                      "the farther plant's score are under the nearer one's badge");
+    SinglePlantInfoUI& back = ShownBadgeOf(farther);
+    const SinglePlantInfoUI& front = ShownBadgeOf(nearer);
+    ExpectWholeAtItsPlace(back, "the farther plant");
+    ExpectWholeAtItsPlace(front, "the nearer plant");
+    ExpectDrawnOver(front, back, play.host, play.host.Screenshot(), "the farther plant's badge");
 }
 
 /// Plants standing close together, as the player sees their badges with the info button, or while a lamp is carried.
@@ -370,15 +409,10 @@ struct Crowd {
     const char* scene;
     /// Each plant and where it stands, across the floor: it goes on the top of whatever is there.
     std::vector<std::pair<PlantName, Vec2>> plants;
-    /// How many of them show their wishes: one folds to its score only where every whole form would hide another's
-    /// score.
-    int withWishes;
     /// The lamp picked up where it stands, rather than the badges shown with nothing carried.
     const char* lamp = nullptr;
     /// Wider when the player has zoomed out, and the badges crowd closer.
     float fieldOfView = 20;
-    /// So tight a crowd leaves no way to keep every wish in view; every score is still read.
-    bool tight = false;
     /// Plants that the room's save holds, in the skins and pots that it gives them, beside those carried in.
     std::vector<InfoForPlantConstructor> saved{};
 };
@@ -403,45 +437,38 @@ const std::vector<InfoForPlantConstructor> kRoundTheDoorMat{
     Saved(PlantName::Bamboo, {-12.3F, 0, 8.2F}, 1, 4)};
 
 const Crowd kCrowds[] = {
-    {"FourPlantsByTheBlindSill", "Level_1_New", kByTheBlindSill, 2},
-    {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca, 4},
+    {"FourPlantsByTheBlindSill", "Level_1_New", kByTheBlindSill},
+    {"SmallPlantsBehindTheYuccaOnTheBalcony", "Level_3_New", kBehindTheYucca},
     // Side by side on the roof, the nearer's badge over the farther's leaves.
     {.name = "ARoseBeforeAYuccaOnTheRoof",
      .scene = "Level_6_New",
      .plants = {},
-     .withWishes = 2,
      .fieldOfView = 32,
      .saved = {Saved(PlantName::Yucca, {13, 7.56F, 9.5F}, 0, 0), Saved(PlantName::Rose, {11.8F, 7.56F, 8.6F}, 0, 0)}},
     {"APhilodendronBeforeABegoniaByTheFlowerStand",
      "Level_6_New",
-     {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
-     2},
-    {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, 4, "floor_lamp_arc"},
-    // Side by side on the first room's sill, both in full sun and friends: one badge is whole, and the other, which
-    // would lie over it, is its score alone, never its score and the one wish that it lacks.
+     {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}}},
+    {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, "floor_lamp_arc"},
+    // Side by side on the first room's sill, both in full sun and friends.
     {"ABasilBesideVegetablesOnTheSill",
      "Level_0_New",
-     {{PlantName::Vegetables, {-1.5F, 8.2F}}, {PlantName::Basil, {-0.3F, 8.2F}}},
-     1},
+     {{PlantName::Vegetables, {-1.5F, 8.2F}}, {PlantName::Basil, {-0.3F, 8.2F}}}},
     // Three in a row on the balcony, and three before the coffee table, pot to pot.
     {"AColeusVegetablesAndBasilOnTheBalcony",
      "Level_3_New",
-     {{PlantName::Coleus, {1.2F, -8.4F}}, {PlantName::Vegetables, {2.5F, -8.4F}}, {PlantName::Basil, {3.8F, -8.4F}}},
-     2},
-    {.name = "AColeusBetweenTwoVioletsBeforeTheCoffeeTable",
-     .scene = "Level_3_New",
-     .plants = {{PlantName::African_Violet, {0.3F, 3}},
-                {PlantName::Coleus, {1.5F, 3}},
-                {PlantName::African_Violet, {2.7F, 3}}},
-     .withWishes = 2,
-     .tight = true},
+     {{PlantName::Coleus, {1.2F, -8.4F}}, {PlantName::Vegetables, {2.5F, -8.4F}}, {PlantName::Basil, {3.8F, -8.4F}}}},
+    {
+        .name = "AColeusBetweenTwoVioletsBeforeTheCoffeeTable",
+        .scene = "Level_3_New",
+        .plants = {{PlantName::African_Violet, {0.3F, 3}},
+                   {PlantName::Coleus, {1.5F, 3}},
+                   {PlantName::African_Violet, {2.7F, 3}}},
+    },
     // Seven plants round the door mat, as a player left level 3: rows of badges one over the other.
     {.name = "SevenPlantsRoundTheDoorMat",
      .scene = "Level_3_New",
      .plants = {},
-     .withWishes = 1,
      .fieldOfView = 28,
-     .tight = true,
      .saved = kRoundTheDoorMat},
 };
 
@@ -465,10 +492,9 @@ std::vector<SinglePlantInfoUI*> BadgesInTheRoom()
 INSTANTIATE_TEST_SUITE_P(RealRooms, CrowdedBadges, testing::ValuesIn(kCrowds),
                          [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
-// However close they stand, the player reads every plant's score over the badges before it, and its three wishes at
-// full strength, or, folded, its score alone: never some of its wishes, which would read as the ones met. In a crowd
-// too tight for that, the nearer covers the farther, and no score is lost under another.
-TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndAllItsWishesInViewOrFoldsToItsScoreAlone)
+// However close they stand, every badge is whole, its score with all three wishes, at its one place above its own
+// pot, still while nothing moves, and where two meet the nearer is drawn over the farther.
+TEST_P(CrowdedBadges, EveryBadgeStandsWholeAtItsPlaceStillAndTheNearerIsDrawnOverTheFarther)
 {
     const Crowd& crowd = GetParam();
     DrawnRoom play(crowd.scene, false, crowd.fieldOfView, SavedWith(crowd));
@@ -488,56 +514,37 @@ TEST_P(CrowdedBadges, EveryBadgeShowsItsScoreAndAllItsWishesInViewOrFoldsToItsSc
         play.host.input.Press(engine::Key::I);
     }
     play.host.Wait(1);
+    const std::vector<const SinglePlantInfoUI*> all(badges.begin(), badges.end());
+    const std::vector<engine::Area> settled = Tags(all);
     const engine::Image seen = play.host.Screenshot();
     const auto depth = [](const SinglePlantInfoUI* badge) {
         return engine::Camera::Main->WorldToScreen(badge->plant->entity().Position()).z;
     };
-    int withWishes = 0;
-    for (const SinglePlantInfoUI* badge : badges) {
+    int met = 0;
+    for (SinglePlantInfoUI* badge : badges) {
         const std::string plant(ToString(badge->plant->objectSO->objectName));
         ASSERT_TRUE(badge->IsShowing()) << plant;
-        std::vector<const SinglePlantInfoUI*> nearer;
-        for (const SinglePlantInfoUI* other : badges)
-            if (depth(other) < depth(badge))
-                nearer.push_back(other);
-        for (const SinglePlantInfoUI* other : nearer)
-            other->icons->SetActive(false);
-        const engine::Image uncovered = play.host.Screenshot();
-        for (const SinglePlantInfoUI* other : nearer)
-            other->icons->SetActive(true);
-        ExpectScoreInView(*badge, seen, uncovered, (plant + "'s score are under a nearer badge").c_str(), 0.03F);
-        withWishes += SinglePlantInfoUI::ShowsWishes(badge->GetForm());
+        ExpectWholeAtItsPlace(*badge, plant);
         // Over the room and the plants, as a nearer one is over it: only a carried lamp shows through.
         if (!crowd.lamp) {
             EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant << "'s badge is drawn in full";
         }
-        // All three slots or none; carrying a lamp is to show what it gives each plant.
-        const auto shown = [](const SinglePlantInfoUI::Slot& slot) {
-            return slot.background->entity().Parent()->IsActive();
-        };
-        if (badge->wishes->IsActive() || crowd.lamp) {
-            EXPECT_TRUE(shown(badge->sunlight) && shown(badge->humidity) && shown(badge->star))
-                << plant << "'s badge shows some of its wishes, as if those were the ones met";
-        }
-        if (!crowd.tight)
-            ExpectWishesInView(*badge, seen, uncovered, (plant + "'s wishes are under a nearer badge").c_str());
-        // Where a nearer one's score meets its own, the nearer covers it in full, rather than the two read through
-        // each other.
-        for (const SinglePlantInfoUI* other : nearer)
-            if (!other->ScoreOnScreen().Within(badge->ScoreOnScreen()).IsEmpty()) {
-                EXPECT_FLOAT_EQ(other->Alpha(), 1)
-                    << ToString(other->plant->objectSO->objectName) << "'s score over " << plant << "'s";
+        for (const SinglePlantInfoUI* other : badges)
+            if (depth(other) < depth(badge) && other->Alpha() == 1 && other->icons->Get<engine::Opacity>().alpha == 1) {
+                met += !Tags({other, badge})[0].Within(Tags({other, badge})[1]).IsEmpty();
+                ExpectDrawnOver(*other, *badge, play.host, seen, plant + "'s badge");
             }
     }
-    EXPECT_GE(withWishes, crowd.withWishes) << "badges that show all their wishes";
+    EXPECT_GT(met, 0) << "badges that meet";
+    play.host.Wait(0.5F);
+    EXPECT_EQ(Tags(all), settled) << "nothing moved, and neither did a badge";
 }
 
-// In a crowd so tight that badges fold or lie under others, pointing at a plant, where it shows past the plants and
-// badges before it, shows its badge whole over all the others.
+// In a crowd so tight that badges lie under others, pointing at a plant, where it shows past the plants and badges
+// before it, shows its badge whole over all the others.
 TEST(CrowdedBadges, ThePlantPointedAtShowsItsWholeBadgeOverTheOthers)
 {
     const Crowd& crowd = kCrowds[std::size(kCrowds) - 1];
-    ASSERT_TRUE(crowd.tight);
     DrawnRoom play(crowd.scene, false, crowd.fieldOfView, SavedWith(crowd));
     const std::vector<SinglePlantInfoUI*> badges = BadgesInTheRoom();
     play.host.input.MoveMouse({2, 2});
@@ -570,7 +577,6 @@ TEST(CrowdedBadges, ThePlantPointedAtShowsItsWholeBadgeOverTheOthers)
         ++pointedAt;
         play.host.input.MoveMouse(*point);
         play.host.Wait(0.5F);
-        EXPECT_EQ(badge->GetForm(), SinglePlantInfoUI::Form::Whole) << plant;
         EXPECT_FLOAT_EQ(badge->Alpha(), 1) << plant;
         const engine::Image seen = play.host.Screenshot();
         for (SinglePlantInfoUI* other : badges)
@@ -603,37 +609,27 @@ TEST(BadgeBeforeTheHand, KeepsOffACarriedLamp)
         << inHand.hidden << " of the lamp's " << inHand.shown << " pixels are under the Fern's badge";
 }
 
-// Whatever form a badge takes, with three wishes, one or none, its tail hangs from the straight of its tag's foot, or
-// the middle of a ring, down to where the badge stands over its plant, at every size of the window.
-TEST(BadgeTail, HangsFromItsTagToItsPlantInEveryFormAtEverySize)
+// A badge's tail hangs from the middle of its tag's foot down to where the badge stands over its plant, at every size
+// of the window.
+TEST(BadgeTail, HangsFromItsTagToItsPlantAtEverySize)
 {
     DrawnRoom play("Level_3_New", false, 20);
     SinglePlantInfoUI& badge = BadgeWhileCarrying(play, {1.5F, 3}, PlantName::Fern);
-    // The forms are set here rather than weighed.
-    play.host.Root().FindInChildren<BadgeCrowd>()->SetEnabled(false);
     for (const engine::Int2& window : {engine::Int2(1366, 768), engine::Int2(1920, 1080), engine::Int2(2560, 1440),
                                        engine::Int2(1024, 768), engine::Int2(800, 1280)}) {
         engine::Screen::Get().Resize(window);
-        for (const SinglePlantInfoUI::Form form : SinglePlantInfoUI::kStillForms) {
-            badge.ShowStill(form, false, false);
-            play.host.Wait(0.1F);
-            const std::string as = "in form " + std::to_string(int(form)) + " at " + std::to_string(window.x) + " by " +
-                                   std::to_string(window.y);
-            const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
-            auto& tail = badge.notch->entity().Get<engine::Rect>();
-            const engine::Placement drawn = tail.ToScreen();
-            const Vec2 root = drawn.Apply({tail.Size().x / 2, tail.Size().y});
-            const Vec2 tip = drawn.Apply({tail.Size().x / 2, 0});
-            const float half = glm::length(drawn.xAxis) * tail.Size().x / 2;
-            // Of a ring, round the score alone, it hangs from the middle.
-            const float keep = std::min(tag.Size().y / 2 + half, tag.Size().x / 2);
-            EXPECT_GE(root.x, tag.min.x + keep - 0.5F) << as << ": the tag starts at " << tag.min.x;
-            EXPECT_LE(root.x, tag.max.x - keep + 0.5F) << as << ": the tag ends at " << tag.max.x;
-            EXPECT_GT(root.y, tag.min.y) << as << ": the tail meets the tag's foot";
-            EXPECT_LT(tip.y, tag.min.y) << as << ": the tail hangs below the tag";
-            const engine::View view = engine::Camera::Main->GetView();
-            EXPECT_NEAR(tip.x, view.ToScreen(badge.Anchor()).x, 1) << as << ": the tail points to its plant";
-        }
+        play.host.Wait(0.1F);
+        const std::string at = "at " + std::to_string(window.x) + " by " + std::to_string(window.y);
+        const engine::Area tag = badge.icons->Child(0).Get<engine::Rect>().ScreenArea();
+        auto& tail = badge.notch->entity().Get<engine::Rect>();
+        const engine::Placement drawn = tail.ToScreen();
+        const Vec2 root = drawn.Apply({tail.Size().x / 2, tail.Size().y});
+        const Vec2 tip = drawn.Apply({tail.Size().x / 2, 0});
+        EXPECT_NEAR(root.x, tag.Center().x, 0.5F) << at << ": the tag spans " << tag.min.x << " to " << tag.max.x;
+        EXPECT_GT(root.y, tag.min.y) << at << ": the tail meets the tag's foot";
+        EXPECT_LT(tip.y, tag.min.y) << at << ": the tail hangs below the tag";
+        const engine::View view = engine::Camera::Main->GetView();
+        EXPECT_NEAR(tip.x, view.ToScreen(badge.Anchor()).x, 1) << at << ": the tail points to its plant";
     }
 }
 

@@ -197,25 +197,14 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
             shown.push_back(badge->icons->Child(0).Get<engine::Rect>().ScreenArea());
         return shown;
     };
-    // Its score stands where it stands in the badge whole, whichever side its wishes are on, or the tag does, with the
-    // score at its end; folded it is rounded by its ring there.
+    // Whole, over the middle of its plant, however close the others stand.
     const auto expectAboveTheirPots = [&] {
         const std::vector<engine::Area> shown = areas();
-        const engine::View view = engine::Camera::Main->GetView();
         for (std::size_t i = 0; i < badges.size(); ++i) {
             const Vec3 pot = engine::Camera::Main->WorldToScreen(badges[i]->plant->entity().Position());
             const Vec3 anchor = engine::Camera::Main->WorldToScreen(badges[i]->Anchor());
-            const SinglePlantInfoUI::Form form = badges[i]->GetForm();
-            if (form == SinglePlantInfoUI::Form::ScoreLast) {
-                // The tag stands where it stands whole, its score at the end.
-                EXPECT_NEAR(shown[i].min.x, badges[i]->OnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
-                EXPECT_NEAR(badges[i]->ScoreOnScreen().max.x, badges[i]->ScoreOnScreen(view, form).max.x, 1) << i;
-            } else if (SinglePlantInfoUI::ShowsWishes(form)) {
-                const engine::Area score = badges[i]->ScoreOnScreen();
-                EXPECT_NEAR(score.min.x, badges[i]->ScoreOnScreen(view, SinglePlantInfoUI::Form::Whole).min.x, 1) << i;
-            } else {
-                EXPECT_NEAR(shown[i].Center().x, anchor.x, 1) << i;
-            }
+            EXPECT_TRUE(badges[i]->wishes->IsActive()) << i;
+            EXPECT_NEAR(shown[i].Center().x, anchor.x, 1) << i;
             EXPECT_NEAR(shown[i].min.y, anchor.y, 1) << i;
             EXPECT_GT(shown[i].min.y, pot.y) << i;
             // Its tail hangs from the tag and points to the middle of its own plant, whichever way the tag reaches.
@@ -231,9 +220,7 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
     host.Wait(1);
     const std::vector<engine::Area> settled = areas();
     const engine::View view = engine::Camera::Main->GetView();
-    using Form = SinglePlantInfoUI::Form;
-    ASSERT_FALSE(badges[0]->OnScreen(view, Form::Whole).Within(badges[1]->OnScreen(view, Form::Whole)).IsEmpty())
-        << "the crowd's badges would meet";
+    ASSERT_FALSE(badges[0]->OnScreen(view).Within(badges[1]->OnScreen(view)).IsEmpty()) << "the crowd's badges meet";
     expectAboveTheirPots();
     host.Wait(1);
     EXPECT_EQ(areas(), settled) << "nothing moved, and neither did a badge";
@@ -246,7 +233,7 @@ TEST_F(PlantPlay, ABadgeStandsStillAboveItsOwnPotHoweverCrowdedAndAsTheCameraTur
     }
 }
 
-TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffTheirScores)
+TEST_F(PlantPlay, ABadgeOverTheThingInTheHandPalesAndTheCarriedPlantsGoesOverAllTheOthers)
 {
     std::vector<Plant*> plants;
     for (const Vec3& place : {Vec3(2, 0, 3), {3.2F, 0, 3.4F}, {2.4F, 0, 4.6F}, {9, 0, 3}})
@@ -261,60 +248,45 @@ TEST_F(PlantPlay, WhereBadgesMeetTheFartherStepsBackAndTheCarriedPlantsFoldsOffT
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // A still one whose wishes a nearer still plant's badge covers in part, or one over the carried plant, pales; in
-    // this crowd the badges keep off one another's wishes.
-    const auto expectStepsBackWhereCovered = [&](const Plant* carried) {
+    // Each still one is whole and drawn in full, but for one over the carried plant, which pales; the nearer ones go
+    // over the farther by their distance alone.
+    const auto expectPaleOnlyOverTheHand = [&](const Plant* carried) {
         int back = 0;
         const engine::View view = engine::Camera::Main->GetView();
         for (const Plant* plant : plants) {
             if (plant == carried)
                 continue;
-            const engine::Area wishes = badge(plant)->WishesOnScreen(view, badge(plant)->GetForm());
-            const bool covered = std::ranges::any_of(plants, [&](const Plant* other) {
-                return other != plant && other != carried && depth(other) < depth(plant) && meet(area(other), wishes);
-            });
-            EXPECT_FALSE(covered) << "plant " << plant->entity().Position().x;
+            EXPECT_TRUE(badge(plant)->wishes->IsActive()) << "plant " << plant->entity().Position().x;
+            EXPECT_EQ(order(plant), SinglePlantInfoUI::kCanvasOrder) << "plant " << plant->entity().Position().x;
             const bool behind = carried && meet(BodyOnScreen(*carried, view), area(plant));
-            // A nearer one may step back too, over what it would cover behind it.
-            if (behind) {
-                EXPECT_FLOAT_EQ(alpha(plant), 0.5F) << "plant " << plant->entity().Position().x;
-            }
+            EXPECT_FLOAT_EQ(alpha(plant), behind ? 0.5F : 1) << "plant " << plant->entity().Position().x;
             back += behind;
         }
         EXPECT_TRUE(!carried || back > 0) << "the carried plant lies under some badges";
     };
-    using Form = SinglePlantInfoUI::Form;
 
     ASSERT_TRUE(player.PickUp(Named("Lamp")));
     host.Wait(1);
-    expectStepsBackWhereCovered(nullptr);
-    EXPECT_FLOAT_EQ(alpha(plants[3]), 1) << "alone";
+    expectPaleOnlyOverTheHand(nullptr);
     ASSERT_TRUE(player.SetDown());
 
-    // The farthest of the crowd, in the hand, folds to its score and keeps off the others' scores, over them or, where
-    // it cannot, under them.
+    // The farthest of the crowd, in the hand, shows all it would get there, over the others and under the handles.
     Plant* farthest = *std::ranges::max_element(plants.begin(), plants.begin() + 3, {}, depth);
     ASSERT_TRUE(player.PickUp(farthest->entity()));
     host.Wait(1);
-    expectStepsBackWhereCovered(farthest);
-    EXPECT_NE(badge(farthest)->GetForm(), Form::Whole);
+    expectPaleOnlyOverTheHand(farthest);
+    EXPECT_TRUE(badge(farthest)->wishes->IsActive());
     EXPECT_FLOAT_EQ(alpha(farthest), 1);
-    const bool over = order(farthest) > order(plants[3]);
+    ASSERT_TRUE(std::ranges::any_of(plants, [&](const Plant* plant) {
+        return plant != farthest && meet(area(plant), area(farthest));
+    })) << "the carried plant's badge meets another";
     for (const Plant* plant : plants)
         if (plant != farthest) {
-            EXPECT_EQ(order(farthest) > order(plant), over);
-            EXPECT_TRUE(!over || !meet(badge(plant)->ScoreOnScreen(), area(farthest))) << "over a neighbour's score";
+            EXPECT_GT(order(farthest), order(plant));
         }
     EXPECT_LT(order(farthest), Hand().control->entity().FindInParents<engine::Canvas>()->order) << "under the handles";
-
-    // Out in the open it is whole again, over the others.
-    ASSERT_TRUE(player.CarryTo({5, 0, -4}));
-    host.Wait(1);
-    EXPECT_EQ(badge(farthest)->GetForm(), Form::Whole);
-    EXPECT_GT(order(farthest), order(plants[3]));
     ASSERT_TRUE(player.SetDown());
     EXPECT_EQ(order(farthest), order(plants[3]));
-    EXPECT_EQ(badge(farthest)->GetForm(), Form::Whole);
 }
 
 TEST_F(PlantPlay, WithTheBadgesAShadeLiesRoundEachPotOnWhatItStandsOn)

@@ -216,16 +216,11 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
         others.push_back({BoxOnScreen(pictures[at], view), &flatShapes[at], kPictureWeight});
     for (std::size_t at = 0; at < tops.size(); ++at)
         others.push_back({BoxOnScreen(tops[at], view), &flatShapes[pictures.size() + at], kThingToTakeWeight});
-    // A badge takes another of its forms as soon as the carried one's comes near it, and the handles of a thing that
-    // stands still keep their place: what any form would cover counts.
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
         if (const SinglePlantInfoUI* badge =
                 placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get())) {
-            engine::Area reach = badge->OnScreen(view);
-            for (const SinglePlantInfoUI::Covers& form : badge->StillForms(view))
-                reach = {glm::min(reach.min, form.tag.min), glm::max(reach.max, form.tag.max)};
-            if (near(reach))
-                others.push_back({reach, nullptr, kPlantWeight});
+            if (const engine::Area tag = badge->OnScreen(view); near(tag))
+                others.push_back({tag, nullptr, kPlantWeight});
         }
     for (const TrashCanUI* can : engine::Scene::Get().Root().FindAllInChildren<TrashCanUI>())
         if (const std::optional<engine::Area> arrow = can->ArrowReach(view); arrow && near(*arrow))
@@ -236,7 +231,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
 std::optional<engine::Area> CarryNeighbours::ScoreOf(const Plant* plant, const engine::View& view)
 {
     const SinglePlantInfoUI* badge = ShownBadge(plant);
-    return badge ? std::optional(badge->OnScreen(view, SinglePlantInfoUI::Form::Ring)) : std::nullopt;
+    return badge ? std::optional(badge->ScoreOnScreen(view)) : std::nullopt;
 }
 
 std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
@@ -244,15 +239,7 @@ std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
     const SinglePlantInfoUI* badge = ShownBadge(plant);
     if (!badge)
         return std::nullopt;
-    // Folded to a ring, it may open out again in any frame as the plant is carried, with its wishes on either side of
-    // its score: what it would cover then counts too.
-    const engine::View view = engine::Camera::Main->GetView();
-    engine::Area reach = badge->OnScreen(view);
-    for (const auto as : {SinglePlantInfoUI::Form::Whole, SinglePlantInfoUI::Form::WishesLeft}) {
-        const engine::Area whole = badge->OnScreen(view, as);
-        reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
-    }
-    return reach;
+    return badge->OnScreen(engine::Camera::Main->GetView());
 }
 
 std::optional<CarryGizmo::OwnBadge> CarryNeighbours::BadgeInHand(const Plant* plant, Vec3 lag)
@@ -262,14 +249,9 @@ std::optional<CarryGizmo::OwnBadge> CarryNeighbours::BadgeInHand(const Plant* pl
         return std::nullopt;
     const engine::View view = engine::Camera::Main->GetView();
     const engine::Area drawn = badge->OnScreen(view);
-    engine::Area reach = drawn;
-    using Form = SinglePlantInfoUI::Form;
-    for (const Form as : {Form::Whole, Form::WishesLeft, Form::Ring, Form::Left, Form::Right}) {
-        const engine::Area form = badge->OnScreen(view, as);
-        reach = {glm::min(reach.min, form.min), glm::max(reach.max, form.max)};
-    }
     const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + lag)) - Vec2(view.ToScreen(badge->Anchor()));
-    return CarryGizmo::OwnBadge{{drawn.min + shift, drawn.max + shift}, {reach.min + shift, reach.max + shift}};
+    const engine::Area ahead{drawn.min + shift, drawn.max + shift};
+    return CarryGizmo::OwnBadge{ahead, ahead};
 }
 
 const engine::Silhouette& CarryNeighbours::ShapeOf(const Entity& thing, const engine::View& view)

@@ -31,12 +31,11 @@ public:
     /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
     /// until the next call.
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
-    /// What the plant's badge covers while it shows, folded or open.
+    /// What the plant's badge covers at its place while it shows.
     static std::optional<engine::Area> BadgeOf(const Plant* plant);
-    /// The carried plant's badge, as it is drawn and in any form it takes in the hand, moved by `lag` with the plant,
-    /// as it goes with it to where it is headed.
+    /// The carried plant's badge, moved by `lag` with the plant, as it goes with it to where it is headed.
     static std::optional<CarryGizmo::OwnBadge> BadgeInHand(const Plant* plant, Vec3 lag);
-    /// What the plant's score covers, folded to its ring as its badge may always be, while the badge shows.
+    /// What the plant's score covers at its place while the badge shows.
     static std::optional<engine::Area> ScoreOf(const Plant* plant, const engine::View& view);
     /// For a new carry: the things in the room may have changed.
     void Forget() { known.clear(); }

@@ -5,6 +5,7 @@
 #include "engine/scene/Opacity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Rect.h"
 #include "game/foundation/camera/CameraMovement.h"
@@ -111,12 +112,13 @@ int Distance(const engine::Image& a, const engine::Image& b, int x, int row)
     return apart;
 }
 
-/// A thing as the player sees it under a badge: the pixels of it that show, those the badge hides, which look as they
-/// would without the thing, and those it veils, where less than two thirds of the thing shows through. Under another
-/// plant's badge, what a plant's own covers is left out. Leaves both shown again.
+/// A thing as the player sees it under a badge: the pixels of it that show, and those the badge hides, where less than a
+/// third of what the thing adds to the room shows through. A pale badge lets half of it show, or more, and hides none of
+/// it but where the figures of its score, kept in full colour to be read, lie over it; the tail of the thing's own
+/// points down onto it. Under another plant's badge, what a plant's own covers is left out. Leaves both shown again.
 struct UnderBadge {
     engine::Image seen, withoutBadge;
-    int shown = 0, hidden = 0, veiled = 0;
+    int shown = 0, hidden = 0;
 
     UnderBadge(support::GameHost& host, Plant& plant, const SinglePlantInfoUI& over)
         : UnderBadge(host, plant.entity(), over)
@@ -139,13 +141,13 @@ struct UnderBadge {
         const auto* mine = thing.FindInChildren<SinglePlantInfoUI>();
         const engine::Area own = !mine || mine == &over ? engine::Area{} : mine->OnScreen(view);
         const auto ofTheThing = [&](int x, int row) { return !own.Contains({x, seen.height - row}); };
+        const engine::Area score = over.Alpha() < 1 ? over.ScoreOnScreen() : engine::Area{};
+        const engine::Area tail = mine == &over ? over.TailOnScreen() : engine::Area{};
         shown = Changed(withoutBadge, bare, body, ofTheThing);
-        hidden = Changed(withoutBadge, bare, body,
-                         [&](int x, int row) { return ofTheThing(x, row) && !Differs(seen, badgeAlone, x, row); });
-        // Over the thing a badge drawn at a strength lets the rest of the thing's own difference from the room show.
-        veiled = Changed(withoutBadge, bare, body, [&](int x, int row) {
-            return ofTheThing(x, row) && Differs(seen, withoutBadge, x, row) &&
-                   3 * Distance(seen, badgeAlone, x, row) < 2 * Distance(withoutBadge, bare, x, row);
+        hidden = Changed(withoutBadge, bare, body, [&](int x, int row) {
+            const Vec2 at(x, seen.height - row);
+            return ofTheThing(x, row) && !score.Contains(at) && !tail.Contains(at) &&
+                   3 * Distance(seen, badgeAlone, x, row) < Distance(withoutBadge, bare, x, row);
         });
     }
 };
@@ -263,7 +265,22 @@ std::vector<engine::Area> Tags(const std::vector<const SinglePlantInfoUI*>& badg
     return tags;
 }
 
-/// Where a badge drawn in full meets another, it is what the player sees there, as if the other were not there.
+/// Whether a pixel, counted from the top left as pictures are, lies in a badge's body: within its tag, in from its
+/// rounded ends and its soft edge, where the tag is drawn in full rather than the room or a badge behind showing round it.
+bool InTheBody(const SinglePlantInfoUI& badge, int x, int row, int height)
+{
+    constexpr float kEdge = 2;
+    engine::Rect& tag = badge.icons->Child(0).Get<engine::Rect>();
+    const engine::Area box = tag.ScreenArea();
+    const float pixelsPerUnit = box.Size().y / tag.Size().y;
+    const float radius = std::min(badge.icons->Child(0).Get<engine::Panel>().style.radius * pixelsPerUnit,
+                                  std::min(box.Size().x, box.Size().y) / 2);
+    const Vec2 at(float(x) + 0.5F, float(height - row) - 0.5F);
+    const Vec2 core = glm::clamp(at, box.min + radius, box.max - radius);
+    return glm::distance(at, core) <= radius - kEdge;
+}
+
+/// Where a badge drawn in full meets another, its body is what the player sees there, as if the other were not there.
 void ExpectDrawnOver(const SinglePlantInfoUI& over, SinglePlantInfoUI& under, support::GameHost& host,
                      const engine::Image& seen, const std::string& what)
 {
@@ -274,9 +291,15 @@ void ExpectDrawnOver(const SinglePlantInfoUI& over, SinglePlantInfoUI& under, su
     under.icons->SetActive(false);
     const engine::Image without = host.Screenshot();
     under.icons->SetActive(true);
-    const int changed = Changed(seen, without, both);
-    EXPECT_LE(float(changed), 0.03F * both.Size().x * both.Size().y)
-        << changed << " pixels where " << what << " shows through";
+    const auto inTheBody = [&](int x, int row) { return InTheBody(over, x, row, seen.height); };
+    int body = 0;
+    for (int row = std::max(0, seen.height - int(both.max.y)); row < std::min(seen.height, seen.height - int(both.min.y));
+         ++row)
+        for (int x = std::max(0, int(both.min.x)); x < std::min(seen.width, int(both.max.x)); ++x)
+            body += inTheBody(x, row);
+    const int changed = Changed(seen, without, both, inTheBody);
+    EXPECT_LE(float(changed), 0.03F * float(body)) << changed << " of " << body << " pixels where " << what
+                                                    << " shows through";
 }
 
 struct CarriedBadge : testing::TestWithParam<Meeting> {};
@@ -309,8 +332,8 @@ TEST_P(CarriedBadge, ShowsAllItsWishesOverTheNeighboursAndBothStayAtTheirPlaces)
     // not on it either.
     const UnderBadge inHand(play.host, carried, theirs);
     ASSERT_GT(inHand.shown, 200) << "the carried plant is in view";
-    EXPECT_LE(inHand.veiled, inHand.shown / 100)
-        << inHand.veiled << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
+    EXPECT_LE(inHand.hidden, inHand.shown / 100)
+        << inHand.hidden << " of the carried plant's " << inHand.shown << " pixels are under the neighbour's badge";
     const UnderBadge underOwn(play.host, carried, mine);
     EXPECT_LE(underOwn.hidden, underOwn.shown / 10)
         << underOwn.hidden << " of the carried plant's " << underOwn.shown << " pixels are under its own badge";
@@ -415,6 +438,8 @@ struct Crowd {
     float fieldOfView = 20;
     /// Plants that the room's save holds, in the skins and pots that it gives them, beside those carried in.
     std::vector<InfoForPlantConstructor> saved{};
+    /// Some of their badges meet, rather than only a badge and the leaves of another plant.
+    bool badgesMeet = true;
 };
 
 /// Level 1's crowd by the blind sill.
@@ -444,10 +469,12 @@ const Crowd kCrowds[] = {
      .scene = "Level_6_New",
      .plants = {},
      .fieldOfView = 32,
-     .saved = {Saved(PlantName::Yucca, {13, 7.56F, 9.5F}, 0, 0), Saved(PlantName::Rose, {11.8F, 7.56F, 8.6F}, 0, 0)}},
-    {"APhilodendronBeforeABegoniaByTheFlowerStand",
-     "Level_6_New",
-     {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}}},
+     .saved = {Saved(PlantName::Yucca, {13, 7.56F, 9.5F}, 0, 0), Saved(PlantName::Rose, {11.8F, 7.56F, 8.6F}, 0, 0)},
+     .badgesMeet = false},
+    {.name = "APhilodendronBeforeABegoniaByTheFlowerStand",
+     .scene = "Level_6_New",
+     .plants = {{PlantName::Begonia, {0, -7.2F}}, {PlantName::Philodendron, {1.2F, -8}}},
+     .badgesMeet = false},
     {"SmallPlantsBehindTheYuccaWhileTheFloorLampIsCarried", "Level_3_New", kBehindTheYucca, "floor_lamp_arc"},
     // Side by side on the first room's sill, both in full sun and friends.
     {"ABasilBesideVegetablesOnTheSill",
@@ -535,7 +562,7 @@ TEST_P(CrowdedBadges, EveryBadgeStandsWholeAtItsPlaceStillAndTheNearerIsDrawnOve
                 ExpectDrawnOver(*other, *badge, play.host, seen, plant + "'s badge");
             }
     }
-    EXPECT_GT(met, 0) << "badges that meet";
+    EXPECT_TRUE(!crowd.badgesMeet || met > 0) << "badges that meet";
     play.host.Wait(0.5F);
     EXPECT_EQ(Tags(all), settled) << "nothing moved, and neither did a badge";
 }

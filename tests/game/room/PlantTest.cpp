@@ -248,33 +248,33 @@ TEST_F(PlantPlay, ABadgeOverTheThingInTheHandPalesAndTheCarriedPlantsGoesOverAll
     const auto depth = [](const Plant* plant) {
         return engine::Camera::Main->WorldToScreen(plant->entity().Position()).z;
     };
-    // Each still one is whole and drawn in full, but for one over the carried plant, which pales; the nearer ones go
-    // over the farther by their distance alone.
-    const auto expectPaleOnlyOverTheHand = [&](const Plant* carried) {
+    // Each still one is whole and drawn in full, but for one over the thing in the hand, which pales; the nearer ones
+    // go over the farther by their distance alone.
+    const auto expectPaleOnlyOverTheHand = [&](const Plant* carried, const engine::Area& inHand) {
         int back = 0;
-        const engine::View view = engine::Camera::Main->GetView();
         for (const Plant* plant : plants) {
             if (plant == carried)
                 continue;
             EXPECT_TRUE(badge(plant)->wishes->IsActive()) << "plant " << plant->entity().Position().x;
             EXPECT_EQ(order(plant), SinglePlantInfoUI::kCanvasOrder) << "plant " << plant->entity().Position().x;
-            const bool behind = carried && meet(BodyOnScreen(*carried, view), area(plant));
+            const bool behind = meet(inHand, area(plant));
             EXPECT_FLOAT_EQ(alpha(plant), behind ? 0.5F : 1) << "plant " << plant->entity().Position().x;
             back += behind;
         }
-        EXPECT_TRUE(!carried || back > 0) << "the carried plant lies under some badges";
+        EXPECT_GT(back, 0) << "the thing in the hand lies under some badges";
     };
 
-    ASSERT_TRUE(player.PickUp(Named("Lamp")));
+    Entity& lamp = Named("Lamp");
+    ASSERT_TRUE(player.PickUp(lamp));
     host.Wait(1);
-    expectPaleOnlyOverTheHand(nullptr);
+    expectPaleOnlyOverTheHand(nullptr, BodyOnScreen(lamp, engine::Camera::Main->GetView(), Vec3(0)));
     ASSERT_TRUE(player.SetDown());
 
     // The farthest of the crowd, in the hand, shows all it would get there, over the others and under the handles.
     Plant* farthest = *std::ranges::max_element(plants.begin(), plants.begin() + 3, {}, depth);
     ASSERT_TRUE(player.PickUp(farthest->entity()));
     host.Wait(1);
-    expectPaleOnlyOverTheHand(farthest);
+    expectPaleOnlyOverTheHand(farthest, BodyOnScreen(*farthest, engine::Camera::Main->GetView()));
     EXPECT_TRUE(badge(farthest)->wishes->IsActive());
     EXPECT_FLOAT_EQ(alpha(farthest), 1);
     ASSERT_TRUE(std::ranges::any_of(plants, [&](const Plant* plant) {

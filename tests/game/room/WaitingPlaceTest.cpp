@@ -221,8 +221,9 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
             for (const Entity* covering : engine::Interface::Get().Raycast(pixel))
                 EXPECT_TRUE(covering->IsWithin(Hand().control->entity())) << "under " << covering->name;
             for (const Ref<Plant>& placed : Plants())
-                if (const auto badge = CarryNeighbours::BadgeOf(placed.Get())) {
-                    EXPECT_FALSE(badge->Contains(pixel)) << "under the badge of " << placed->entity().name;
+                if (const SinglePlantInfoUI* badge = CarryNeighbours::BadgeOf(placed.Get())) {
+                    EXPECT_FALSE(badge->OnScreen(Camera::Main->GetView()).Contains(pixel))
+                        << "under the badge of " << placed->entity().name;
                 }
         }
         ASSERT_TRUE(player.SetDown());

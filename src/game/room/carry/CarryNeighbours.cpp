@@ -57,12 +57,6 @@ constexpr float kBinWeight = 40;
 /// the pets that walk by.
 constexpr engine::LayerMask kStandingThings{Layers::kItem, Layers::kPlant, Layers::kFoliage, Layers::kBlock};
 
-const SinglePlantInfoUI* ShownBadge(const Plant* owner)
-{
-    const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
-    return badge && badge->IsShowing() && badge->icons->IsActive() ? badge : nullptr;
-}
-
 /// The thing that a body belongs to, with what it shows: a volume that only takes clicks, as over a lamp's shade,
 /// has no meshes of its own, nor has a piece of furniture's block. The blocks of the room's own shell, its walls and
 /// steps, belong to no thing: the handles may lie over them.
@@ -218,7 +212,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
         others.push_back({BoxOnScreen(tops[at], view), &flatShapes[pictures.size() + at], kThingToTakeWeight});
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
         if (const SinglePlantInfoUI* badge =
-                placed.Get() == carried.Find<Plant>() ? nullptr : ShownBadge(placed.Get())) {
+                placed.Get() == carried.Find<Plant>() ? nullptr : BadgeOf(placed.Get())) {
             if (const engine::Area tag = badge->OnScreen(view); near(tag))
                 others.push_back({tag, nullptr, kPlantWeight});
         }
@@ -228,23 +222,15 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     return others;
 }
 
-std::optional<engine::Area> CarryNeighbours::ScoreOf(const Plant* plant, const engine::View& view)
+const SinglePlantInfoUI* CarryNeighbours::BadgeOf(const Plant* owner)
 {
-    const SinglePlantInfoUI* badge = ShownBadge(plant);
-    return badge ? std::optional(badge->ScoreOnScreen(view)) : std::nullopt;
-}
-
-std::optional<engine::Area> CarryNeighbours::BadgeOf(const Plant* plant)
-{
-    const SinglePlantInfoUI* badge = ShownBadge(plant);
-    if (!badge)
-        return std::nullopt;
-    return badge->OnScreen(engine::Camera::Main->GetView());
+    const auto* badge = owner ? owner->entity().FindInChildren<SinglePlantInfoUI>() : nullptr;
+    return badge && badge->IsShowing() && badge->icons->IsActive() ? badge : nullptr;
 }
 
 std::optional<CarryGizmo::OwnBadge> CarryNeighbours::BadgeInHand(const Plant* plant, Vec3 lag)
 {
-    const SinglePlantInfoUI* badge = ShownBadge(plant);
+    const SinglePlantInfoUI* badge = BadgeOf(plant);
     if (!badge)
         return std::nullopt;
     const engine::View view = engine::Camera::Main->GetView();

@@ -16,6 +16,7 @@ struct Bounds;
 namespace game {
 
 class Plant;
+class SinglePlantInfoUI;
 
 /// What a box in the scene covers on the screen.
 engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Vec3 lag = Vec3(0));
@@ -31,12 +32,10 @@ public:
     /// Near what the carried thing covers on the screen; `foot` is where it would be set down. The shapes stay valid
     /// until the next call.
     std::vector<CarryGizmo::Neighbour> Around(const engine::Area& seen, const Entity& carried, Vec3 foot);
-    /// What the plant's badge covers at its place while it shows.
-    static std::optional<engine::Area> BadgeOf(const Plant* plant);
+    /// The plant's badge while it shows.
+    static const SinglePlantInfoUI* BadgeOf(const Plant* plant);
     /// The carried plant's badge, moved by `lag` with the plant, as it goes with it to where it is headed.
     static std::optional<CarryGizmo::OwnBadge> BadgeInHand(const Plant* plant, Vec3 lag);
-    /// What the plant's score covers at its place while the badge shows.
-    static std::optional<engine::Area> ScoreOf(const Plant* plant, const engine::View& view);
     /// For a new carry: the things in the room may have changed.
     void Forget() { known.clear(); }
 

@@ -14,6 +14,7 @@
 #include "game/room/plants/BadgeCrowd.h"
 #include "game/room/plants/Plant.h"
 #include "game/room/plants/PlantsOnSceneCollection.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
 #include <array>
@@ -137,13 +138,14 @@ std::vector<const Plant*> OtherPlants(const Entity& thing)
     return others;
 }
 
-/// What the other plants' badges cover: they would hide a pot as a panel does, though the handles go over them.
-std::vector<engine::Area> Badges(const Entity& thing)
+/// What the other plants' badges cover at their places: they would hide a pot as a panel does, though the handles go
+/// over them.
+std::vector<engine::Area> Badges(const Entity& thing, const engine::View& view)
 {
     std::vector<engine::Area> badges;
     for (const Plant* other : OtherPlants(thing))
-        if (const auto badge = CarryNeighbours::BadgeOf(other))
-            badges.push_back(*badge);
+        if (const SinglePlantInfoUI* badge = CarryNeighbours::BadgeOf(other))
+            badges.push_back(badge->OnScreen(view));
     return badges;
 }
 
@@ -219,12 +221,12 @@ const std::array<WaitingPlace::Standard, 4> WaitingPlace::kStandards{{
 }};
 
 WaitingPlace::WaitingPlace(const IMovable& carried, const engine::View& view, const Entity& handles)
-    : carried(carried), view(view), panels(Panels(carried.entity(), handles)), badges(Badges(carried.entity()))
+    : carried(carried), view(view), panels(Panels(carried.entity(), handles)), badges(Badges(carried.entity(), view))
 {
     for (const Plant* other : OtherPlants(carried.entity()))
         plants.push_back({.shapes = SeenShapes(other->entity(), Vec3(0)),
                           .onScreen = BodyOnScreen(other->entity(), view, Vec3(0)),
-                          .score = CarryNeighbours::ScoreOf(other, view)});
+                          .badge = CarryNeighbours::BadgeOf(other)});
 }
 
 bool WaitingPlace::Shows(Vec3 foot) const
@@ -239,9 +241,14 @@ bool WaitingPlace::HidesNoPlant(Vec3 foot) const
     const Vec3 moved = foot - thing.Position();
     const engine::Area seen = BodyOnScreen(thing, view, moved);
     const std::vector<engine::Solid> shapes = SeenShapes(thing, moved);
-    // A badge gives way to what is carried over its score, which can no longer be read.
+    // A badge at its place gives way to a plant in the hand, as it is drawn there, lifted a little, that reaches into
+    // it, and can no longer be read: the new plant glides there from the start point, and a badge that has given way to
+    // it on the way comes back only once clear of it.
+    const Plant* plant = thing.Find<Plant>();
+    const engine::Area outline =
+        plant ? BodyOnScreen(*plant, view, moved + kUp * PlacementCheck::kLift) : engine::Area{};
     return std::ranges::none_of(plants, [&](const SeenPlant& other) {
-        if (other.score && GivesWayTo(*other.score, seen))
+        if (plant && other.badge && MeetsTheOutline(*other.badge, outline, view))
             return true;
         return !other.onScreen.Within(seen).IsEmpty() &&
                ShareHidden(other.shapes, other.onScreen, shapes, view) > kHidden;

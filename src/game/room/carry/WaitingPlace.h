@@ -12,6 +12,7 @@
 namespace game {
 
 class IMovable;
+class SinglePlantInfoUI;
 
 /// Where a new thing waits to be taken when something already stands at its start point, hides it there, or would stand
 /// before a plant there and hide it: the place nearest the start point on the screen where it may stand and shows, and
@@ -47,7 +48,8 @@ private:
         /// Its pot and its leaves.
         std::vector<engine::Solid> shapes;
         engine::Area onScreen;
-        std::optional<engine::Area> score;
+        /// Its badge, while the badges show.
+        const SinglePlantInfoUI* badge;
     };
     static const std::array<Standard, 4> kStandards;
 

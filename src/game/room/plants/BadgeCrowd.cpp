@@ -39,6 +39,13 @@ bool MeetsTheRound(const engine::Area& area, const engine::Area& box)
 /// only once clear of that outline, so that a plant carried along its edge does not make it blink.
 constexpr float kGiveWayDepth = 8;
 
+/// Whether a still badge's part that covers `part` on the screen reaches so far into the outline of the plant in the
+/// hand, which covers the box `carried`, that the badge gives way to it, all but gone.
+bool GivesWayTo(const engine::Area& part, const engine::Area& carried)
+{
+    return MeetsTheRound(part, carried.Grown(-kGiveWayDepth));
+}
+
 /// A still plant's badge as it stands on the screen.
 struct Shown {
     SinglePlantInfoUI* badge;
@@ -70,16 +77,16 @@ const Shown* PointedAt(const std::vector<Shown>& still, Vec2 pointer, const std:
 
 } // namespace
 
-bool GivesWayTo(const engine::Area& part, const engine::Area& carried)
+bool MeetsTheOutline(const SinglePlantInfoUI& badge, const engine::Area& carried, const engine::View& view)
 {
-    return MeetsTheRound(part, carried.Grown(-kGiveWayDepth));
+    return MeetsTheRound(badge.OnScreen(view), carried) || MeetsTheRound(badge.TailOnScreen(view), carried);
 }
 
-engine::Area BodyOnScreen(const Plant& plant, const engine::View& view)
+engine::Area BodyOnScreen(const Plant& plant, const engine::View& view, Vec3 moved)
 {
     engine::Bounds body = plant.entity().Get<engine::Collider>().WorldBounds();
     body.Enclose(plant.foliage->Get<engine::Collider>().WorldBounds());
-    return BoxOnScreen(body, view);
+    return BoxOnScreen(body, view, moved);
 }
 
 void BadgeCrowd::OnStart()

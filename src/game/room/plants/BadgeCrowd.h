@@ -10,13 +10,15 @@ struct View;
 namespace game {
 
 class Plant;
+class SinglePlantInfoUI;
 
-/// What a plant's pot and leaves cover on the screen.
-engine::Area BodyOnScreen(const Plant& plant, const engine::View& view);
+/// What a plant's pot and leaves cover on the screen, moved by `moved`.
+engine::Area BodyOnScreen(const Plant& plant, const engine::View& view, Vec3 moved = Vec3(0));
 
-/// Whether a still badge's part that covers `part` on the screen reaches so far into the outline of the thing in the
-/// hand, which covers the box `carried`, that the badge gives way to it, all but gone.
-bool GivesWayTo(const engine::Area& part, const engine::Area& carried);
+/// Whether a still plant's badge, tag or tail, at its place in a view, meets the outline of a plant in the hand there,
+/// which covers the box `carried`: it gives way to the plant where it reaches well into that outline, and comes back
+/// only once clear of it, so that a plant that comes to rest where it meets the outline may leave it all but gone.
+bool MeetsTheOutline(const SinglePlantInfoUI& badge, const engine::Area& carried, const engine::View& view);
 
 /// Every badge stands whole at its one place above its own pot, and where badges meet the nearer is drawn over the
 /// farther, as labels over a picture. Three things change that order, never where a badge stands: the carried plant's

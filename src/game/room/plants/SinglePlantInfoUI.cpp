@@ -140,17 +140,17 @@ engine::Area SinglePlantInfoUI::ScoreOnScreen() const
     return scoreText->entity().Get<engine::Rect>().ScreenArea();
 }
 
-engine::Area SinglePlantInfoUI::ScoreOnScreen(const engine::View& view) const
-{
-    // Where it is drawn, moved with the tag to where that stands in the view.
-    const engine::Area drawn = ScoreOnScreen();
-    const Vec2 by = OnScreen(view).min - Tag().Get<engine::Rect>().ScreenArea().min;
-    return {drawn.min + by, drawn.max + by};
-}
-
 engine::Area SinglePlantInfoUI::TailOnScreen() const
 {
     return notch->entity().Get<engine::Rect>().ScreenArea();
+}
+
+engine::Area SinglePlantInfoUI::TailOnScreen(const engine::View& view) const
+{
+    // Where it is drawn, moved with the tag to where that stands in the view.
+    const engine::Area drawn = TailOnScreen();
+    const Vec2 by = OnScreen(view).min - Tag().Get<engine::Rect>().ScreenArea().min;
+    return {drawn.min + by, drawn.max + by};
 }
 
 void SinglePlantInfoUI::ShowStill(bool behind, bool givesWay)

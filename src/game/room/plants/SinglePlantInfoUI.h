@@ -51,10 +51,10 @@ public:
     Vec3 Anchor() const;
     /// What the tag covers on the screen, in pixels, at its place.
     engine::Area OnScreen(const engine::View& view) const;
-    /// What its score and the tail under the tag cover on the screen, as drawn; and its score at its place.
+    /// What its score and the tail under the tag cover on the screen, as drawn; and its tail at its place.
     engine::Area ScoreOnScreen() const;
-    engine::Area ScoreOnScreen(const engine::View& view) const;
     engine::Area TailOnScreen() const;
+    engine::Area TailOnScreen(const engine::View& view) const;
     /// A still plant's, paler `behind` what must show through it; where it would lie over the plant in the hand, it
     /// `givesWay`, all but gone, its score too (see BadgeCrowd).
     void ShowStill(bool behind, bool givesWay);

@@ -112,9 +112,9 @@ int Distance(const engine::Image& a, const engine::Image& b, int x, int row)
     return apart;
 }
 
-/// A thing as the player sees it under a badge: the pixels of it that show, and those the badge hides, where less than a
-/// third of what the thing adds to the room shows through. A pale badge lets half of it show, or more, and hides none of
-/// it but where the figures of its score, kept in full colour to be read, lie over it; the tail of the thing's own
+/// A thing as the player sees it under a badge: the pixels of it that show, and those the badge hides, where less than
+/// a third of what the thing adds to the room shows through. A pale badge lets half of it show, or more, and hides none
+/// of it but where the figures of its score, kept in full colour to be read, lie over it; the tail of the thing's own
 /// points down onto it. Under another plant's badge, what a plant's own covers is left out. Leaves both shown again.
 struct UnderBadge {
     engine::Image seen, withoutBadge;
@@ -266,7 +266,8 @@ std::vector<engine::Area> Tags(const std::vector<const SinglePlantInfoUI*>& badg
 }
 
 /// Whether a pixel, counted from the top left as pictures are, lies in a badge's body: within its tag, in from its
-/// rounded ends and its soft edge, where the tag is drawn in full rather than the room or a badge behind showing round it.
+/// rounded ends and its soft edge, where the tag is drawn in full rather than the room or a badge behind showing round
+/// it.
 bool InTheBody(const SinglePlantInfoUI& badge, int x, int row, int height)
 {
     constexpr float kEdge = 2;
@@ -293,13 +294,13 @@ void ExpectDrawnOver(const SinglePlantInfoUI& over, SinglePlantInfoUI& under, su
     under.icons->SetActive(true);
     const auto inTheBody = [&](int x, int row) { return InTheBody(over, x, row, seen.height); };
     int body = 0;
-    for (int row = std::max(0, seen.height - int(both.max.y)); row < std::min(seen.height, seen.height - int(both.min.y));
-         ++row)
+    for (int row = std::max(0, seen.height - int(both.max.y));
+         row < std::min(seen.height, seen.height - int(both.min.y)); ++row)
         for (int x = std::max(0, int(both.min.x)); x < std::min(seen.width, int(both.max.x)); ++x)
             body += inTheBody(x, row);
     const int changed = Changed(seen, without, both, inTheBody);
-    EXPECT_LE(float(changed), 0.03F * float(body)) << changed << " of " << body << " pixels where " << what
-                                                    << " shows through";
+    EXPECT_LE(float(changed), 0.03F * float(body))
+        << changed << " of " << body << " pixels where " << what << " shows through";
 }
 
 struct CarriedBadge : testing::TestWithParam<Meeting> {};

@@ -66,10 +66,9 @@ public:
     /// The carried plant's own badge, in pixels.
     struct OwnBadge {
         engine::Area drawn;
-        /// What it may cover in any form it takes in the hand. It folds, opens out or stands beside the top of its
-        /// plant from one frame to the next as the badges round it change, as soon as the pointer is on a neighbour
-        /// too, whose badge then opens: the ways round the thing that keep off it are offered by what it may cover, so
-        /// that none goes as the player reaches for it.
+        /// What it may cover while the plant is in the hand, which offers the ways round the thing that keep off it, so
+        /// that none goes as the player reaches for it. A badge stands at one place above its plant: that is where it
+        /// is drawn, unless a caller has it reach further.
         engine::Area reach;
     };
 

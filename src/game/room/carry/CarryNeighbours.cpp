@@ -211,8 +211,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     for (std::size_t at = 0; at < tops.size(); ++at)
         others.push_back({BoxOnScreen(tops[at], view), &flatShapes[pictures.size() + at], kThingToTakeWeight});
     for (const Ref<Plant>& placed : PlantsOnSceneCollection::Instance->collection)
-        if (const SinglePlantInfoUI* badge =
-                placed.Get() == carried.Find<Plant>() ? nullptr : BadgeOf(placed.Get())) {
+        if (const SinglePlantInfoUI* badge = placed.Get() == carried.Find<Plant>() ? nullptr : BadgeOf(placed.Get())) {
             if (const engine::Area tag = badge->OnScreen(view); near(tag))
                 others.push_back({tag, nullptr, kPlantWeight});
         }

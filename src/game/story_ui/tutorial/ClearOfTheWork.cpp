@@ -142,9 +142,13 @@ float ClearOfTheWork::Covered()
         if (!plant || !plant->entity().IsActive())
             continue;
         covered += card.Within(BodyOnScreen(*plant, view)).Extent();
-        if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing())
+        if (const auto* badge = plant->entity().FindInChildren<SinglePlantInfoUI>(); badge && badge->IsShowing()) {
+            // A badge stands at its place and cannot move out from under the card: one whose score is hidden, even in
+            // part, says nothing, and costs as if all of it were its score.
+            const engine::Area tag = badge->OnScreen(view);
             covered +=
-                card.Within(badge->OnScreen(view)).Extent() + kScore * card.Within(badge->ScoreOnScreen()).Extent();
+                card.Within(badge->ScoreOnScreen()).IsEmpty() ? card.Within(tag).Extent() : kScore * tag.Extent();
+        }
     }
     if (const Ref<ITask> tasks = AllServices::Single<ITaskService>()->GetCurrentTask())
         for (const Ref<Entity>& thing : tasks->ThingsAskedFor())

@@ -205,6 +205,17 @@ SinglePlantInfoUI& BadgeWhileCarrying(DrawnRoom& play, Vec2 spot, PlantName kind
     return ShownBadgeOf(plant);
 }
 
+/// How many pixels of a picture, within an area of the screen, a test holds for.
+int Pixels(const engine::Image& picture, const engine::Area& area, const std::function<bool(int x, int row)>& which)
+{
+    int count = 0;
+    for (int row = std::max(0, picture.height - int(area.max.y));
+         row < std::min(picture.height, picture.height - int(area.min.y)); ++row)
+        for (int x = std::max(0, int(area.min.x)); x < std::min(picture.width, int(area.max.x)); ++x)
+            count += which(x, row);
+    return count;
+}
+
 /// Whether a pixel is of a badge's figures, brown on the cream tag.
 bool IsInk(const engine::Image& picture, int x, int row)
 {
@@ -220,11 +231,7 @@ void ExpectScoreInView(const SinglePlantInfoUI& badge, const engine::Image& seen
 {
     const engine::Area score = badge.scoreText->entity().Get<engine::Rect>().ScreenArea();
     const auto inked = [&](int x, int row) { return IsInk(uncovered, x, row); };
-    int figures = 0;
-    for (int row = std::max(0, seen.height - int(score.max.y));
-         row < std::min(seen.height, seen.height - int(score.min.y)); ++row)
-        for (int x = std::max(0, int(score.min.x)); x < std::min(seen.width, int(score.max.x)); ++x)
-            figures += inked(x, row);
+    const int figures = Pixels(seen, score, inked);
     const int hidden = Changed(seen, uncovered, score, inked);
     ASSERT_GT(figures, 0) << "the figures of " << what;
     EXPECT_LE(float(hidden), mayHide * float(figures))
@@ -293,11 +300,7 @@ void ExpectDrawnOver(const SinglePlantInfoUI& over, SinglePlantInfoUI& under, su
     const engine::Image without = host.Screenshot();
     under.icons->SetActive(true);
     const auto inTheBody = [&](int x, int row) { return InTheBody(over, x, row, seen.height); };
-    int body = 0;
-    for (int row = std::max(0, seen.height - int(both.max.y));
-         row < std::min(seen.height, seen.height - int(both.min.y)); ++row)
-        for (int x = std::max(0, int(both.min.x)); x < std::min(seen.width, int(both.max.x)); ++x)
-            body += inTheBody(x, row);
+    const int body = Pixels(seen, both, inTheBody);
     const int changed = Changed(seen, without, both, inTheBody);
     EXPECT_LE(float(changed), 0.03F * float(body))
         << changed << " of " << body << " pixels where " << what << " shows through";

@@ -10,6 +10,7 @@
 #include "game/foundation/Layers.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/room/RoomFixture.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryGizmo.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/Footprint.h"
@@ -18,6 +19,8 @@
 #include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <array>
+#include <optional>
+#include <unordered_set>
 #include <variant>
 
 // Where a new thing from the panel or the catalogue waits when something already stands at its start point: in the
@@ -116,11 +119,13 @@ const Collider* HiddenBy(const Entity& carried, Vec3 foot)
     return nullptr;
 }
 
-/// The share of what a plant shows in its box on the screen that the carried thing hides.
-float ShareHidden(const Plant& plant, const Entity& carried, const engine::View& view)
+/// The share of what another plant or thing shows in its box on the screen that the carried thing hides, or its badge
+/// `over` it covers.
+float ShareHidden(const Entity& other, const Entity& carried, const engine::View& view,
+                  const std::optional<engine::Area>& over = std::nullopt)
 {
-    constexpr int kLooks = 6;
-    const engine::Area box = BodyOnScreen(plant.entity(), view, Vec3(0));
+    constexpr int kLooks = 16;
+    const engine::Area box = BodyOnScreen(other, view, Vec3(0));
     int shown = 0;
     int hidden = 0;
     for (int row = 0; row < kLooks; ++row)
@@ -130,9 +135,9 @@ float ShareHidden(const Plant& plant, const Entity& carried, const engine::View&
             bool before = false;
             for (const engine::Hit& hit : engine::Physics::Get().RaycastAll(
                      ray, engine::View::kFarPlane, {Layers::kItem, Layers::kPlant, Layers::kFoliage})) {
-                if (hit.collider->entity().IsWithin(plant.entity())) {
+                if (hit.collider->entity().IsWithin(other)) {
                     ++shown;
-                    hidden += before ? 1 : 0;
+                    hidden += before || (over && over->Contains(pixel)) ? 1 : 0;
                     break;
                 }
                 before = before || hit.collider->entity().IsWithin(carried);
@@ -150,8 +155,28 @@ const Plant* PlantHiddenBy(const Entity& carried)
         if (other->entity().IsWithin(carried) || !SwitchFloorButton::Shows(other->entity().Get<Collider>()))
             continue;
         const auto* badge = other->entity().FindInChildren<SinglePlantInfoUI>();
-        if ((badge && badge->GivesWay()) || ShareHidden(*other, carried, view) > kPlantHidden)
+        if ((badge && badge->GivesWay()) || ShareHidden(other->entity(), carried, view) > kPlantHidden)
             return other.Get();
+    }
+    return nullptr;
+}
+
+/// A small thing that the player may take next, or one that a task asks for, that the carried thing or its badge hides
+/// a good part of where it waits: a camera on the floor before a table, a fruit bowl on a table.
+const Entity* ThingHiddenBy(const Entity& room, const Entity& carried)
+{
+    const engine::View view = Camera::Main->GetView();
+    const auto* badge = carried.FindInChildren<SinglePlantInfoUI>();
+    const std::optional<engine::Area> over =
+        badge && badge->IsShowing() ? std::optional(badge->OnScreen(view)) : std::nullopt;
+    const std::unordered_set<const Entity*> askedFor = ThingsAskedFor();
+    for (const Carriable* other : room.FindAllInChildren<Carriable>()) {
+        const Entity& thing = other->entity();
+        if (thing.IsWithin(carried) || !thing.IsActive() || !other->IsMovable() || thing.Find<Plant>() ||
+            !IsToTakeNext(thing, askedFor) || !SwitchFloorButton::Shows(thing.Get<Collider>()))
+            continue;
+        if (ShareHidden(thing, carried, view, over) > kPlantHidden)
+            return &thing;
     }
     return nullptr;
 }
@@ -171,18 +196,21 @@ struct StartPointTaken : testing::TestWithParam<Case>, RoomPlay {
 
 INSTANTIATE_TEST_SUITE_P(
     RoomsAndPresets, StartPointTaken,
-    testing::Values(Case{"Level_0_New", false, {PlantName::SpiderPlant, PlantName::Pilea, PlantName::Pothos}},
-                    Case{"Level_2_New", false, {PlantName::Snake_plant, PlantName::Basil, PlantName::Monstera}},
-                    Case{"Level_3_New",
-                         false,
-                         {PlantName::African_Violet, PlantName::African_Violet, PlantName::Coleus,
-                          PlantName::Succulent}},
-                    Case{"Level_4_New", false, {PlantName::Pothos, PlantName::Fern}},
-                    Case{"Level_5_New", true, {PlantName::Maranta, PlantName::Aglaonema, PlantName::Yucca}},
-                    Case{"Level_6_New", false, {PlantName::Lily, PlantName::Orchid}},
-                    Case{"Level_7_New", false, {PlantName::Ficus, PlantName::Bamboo, PlantName::Lily}},
-                    Case{"Level_1_CreativeMode", false, {kDeckChair, kSofa, PlantName::Pilea, PlantName::Pilea}},
-                    Case{"Level_2_CreativeMode", false, {PlantName::Monstera, PlantName::Monstera, kDeckChair}}),
+    testing::Values(
+        Case{"Level_0_New", false, {PlantName::SpiderPlant, PlantName::Pilea, PlantName::Pothos}},
+        Case{"Level_2_New",
+             false,
+             {PlantName::Snake_plant, PlantName::Basil, PlantName::African_Violet, PlantName::Monstera}},
+        Case{"Level_2_New", true, {PlantName::Pothos, PlantName::Coleus, PlantName::Cactus, PlantName::Snake_plant}},
+        Case{"Level_3_New",
+             false,
+             {PlantName::African_Violet, PlantName::African_Violet, PlantName::Coleus, PlantName::Succulent}},
+        Case{"Level_4_New", false, {PlantName::Pothos, PlantName::Fern}},
+        Case{"Level_5_New", true, {PlantName::Maranta, PlantName::Aglaonema, PlantName::Yucca}},
+        Case{"Level_6_New", false, {PlantName::Lily, PlantName::Orchid}},
+        Case{"Level_7_New", false, {PlantName::Ficus, PlantName::Bamboo, PlantName::Lily}},
+        Case{"Level_1_CreativeMode", false, {kDeckChair, kSofa, PlantName::Pilea, PlantName::Pilea}},
+        Case{"Level_2_CreativeMode", false, {PlantName::Monstera, PlantName::Monstera, kDeckChair}}),
     [](const auto& info) { return std::string(info.param.scene) + (info.param.upstairs ? "_Upstairs" : ""); });
 
 TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
@@ -214,6 +242,8 @@ TEST_P(StartPointTaken, ANewThingWaitsBesideWhatStandsThereAcceptedAndInView)
         EXPECT_FALSE(hides) << "hidden by " << hides->Owner().name;
         const Plant* hidden = PlantHiddenBy(thing);
         EXPECT_FALSE(hidden) << "hiding " << hidden->entity().name;
+        const Entity* thingHidden = ThingHiddenBy(host.Root(), thing);
+        EXPECT_FALSE(thingHidden) << "hiding " << thingHidden->name;
         EXPECT_LT(glm::distance(seen, StartPoint()), kNearOnScreen * screen.y);
         EXPECT_LT(glm::distance(foot, start), kNearInTheRoom + glm::length(thing.Get<Collider>().WorldBounds().Size()));
         for (const Vec3& part : SeenParts(thing, foot)) {

@@ -154,6 +154,20 @@ engine::Area BodyOnScreen(const Entity& thing, const engine::View& view, Vec3 la
     return seen;
 }
 
+std::unordered_set<const Entity*> ThingsAskedFor()
+{
+    std::unordered_set<const Entity*> askedFor;
+    if (const ITask* tasks = Tasks())
+        for (const Ref<Entity>& thing : tasks->ThingsAskedFor())
+            askedFor.insert(thing.Get());
+    return askedFor;
+}
+
+bool IsToTakeNext(const Entity& thing, const std::unordered_set<const Entity*>& askedFor)
+{
+    return thing.tag != Tags::kBigItem && (askedFor.contains(&thing) || !BearsOthers(thing));
+}
+
 std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& seen, const Entity& carried, Vec3 foot)
 {
     const engine::View view = engine::Camera::Main->GetView();
@@ -164,10 +178,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
     // finds their first body, so that the handles' choice never hangs on where the things lie in memory.
     std::vector<std::pair<const Entity*, engine::Area>> boxes;
     std::unordered_map<const Entity*, float> asItems;
-    std::unordered_set<const Entity*> askedFor;
-    if (const ITask* tasks = Tasks())
-        for (const Ref<Entity>& thing : tasks->ThingsAskedFor())
-            askedFor.insert(thing.Get());
+    const std::unordered_set<const Entity*> askedFor = ThingsAskedFor();
     std::unordered_map<const Entity*, std::size_t> seenAt;
     const engine::Bounds room = engine::Bounds::Around(foot, Vec3(kRoomReach));
     for (const engine::Collider* body : engine::Physics::Get().Near(room, kStandingThings)) {
@@ -178,7 +189,7 @@ std::vector<CarryGizmo::Neighbour> CarryNeighbours::Around(const engine::Area& s
             continue;
         const engine::Area box = BoxOnScreen(body->WorldBounds(), view);
         if (body->entity().layer == Layers::kItem && thing->tag != Tags::kBigItem)
-            asItems[thing] = askedFor.contains(thing) || !BearsOthers(*thing) ? kThingToTakeWeight : kSeldomMovedWeight;
+            asItems[thing] = IsToTakeNext(*thing, askedFor) ? kThingToTakeWeight : kSeldomMovedWeight;
         const auto [at, added] = seenAt.try_emplace(thing, boxes.size());
         if (added) {
             boxes.emplace_back(thing, box);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,13 @@ engine::Area BoxOnScreen(const engine::Bounds& box, const engine::View& view, Ve
 /// What the thing's body and leaves cover on the screen, moved by `lag`; not a lamp's zones of light, which reach far
 /// beyond it. Empty when it has neither.
 engine::Area BodyOnScreen(const Entity& thing, const engine::View& view, Vec3 lag);
+
+/// The things that the open tasks ask the player to take somewhere; none in a room without tasks.
+std::unordered_set<const Entity*> ThingsAskedFor();
+/// Whether the player may well take the thing next, so that it should stay in view: a small thing that nothing stands
+/// on, such as a book on the floor or a camera on a table, or one that an open task asks for; not a big item, nor a
+/// chair, a stool or a crate that others stand on.
+bool IsToTakeNext(const Entity& thing, const std::unordered_set<const Entity*>& askedFor);
 
 /// What the carry handles keep off: the things that stand round the carried one, by what their meshes cover on the
 /// screen rather than by their boxes, which take in the empty floor round a lamp's pole; and the plants' badges. A

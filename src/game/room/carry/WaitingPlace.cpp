@@ -2,9 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "game/foundation/Layers.h"
+#include "game/room/carry/Carriable.h"
 #include "game/room/carry/CarryNeighbours.h"
 #include "game/room/carry/CarryTarget.h"
 #include "game/room/carry/Footprint.h"
@@ -20,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -50,7 +53,8 @@ constexpr engine::LayerMask kSeenBodies{Layers::kSurface, Layers::kItem, Layers:
                                         Layers::kWall};
 /// A hit this near the point looked at is the surface that the point lies on.
 constexpr float kClearance = 0.02F;
-/// The share of another plant that the new thing may hide, and the rows and columns of points looked at across it.
+/// The share of another plant or thing that the new thing may hide, and the rows and columns of points looked at
+/// across it.
 constexpr float kHidden = 0.2F;
 constexpr int kLooks = 5;
 /// What a new thing waits apart from, where it can, rather than pot to pot: the things and plants that stand about.
@@ -138,6 +142,19 @@ std::vector<const Plant*> OtherPlants(const Entity& thing)
     return others;
 }
 
+/// The things in view that the player may take next, other than the thing itself and the plants.
+std::vector<const Carriable*> ThingsToTake(const Entity& thing)
+{
+    const std::unordered_set<const Entity*> askedFor = ThingsAskedFor();
+    std::vector<const Carriable*> things;
+    for (const Carriable* other : engine::Scene::Get().Root().FindAllInChildren<Carriable>())
+        if (other->entity().IsActive() && other->IsMovable() && !other->entity().IsWithin(thing) &&
+            !other->entity().Find<Plant>() && IsToTakeNext(other->entity(), askedFor) &&
+            SwitchFloorButton::Shows(other->entity().Get<engine::Collider>()))
+            things.push_back(other);
+    return things;
+}
+
 /// What the other plants' badges cover at their places: they would hide a pot as a panel does, though the handles go
 /// over them.
 std::vector<engine::Area> Badges(const Entity& thing, const engine::View& view)
@@ -147,6 +164,18 @@ std::vector<engine::Area> Badges(const Entity& thing, const engine::View& view)
         if (const SinglePlantInfoUI* badge = CarryNeighbours::BadgeOf(other))
             badges.push_back(badge->OnScreen(view));
     return badges;
+}
+
+/// Where the carried plant's badge would be drawn, at its place above the pot, were the plant moved by `moved`; nothing
+/// for a thing that has none.
+std::optional<engine::Area> OwnBadgeAt(const Entity& thing, Vec3 moved, const engine::View& view)
+{
+    const auto* badge = thing.Find<Plant>() ? thing.FindInChildren<SinglePlantInfoUI>() : nullptr;
+    if (!badge)
+        return std::nullopt;
+    const engine::Area drawn = badge->OnScreen(view);
+    const Vec2 shift = Vec2(view.ToScreen(badge->Anchor() + moved)) - Vec2(view.ToScreen(badge->Anchor()));
+    return engine::Area{drawn.min + shift, drawn.max + shift};
 }
 
 /// The bodies that draw the thing, its leaves too, moved by `moved`.
@@ -185,9 +214,11 @@ bool IsClearOfPanels(const Collider& body, Vec3 foot, const engine::View& view, 
     return true;
 }
 
-/// How much of what the `behind` shapes show in their box on the screen the `before` shapes hide.
+/// How much of what the `behind` shapes show in their box on the screen the `before` shapes hide, or the badge `over`
+/// them covers.
 float ShareHidden(std::span<const engine::Solid> behind, const engine::Area& onScreen,
-                  std::span<const engine::Solid> before, const engine::View& view)
+                  std::span<const engine::Solid> before, const engine::View& view,
+                  const std::optional<engine::Area>& over = std::nullopt)
 {
     const auto nearest = [](std::span<const engine::Solid> solids, const engine::Ray& ray, float distance) {
         for (const engine::Solid& solid : solids)
@@ -200,12 +231,13 @@ float ShareHidden(std::span<const engine::Solid> behind, const engine::Area& onS
     for (int row = 0; row < kLooks; ++row)
         for (int column = 0; column < kLooks; ++column) {
             const Vec2 share = (Vec2(column, row) + 0.5F) / static_cast<float>(kLooks);
-            const engine::Ray ray = view.RayThrough(onScreen.min + onScreen.Size() * share);
+            const Vec2 pixel = onScreen.min + onScreen.Size() * share;
+            const engine::Ray ray = view.RayThrough(pixel);
             const float distance = nearest(behind, ray, engine::View::kFarPlane);
             if (distance == engine::View::kFarPlane)
                 continue;
             ++shown;
-            hidden += nearest(before, ray, distance) < distance ? 1 : 0;
+            hidden += (over && over->Contains(pixel)) || nearest(before, ray, distance) < distance ? 1 : 0;
         }
     return shown == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(shown);
 }
@@ -214,10 +246,10 @@ float ShareHidden(std::span<const engine::Solid> behind, const engine::Area& onS
 
 /// From the best to the least that will do.
 const std::array<WaitingPlace::Standard, 4> WaitingPlace::kStandards{{
-    {.gap = WaitingPlace::kApart, .hidesNoPlant = true},
-    {.gap = -PlacementCheck::kTouch, .hidesNoPlant = true},
-    {.gap = WaitingPlace::kApart, .hidesNoPlant = false},
-    {.gap = -PlacementCheck::kTouch, .hidesNoPlant = false},
+    {.gap = WaitingPlace::kApart, .hidesNothing = true},
+    {.gap = -PlacementCheck::kTouch, .hidesNothing = true},
+    {.gap = WaitingPlace::kApart, .hidesNothing = false},
+    {.gap = -PlacementCheck::kTouch, .hidesNothing = false},
 }};
 
 WaitingPlace::WaitingPlace(const IMovable& carried, const engine::View& view, const Entity& handles)
@@ -227,6 +259,9 @@ WaitingPlace::WaitingPlace(const IMovable& carried, const engine::View& view, co
         plants.push_back({.shapes = SeenShapes(other->entity(), Vec3(0)),
                           .onScreen = BodyOnScreen(other->entity(), view, Vec3(0)),
                           .badge = CarryNeighbours::BadgeOf(other)});
+    for (const Carriable* other : ThingsToTake(carried.entity()))
+        things.push_back(
+            {.shapes = SeenShapes(other->entity(), Vec3(0)), .onScreen = BodyOnScreen(other->entity(), view, Vec3(0))});
 }
 
 bool WaitingPlace::Shows(Vec3 foot) const
@@ -255,10 +290,23 @@ bool WaitingPlace::HidesNoPlant(Vec3 foot) const
     });
 }
 
+bool WaitingPlace::HidesNothingToTake(Vec3 foot) const
+{
+    const Entity& thing = carried.entity();
+    const Vec3 moved = foot - thing.Position();
+    const engine::Area seen = BodyOnScreen(thing, view, moved);
+    const std::vector<engine::Solid> shapes = SeenShapes(thing, moved);
+    const std::optional<engine::Area> badge = OwnBadgeAt(thing, moved, view);
+    return std::ranges::none_of(things, [&](const SeenThing& other) {
+        const bool near = !other.onScreen.Within(seen).IsEmpty() || (badge && !other.onScreen.Within(*badge).IsEmpty());
+        return near && ShareHidden(other.shapes, other.onScreen, shapes, view, badge) > kHidden;
+    });
+}
+
 bool WaitingPlace::Meets(Vec3 foot, const Standard& standard) const
 {
     return IsClearOfBodies(carried.entity().Get<Collider>(), foot, standard.gap) &&
-           (!standard.hidesNoPlant || HidesNoPlant(foot));
+           (!standard.hidesNothing || (HidesNoPlant(foot) && HidesNothingToTake(foot)));
 }
 
 std::optional<Vec3> WaitingPlace::Instead(Vec2 startPoint, Vec3 foot, bool fits) const

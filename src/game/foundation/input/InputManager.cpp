@@ -60,6 +60,8 @@ void InputManager::OnCreate()
     // A press just beside a small thing, a pot on the lawn, takes it rather than the view.
     scene.reachable = {Layers::kItem, Layers::kPlant, Layers::kFoliage};
     scene.reach = kReach;
+    // A pet walks and wags: a press anywhere on its box takes it, before what lies behind.
+    scene.wholeBox = Layers::kPet;
     playerInputActions.Camera.Enable();
     playerInputActions.Player.Enable();
     playerInputActions.UI.Enable();

@@ -1,13 +1,31 @@
 #include "game/room/pets/AnimalAIControl.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "game/foundation/Layers.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
 
-/// From its middle, as far as it stops from what it walks after: its nose stays clear of a bowl or a bed held there,
-/// which could not be set down over it.
-constexpr float kNoseLength = 2.3F;
+/// Between its nose and the edge of a bowl or a bed held where it walks after it, which could not be set down over it.
+constexpr float kGap = 0.4F;
+
+/// How far the colliders of a thing on these layers reach out level from its middle, along x or z.
+float LevelReach(const Entity& thing, engine::LayerMask layers)
+{
+    float reach = 0;
+    for (const engine::Collider* body : thing.FindAllInChildren<engine::Collider>()) {
+        if (!layers.Contains(body->entity().layer))
+            continue;
+        const engine::Bounds bounds = body->WorldBounds();
+        const Vec3 middle = thing.Position();
+        reach = std::max({reach, bounds.max.x - middle.x, middle.x - bounds.min.x, bounds.max.z - middle.z,
+                          middle.z - bounds.min.z});
+    }
+    return reach;
+}
 
 } // namespace
 
@@ -16,9 +34,24 @@ void AnimalAIControl::SetDestination(Vec3 point)
     if (!IsActiveAndEnabled())
         return;
     destination = point;
-    agent->SetDestination(point, target ? kNoseLength : 0);
-    if (target)
-        agent->Face(target->Position());
+    if (!target) {
+        agent->SetDestination(point, 0);
+        OnDestinationSet.Raise();
+        return;
+    }
+    // Its own length, measured from the box it has when it faces along x or z, so that turning does not change it.
+    float ownReach = 0;
+    for (const engine::Collider* body : entity().FindAll<engine::Collider>())
+        ownReach = std::max({ownReach, body->LocalShape().halfExtents.x, body->LocalShape().halfExtents.z});
+    const float clearance = ownReach + LevelReach(*target, Layers::kObstacles) + kGap;
+    Vec3 away = entity().Position() - point;
+    away.y = 0;
+    if (glm::length(away) < clearance && glm::length(away) > 0) {
+        // What it walks after has come over it: it steps back until that is clear of it.
+        agent->SetDestination(point + glm::normalize(away) * clearance, 0);
+    } else
+        agent->SetDestination(point, clearance);
+    agent->Face(target->Position());
     OnDestinationSet.Raise();
 }
 

@@ -2,11 +2,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/Layers.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/carry/Carriable.h"
 #include "game/room/carry/PlacementCheck.h"
+#include "game/room/plants/SinglePlantInfoUI.h"
 
 #include <algorithm>
 #include <array>
@@ -229,6 +231,41 @@ TEST_F(LevelThree, TwoSkinsOfOneKindOneBehindTheOtherOnTheBalconyAreFriends)
         host.Step();
         EXPECT_FALSE(standing.PlantHasBonusStar()) << way << ": alone again";
     }
+}
+
+struct LevelSeven : testing::Test, RoomPlay {
+    LevelSeven() : RoomPlay(engine::PointerDevice::Mouse, {.scene = "Level_7_New"}) {}
+};
+
+TEST_F(LevelSeven, TheFloorRoundACarriedPlantShowsHowFarItsFriendsCount)
+{
+    host.Wait(1);
+    // An Orchid on the terrarium's moss, and a Lily that loves it carried up from in front: seen from the room's
+    // camera, a pot behind another looks as near as one beside it while it stands much further off.
+    Plant& orchid = PlacePlant(Ground({14.2F, 3, 10.5F}), Assets::PlantOf(PlantName::Orchid));
+    const Vec3 foot = orchid.entity().Position();
+    Plant& lily = TakePlant(Assets::PlantOf(PlantName::Lily));
+    ASSERT_TRUE(std::ranges::count(lily.objectSO->friendPlant, PlantName::Orchid) > 0);
+    const engine::Decal& reach = *lily.entity().FindAllInChildren<SinglePlantInfoUI>().front()->reach;
+    struct Case {
+        Vec3 offset;
+        bool friends;
+    };
+    const Case kCases[] = {
+        {{1.3F, 0, 0}, true}, {{1.9F, 0, 0}, true}, {{2.1F, 0, 0}, false}, {{0.5F, 0, -1.95F}, false}};
+    for (const auto& [offset, friends] : kCases) {
+        const auto where = testing::Message() << "carried " << glm::length(offset) << " from it";
+        ASSERT_TRUE(player.CarryTo(foot + offset)) << where;
+        host.Wait(0.2F);
+        ASSERT_TRUE(reach.entity().IsActive()) << where;
+        EXPECT_FLOAT_EQ(reach.size.x / 2, Plant::DISTANCE);
+        EXPECT_EQ(lily.PlantHasBonusStar(), friends) << where;
+        EXPECT_EQ(orchid.PlantHasBonusStar(), friends) << where;
+        const bool gold = reach.color.r > reach.color.b;
+        EXPECT_EQ(gold, friends) << where << ": the floor round it turns gold with the star";
+    }
+    ASSERT_TRUE(player.CarryTo(foot + kCases[0].offset) && player.SetDown());
+    EXPECT_FALSE(reach.entity().IsActive()) << "set down, it shows no reach";
 }
 
 } // namespace

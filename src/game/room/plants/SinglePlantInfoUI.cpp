@@ -35,6 +35,9 @@ constexpr float kFadeSpeed = 6;
 constexpr float kGivenWay = 0.2F;
 /// How much wider than the pot its shade is.
 constexpr float kFootShade = 1.5F;
+/// The floor within a carried plant's reach, tinted: a cool grey, or gold like the star once a friend stands inside.
+const engine::Color kReachAlone = engine::Color::Hex(0x9fb0e0, 0.45F);
+const engine::Color kReachWithFriend = engine::Color::Hex(0xffc93a, 0.6F);
 /// Pixels kept between a badge and the window's edges, for its shadow.
 constexpr float kFromTheEdge = 6;
 
@@ -73,6 +76,7 @@ void SinglePlantInfoUI::OnCreate()
     fill = Tag().Get<engine::Panel>().color;
     icons->SetActive(false);
     foot->entity().SetActive(false);
+    reach->entity().SetActive(false);
     if (CurrentProgress().CreativeMode) {
         SetEnabled(false);
         return;
@@ -103,6 +107,7 @@ void SinglePlantInfoUI::HidePlantInfo()
     icons->Get<engine::Opacity>().alpha = 1;
     givingWay = false;
     foot->entity().SetActive(false);
+    reach->entity().SetActive(false);
     const int score = plant->GetScore();
     const int change = score - std::exchange(previousScore, score);
     if (change != 0 && entity().IsActive())
@@ -118,6 +123,8 @@ void SinglePlantInfoUI::OnLateUpdate()
     foot->entity().SetActive(!plant->IsWallPlant());
     const Vec3 pot = plant->entity().Get<engine::Collider>().WorldBounds().Size();
     foot->size = {pot.x * kFootShade, foot->size.y, pot.z * kFootShade};
+    reach->entity().SetActive(plant->IsCarried() && !plant->IsWallPlant());
+    reach->color = plant->PlantHasBonusStar() ? kReachWithFriend : kReachAlone;
     shownScore = plant->GetScore();
     scoreText->text = std::to_string(shownScore);
     Light(sunlight, plant->GetSunlight() == plant->objectSO->sunlight);

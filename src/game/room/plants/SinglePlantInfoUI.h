@@ -41,6 +41,9 @@ public:
     /// A soft shade round the foot of the pot, on whatever it stands on, shown with the badge: it tells a plant on a
     /// sill from one on the floor in front of it.
     Ref<engine::Decal> foot;
+    /// While its plant is carried, the floor round it within which a neighbour counts: one pot seen behind another
+    /// may look as near as one beside it and stand much further off. Gold once a neighbour it loves is inside.
+    Ref<engine::Decal> reach;
 
     bool IsShowing() const { return showing; }
     /// Whether it shows a score other than the plant had when the badges last hid: what is carried changes it.

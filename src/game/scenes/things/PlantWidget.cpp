@@ -50,6 +50,12 @@ void AddPlantWidget(Plant& plant)
     foot.size = {1, 0.3F, 1};
     foot.color = engine::Color::Hex(0x4a3a2c, 0.35F);
     info.foot = foot;
+
+    // From just under the foot to the height of a table: a high shelf is out of reach.
+    auto& reach = root.AddChild("FriendReach").Add<engine::Decal>();
+    reach.center = engine::kUp * 0.6F;
+    reach.size = {2 * Plant::DISTANCE, 1.6F, 2 * Plant::DISTANCE};
+    info.reach = reach;
 }
 
 } // namespace game

@@ -219,17 +219,18 @@ Aimed UpFromTheFloor(const char* name, const char* scene, PlantName plant, Vec3 
     return aimed;
 }
 
-/// The first thing out of the level 4 office's box, a folder, taken from it and aimed over a point of the room: held on
-/// the top there and accepted.
-Aimed FromTheOfficeBox(const char* name, Vec3 over)
+/// The first thing out of the room's box that stands at a point, taken from it and aimed over a point of the room, or
+/// with the pointer at a point of the room's first view: held on the top there and accepted.
+Aimed FromTheBox(const char* name, const char* scene, Vec2 box, std::variant<Vec2, Vec3> where)
 {
-    return {.name = name,
-            .scene = "Level_4_New",
-            .onTop = true,
-            .accepted = true,
-            .over = over,
-            .box = Vec2(-3.4F, -11.8F)};
+    Aimed aimed = Dragged(name, scene, static_cast<const char*>(nullptr), where);
+    aimed.box = box;
+    return aimed;
 }
+
+/// The level 4 office's box, whose first thing is a folder, and the level 7 cafe's box of plant food, a bottle.
+constexpr Vec2 kOfficeBox(-3.4F, -11.8F);
+constexpr Vec2 kCafesBox(9.2F, -2.6F);
 
 const Aimed kAimed[] = {
     {"AVioletAtTheSinkPedestalIsHeldBeforeIt", "Level_3_New", "washbasin", 0.3F, nullptr, PlantName::African_Violet,
@@ -334,8 +335,13 @@ const Aimed kAimed[] = {
     Dragged("TheTeddyDraggedToTheSofasBackIsHeldBeforeItInView", "Level_1_New", "bear", Vec2(450, 415), false),
     // Aimed at the front edge of the writing desk's top, a folder from the box lies on the top just within that edge,
     // not half over it, as when aimed at the desk's front just under it.
-    FromTheOfficeBox("AFolderAimedAtTheWritingDesksFrontEdgeLiesWithinIt", Vec3(2, 2.44F, -6.92F)),
-    FromTheOfficeBox("AFolderAimedJustUnderTheWritingDesksTopLiesWithinItsFrontEdge", Vec3(2, 2.2F, -6.9F)),
+    FromTheBox("AFolderAimedAtTheWritingDesksFrontEdgeLiesWithinIt", "Level_4_New", kOfficeBox, Vec3(2, 2.44F, -6.92F)),
+    FromTheBox("AFolderAimedJustUnderTheWritingDesksTopLiesWithinItsFrontEdge", "Level_4_New", kOfficeBox,
+               Vec3(2, 2.2F, -6.9F)),
+    // Aimed at the window just above the back edge of the long table under it, a bottle stands on the table's top,
+    // not on the floor hidden under the table nor on the window's narrow sill.
+    FromTheBox("ABottleAimedAtTheWindowJustAboveTheLongTableStandsOnIt", "Level_7_New", kCafesBox, Vec2(965, 225)),
+    FromTheBox("ABottleAimedAtTheWindowAboveTheLongTablesMiddleStandsOnIt", "Level_7_New", kCafesBox, Vec2(985, 209)),
 };
 
 struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
@@ -429,13 +435,15 @@ struct AimedAt : testing::TestWithParam<Aimed>, RoomPlay {
             }
         ASSERT_TRUE(Hand().Carried()) << "nothing taken out of the box";
         auto& thing = dynamic_cast<Carriable&>(*Hand().Carried());
-        const Vec2 pixel(engine::Camera::Main->WorldToScreen(*aimed.over));
+        const Vec2 pixel = aimed.over ? Vec2(engine::Camera::Main->WorldToScreen(*aimed.over))
+                                      : Vec2(aimed.pointer.x, 768 - aimed.pointer.y);
         const auto under = CarryTarget::Find(engine::Camera::Main->ScreenPointToRay(pixel), thing.entity());
         ASSERT_TRUE(under);
         const Vec3 foot = under->foot;
         SCOPED_TRACE(testing::Message() << "held at " << foot.x << ", " << foot.y << ", " << foot.z);
         EXPECT_FALSE(HeldInSight::HiddenBy(thing, foot));
-        EXPECT_EQ(foot.y > aimed.over->y - 0.5F, aimed.onTop);
+        // Aimed by the pointer, a top is one well above the floor.
+        EXPECT_EQ(foot.y > (aimed.over ? aimed.over->y : 1.0F) - 0.5F, aimed.onTop);
         EXPECT_EQ(thing.CheckIfCanPlace(foot), aimed.accepted);
         ASSERT_TRUE(player.CarryTo(foot));
         EXPECT_EQ(player.SetDown(), aimed.accepted);

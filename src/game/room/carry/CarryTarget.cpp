@@ -611,6 +611,14 @@ bool HiddenAt(Vec3 foot, const Ray& ray, const Entity& carried)
     });
 }
 
+/// Whether the top is narrower, one way or the other, than the thing's base is across its narrow way.
+bool TooShallowFor(const engine::Collider& top, const Entity& carried)
+{
+    const Vec3 own = carried.Get<engine::Collider>().WorldShape().halfExtents;
+    const Vec3 its = top.WorldShape().halfExtents;
+    return std::min(its.x, its.z) < std::min(own.x, own.z);
+}
+
 /// Aimed at a wall just above a top that stands out from it, as a mantel does before a chimney breast, a thing would
 /// go down behind the top, out of sight: it stands on that top instead, the first that the line of sight passed over
 /// on its way to the wall. Where the ground before the wall is in sight, only a top that the line of sight passed over
@@ -634,6 +642,9 @@ std::optional<engine::Hit> TopInFront(const engine::Hit& wall, const engine::Hit
             return !hit.collider->entity().IsWithin(carried) && SwitchFloorButton::Shows(*hit.collider);
         });
         if (first == below.end() || first->point.y < ground.point.y + kLowest)
+            continue;
+        // A lip too shallow to hold the thing, as a window's sill, hides nothing below it.
+        if (first->collider->entity().layer == Layers::kSurface && TooShallowFor(*first->collider, carried))
             continue;
         if (first->collider->entity().layer == Layers::kSurface && over.y - first->point.y <= furthestBelowSight)
             return *first;
@@ -720,11 +731,14 @@ Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
         side.there = CarryTarget{OutFromUnder(ClearOfBoardsAbove(foot, on, carried), ray, carried, &on)};
     } else if (before) {
         const Vec3 foot = ClearOfBoardsAbove(before->point, *before->collider, carried);
-        // Before a wall the thing goes down to the ground, unless it would be out of sight there, or a top stands out
-        // from the wall just under the pointer, as a shelf's end beside a post, far above that ground.
+        // Before a wall, or a fixed piece such as a window in it, the thing goes down to the ground, unless it would be
+        // out of sight there, or a top stands out from the wall just under the pointer, as a shelf's end beside a post,
+        // far above that ground.
         const float belowSight =
             HiddenAt(foot, ray, carried) ? std::numeric_limits<float>::infinity() : HeightOf(carried);
-        const auto inFront = IsPiece(*hit.collider) ? std::nullopt : TopInFront(hit, *before, ray, carried, belowSight);
+        const auto inFront = hit.collider->entity().layer == Layers::kItem
+                                 ? std::nullopt
+                                 : TopInFront(hit, *before, ray, carried, belowSight);
         side.there = CarryTarget{inFront ? OnTheTop(inFront->point, ray, *inFront->collider, carried)
                                          : OutFromUnder(foot, ray, carried)};
     }
@@ -736,6 +750,17 @@ Side AtSide(const engine::Hit& hit, const Ray& ray, const Entity& carried)
 bool IsFaceOnATop(const Side& piece, const Entity& carried)
 {
     return piece.there && std::abs(piece.hit.normal.y) <= 0.5F && TopUnder(*piece.hit.collider, carried);
+}
+
+/// The hits in the order they are seen: a piece set in a wall's face, as a window, before the wall at the same depth.
+std::vector<engine::Hit> SeenFirst(std::vector<engine::Hit> hits)
+{
+    constexpr float kFlush = 0.001F;
+    for (std::size_t i = 1; i < hits.size(); ++i)
+        if (hits[i].distance - hits[i - 1].distance < kFlush && IsPiece(*hits[i].collider) &&
+            !IsPiece(*hits[i - 1].collider) && hits[i - 1].collider->entity().layer == Layers::kBlock)
+            std::swap(hits[i], hits[i - 1]);
+    return hits;
 }
 
 std::optional<CarryTarget> InTheAir(const Ray& ray)
@@ -756,8 +781,8 @@ std::optional<CarryTarget> CarryTarget::Find(const Ray& ray, const Entity& carri
 {
     const Plant* plant = carried.Find<Plant>();
     const bool canHang = plant && plant->CanHang();
-    const std::vector<engine::Hit> hits =
-        Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock});
+    const std::vector<engine::Hit> hits = SeenFirst(
+        Physics::Get().RaycastAll(ray, kRayLength, {Layers::kSurface, Layers::kWall, Layers::kItem, Layers::kBlock}));
     // A plant wall lies on the face of a wall of the room.
     const auto hangsThere = [&](const engine::Hit& face) {
         return canHang && std::ranges::any_of(hits, [&](const engine::Hit& hit) {

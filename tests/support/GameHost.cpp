@@ -1,5 +1,6 @@
 #include "support/GameHost.h"
 
+#include "engine/render/Screen.h"
 #include "game/foundation/levels/Levels.h"
 #include "game/foundation/levels/Loader.h"
 #include "game/foundation/levels/LoadingCurtain.h"
@@ -81,6 +82,17 @@ void GameHost::WaitForCurtain()
 {
     if (!WaitUntil([] { return !LoadingCurtain::Instance->IsShown(); }))
         throw std::runtime_error("the curtain never went");
+}
+
+void GameHost::SettleAtTheFirstWindowSize()
+{
+    ShowAtTheFirstWindowSize();
+    Wait(1);
+}
+
+void GameHost::ShowAtTheFirstWindowSize()
+{
+    engine::Screen::Get().Resize(engine::kFirstWindowSize);
 }
 
 void GameHost::QuitAndRestart()

@@ -47,6 +47,12 @@ public:
     /// Plays on until the curtain has gone and the player may act.
     void WaitForCurtain();
 
+    /// The screen at the size the game's window opens at, and a second for the room to settle in it: the room as a
+    /// player first sees it.
+    void SettleAtTheFirstWindowSize();
+    /// The screen at that size alone.
+    static void ShowAtTheFirstWindowSize();
+
     /// Closes the window, which saves, and starts the game again from the file. Returns past the curtain.
     void QuitAndRestart();
     /// The same without the last save, as after a power cut.

@@ -27,7 +27,7 @@ void OpenRoom(int room)
 
 void DrawAsInWindow()
 {
-    engine::Screen::Get().Resize({1366, 768});
+    engine::Screen::Get().Resize(engine::kFirstWindowSize);
     engine::Renderer::Get().SetLive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/Screen.h"
 #include "engine/render/gl/Driver.h"
 
 #include <SDL_syswm.h>
@@ -15,7 +16,6 @@
 namespace engine {
 namespace {
 
-const Int2 kFirstSize{1366, 768};
 const Int2 kSmallestSize{640, 360};
 const Int2 kIconSize{128, 128};
 constexpr int kGlMajor = 3;
@@ -68,9 +68,9 @@ Window::Window(const std::string& title, const std::string& icon)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     // The scene is drawn on textures and only copied to the window, which so needs no depth of its own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWindowSize.x, kFirstWindowSize.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context || epoxy_gl_version() < kGlMajor * 10 + kGlMinor)
@@ -192,7 +192,7 @@ Int2 Window::DesktopSize() const
 {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable) != 0)
-        return kFirstSize;
+        return kFirstWindowSize;
     return {usable.w, usable.h};
 }
 

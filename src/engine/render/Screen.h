@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// The size the game's window opens at, in the desktop's units, until the player's setting is read.
+inline constexpr Int2 kFirstWindowSize{1366, 768};
+
 /// The size in pixels of what the game is drawn on. The host keeps it up to date.
 class Screen : public Subsystem<Screen> {
 public:

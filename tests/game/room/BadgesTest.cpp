@@ -187,8 +187,7 @@ struct DrawnRoom : RoomPlay {
         : RoomPlay(engine::PointerDevice::Mouse,
                    {.scene = scene, .progress = std::move(progress), .drawing = support::Drawing::On})
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
         ShowFloor(host, upstairs);
         CameraMovement::Instance->targetFieldOfView = fieldOfView;
     }

@@ -129,6 +129,30 @@ void TakeNextFromThePanel(RoomPlay& play, std::initializer_list<Placed> placed, 
     play.host.Wait(1);
 }
 
+/// The cafe's two round tables, where its task asks for a plant on each, and a Begonia set on the one that leaves the
+/// next plant taken from the panel to wait beside it or on the other.
+constexpr Vec3 kNearRoundTable{-4.6F, 0, -9.4F};
+constexpr Vec3 kFarRoundTable{-14, 0, -8.8F};
+std::function<void(RoomPlay&)> BesideTheBegoniaOn(Vec3 table, PlantName next)
+{
+    return [=](RoomPlay& play) { TakeNextFromThePanel(play, {{PlantName::Begonia, Ground(table)}}, next); };
+}
+
+/// The Philodendron taken in the cafe with the Begonia on one of its round tables: its handles come no further out than
+/// 100 pixels and keep off the plants and off the tops the tables' task asks for, with nothing else on the panel.
+RealCase PhilodendronInTheCafe(const char* name, Vec3 begonia, float mostHidden, int plantsHidden = 40)
+{
+    return {.name = name,
+            .scene = "Level_6_New",
+            .take = BesideTheBegoniaOn(begonia, PlantName::Philodendron),
+            .mostHidden = mostHidden,
+            .farthest = 100,
+            .clearOfPlants = true,
+            .onThePanel = 0,
+            .clearOfTopsAskedFor = true,
+            .plantsHidden = plantsHidden};
+}
+
 /// Of the room's small things, the one that starts nearest the point.
 Entity& ThingNear(RoomPlay& play, Vec3 point)
 {
@@ -158,7 +182,7 @@ const RealCase kCases[] = {
     {"ALilyOnTheCafeTableClearOfItsOwnBadge", "Level_6_New",
      [](RoomPlay& play) {
          Plant& lily = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Lily));
-         ASSERT_TRUE(play.player.CarryTo(Ground({-4.6F, 0, -9.4F})) && play.player.SetDown());
+         ASSERT_TRUE(play.player.CarryTo(Ground(kNearRoundTable)) && play.player.SetDown());
          ASSERT_TRUE(play.player.PickUp(lily.entity()));
      },
      1},
@@ -262,10 +286,7 @@ const RealCase kCases[] = {
     // The round table before the shop holds a Begonia: the Yucca taken next waits beside it, and its handles leave the
     // Begonia and its score in view.
     {"AYuccaFromThePanelWaitingBesideTheBegoniaOnTheRoundTable", "Level_6_New",
-     [](RoomPlay& play) {
-         TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-4.6F, 0, -9.4F})}}, PlantName::Yucca);
-     },
-     0.4F, 120, nullptr, false, true, 0},
+     BesideTheBegoniaOn(kNearRoundTable, PlantName::Yucca), 0.4F, 120, nullptr, false, true, 0},
     // The red book on the floor among the blue and the green book and the humidifier, all of which the player takes
     // next: the handles lie over the floor and the sofa rather than over any of them.
     {"TheRedBookAmongTheOtherBooksClearOfThem", "Level_1_New",
@@ -296,31 +317,11 @@ const RealCase kCases[] = {
     // The cafe asks for a plant on each round table. With the Begonia on one, the Philodendron taken next waits
     // beside it: its handles lie close round it over the chairs, which the player seldom moves, rather than further
     // off over the flowers on the stand.
-    {.name = "APhilodendronBesideTheBegoniaOnTheRoundTableCloseRoundItOverTheChairs",
-     .scene = "Level_6_New",
-     .take =
-         [](RoomPlay& play) {
-             TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-4.6F, 0, -9.4F})}}, PlantName::Philodendron);
-         },
-     .mostHidden = 0.45F,
-     .farthest = 100,
-     .clearOfPlants = true,
-     .onThePanel = 0,
-     .clearOfTopsAskedFor = true,
-     .plantsHidden = 50},
+    PhilodendronInTheCafe("APhilodendronBesideTheBegoniaOnTheRoundTableCloseRoundItOverTheChairs", kNearRoundTable,
+                          0.45F, 50),
     // With the Begonia on the other table, the Philodendron waits on the empty one: its handles leave that table's top
     // in view.
-    {.name = "APhilodendronWaitingOnTheEmptyRoundTableClearOfItsTop",
-     .scene = "Level_6_New",
-     .take =
-         [](RoomPlay& play) {
-             TakeNextFromThePanel(play, {{PlantName::Begonia, Ground({-14, 0, -8.8F})}}, PlantName::Philodendron);
-         },
-     .mostHidden = 0.25F,
-     .farthest = 100,
-     .clearOfPlants = true,
-     .onThePanel = 0,
-     .clearOfTopsAskedFor = true},
+    PhilodendronInTheCafe("APhilodendronWaitingOnTheEmptyRoundTableClearOfItsTop", kFarRoundTable, 0.25F),
     {"AnAglaonemaWaitingOnTheRoundTable", "Level_2_New",
      [](RoomPlay& play) {
          SwitchFloorButton::Instance->SwitchFloor();
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Carry, RealRoomHandles, testing::ValuesIn(kCases),
 TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNoneOfItsOwnBadge)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = GetParam().scene, .drawing = support::Drawing::On});
-    engine::Screen::Get().Resize({1366, 768});
+    support::GameHost::ShowAtTheFirstWindowSize();
     auto& panel = *play.host.Root().FindInChildren<BuildingButtonsUI>();
     const ObjectSO& waiting = Assets::PlantOf(PlantName::Fern);
     for (int plant = 0; plant < GetParam().onThePanel; ++plant)
@@ -512,7 +513,7 @@ TEST_P(RealRoomHandles, TheHandlesLieCloseAndHideLittleOfTheThingsRoundItAndNone
 TEST(TrashHandles, KeepOffTheBinAndSetDownBesideItOnEverySide)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New", .drawing = support::Drawing::On});
-    engine::Screen::Get().Resize({1366, 768});
+    support::GameHost::ShowAtTheFirstWindowSize();
     play.host.Wait(2);
     const TrashCanUI& can = *play.host.Root().FindInChildren<TrashCanUI>();
     const Vec3 bin = can.entity().Position();
@@ -602,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(Carry, SwitchedLamp, testing::ValuesIn(kSwitchCases),
 TEST_P(SwitchedLamp, KeepsEveryHandleInItsPlaceWhileItsSwitchesComeAndGo)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_4_New"});
-    engine::Screen::Get().Resize({1366, 768});
+    support::GameHost::ShowAtTheFirstWindowSize();
     const auto lamps = play.host.Root().FindAllInChildren<Lamp>();
     const auto twoLights = std::ranges::find_if(lamps, [](const Lamp* lamp) { return lamp->HasSecondProjector(); });
     ASSERT_NE(twoLights, lamps.end());

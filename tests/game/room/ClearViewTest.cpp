@@ -180,8 +180,7 @@ TEST(NeedsCard, StandsOffThePlantInTheHandAndThePlantsRoundIt)
             Saved(PlantName::Fern, {-11.1F, 0, 8.2F}, 0, 5), Saved(PlantName::African_Violet, {-9.9F, 0, 8.2F}, 0, 7),
             Saved(PlantName::Coleus, {-8.1F, 0, 8.2F}, 0, 7)};
         RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New", .progress = progress});
-        engine::Screen::Get().Resize({1366, 768});
-        play.host.Wait(1);
+        play.host.SettleAtTheFirstWindowSize();
         const std::vector<Ref<Plant>> crowd = RoomPlay::Plants();
         Plant& carried = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Aglaonema));
         ASSERT_TRUE(play.player.CarryTo(Ground({c.to.x, 0, c.to.y})));
@@ -220,8 +219,7 @@ TEST(NeedsCard, StandsOffThePlantInTheHandAndThePlantsRoundIt)
 TEST(NeedsCard, LeavesTheShelvesAndSillsInViewAndTheTasksToo)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_1_New"});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     RoomPlay::TakePlant(Assets::PlantOf(PlantName::Snake_plant));
     ASSERT_TRUE(play.player.CarryTo(Ground({1.5F, 0, 2})));
     play.host.Wait(1);
@@ -275,8 +273,7 @@ TEST(NeedsCard, KeepsAGapFromEveryButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " with " + std::string(ToString(c.plant)));
         RoomPlay play(engine::PointerDevice::Mouse, {.scene = c.scene});
-        engine::Screen::Get().Resize({1366, 768});
-        play.host.Wait(1);
+        play.host.SettleAtTheFirstWindowSize();
         RoomPlay::TakePlant(Assets::PlantOf(c.plant));
         for (const Vec2& spot : c.spots) {
             const auto top =

@@ -51,8 +51,7 @@ struct PastTheFrontEdge : testing::TestWithParam<Case>, RoomPlay {
     /// The thing, in a window of the player's size, set down first where the row says.
     Entity& Ready()
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
         Entity& thing = Thing();
         if (GetParam().from) {
             EXPECT_TRUE(player.Move(thing, *GetParam().from));

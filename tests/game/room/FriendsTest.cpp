@@ -74,8 +74,7 @@ bool Meet(const std::vector<Vec2>& one, const std::vector<Vec2>& other)
 struct Friends : testing::Test, RoomPlay {
     Friends() : RoomPlay(engine::PointerDevice::Mouse, {.scene = "Level_2_New"})
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
         // Only the plants made here stand on the floor.
         for (Carriable* thing : host.Root().FindAllInChildren<Carriable>())
             thing->entity().SetActive(false);

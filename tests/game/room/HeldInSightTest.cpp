@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Placement, HeldInSight, testing::ValuesIn(support::AllR
 
 TEST_P(HeldInSight, AThingAimedAtFurnitureIsHeldWhereItIsSeen)
 {
-    engine::Screen::Get().Resize({1366, 768});
-    host.Wait(1);
+    host.SettleAtTheFirstWindowSize();
     std::vector<std::string> faults;
     int tried = 0;
     OnEveryFloor(host, [&] {
@@ -458,8 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Placement, AimedAt, testing::ValuesIn(kAimed),
 TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
 {
     const Aimed& aimed = GetParam();
-    engine::Screen::Get().Resize({1366, 768});
-    host.Wait(1);
+    host.SettleAtTheFirstWindowSize();
     if (aimed.over)
         ShowFloor(host, aimed.over->y > 0);
     if (aimed.box) {
@@ -523,8 +521,7 @@ TEST_P(AimedAt, IsHeldOnTheTopOrBeforeIt)
 TEST(GardenBench, GransHatAimedAnywhereOnTheSeatLiesOnIt)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_5_New"});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     ShowFloor(play.host, false);
     const Entity& hat = Named("straw_sun_hat");
     ASSERT_TRUE(play.player.PickUp(hat));
@@ -572,8 +569,7 @@ TEST(LowOnATop, AComputerMouseOverTheKeyboardIsRefused)
 TEST(DrinksTrolley, ABottleAimedAnywhereOnTheTopStandsOnIt)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_4_New"});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     const Entity* bottle = nullptr;
     for (const MovableItem* each : play.host.Root().FindAllInChildren<MovableItem>())
         if (each->entity().name == "Bottle" && each->entity().IsActive())

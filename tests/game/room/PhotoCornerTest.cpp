@@ -17,8 +17,7 @@ namespace {
 struct PhotoCorner : testing::Test, RoomPlay {
     PhotoCorner() : RoomPlay(engine::PointerDevice::Mouse, {.scene = "Level_5_New"})
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
         if (SwitchFloorButton::Instance->ShowsSecondFloor()) {
             SwitchFloorButton::Instance->SwitchFloor();
             host.Wait(1.5F);

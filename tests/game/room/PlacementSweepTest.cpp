@@ -1068,8 +1068,7 @@ INSTANTIATE_TEST_SUITE_P(Placement, PlayedRefusals, testing::ValuesIn(kPlayedRef
 TEST_P(PlayedRefusals, OutlineWhatThePlayerSeesTheThingRefusedBeside)
 {
     const PlayedRefusal& played = GetParam();
-    engine::Screen::Get().Resize({1366, 768});
-    host.Wait(1);
+    host.SettleAtTheFirstWindowSize();
     ShowFloor(host, played.upstairs);
     if (played.box) {
         for (const BoxOnLevel* box : host.Root().FindAllInChildren<BoxOnLevel>())
@@ -1240,8 +1239,7 @@ TEST_P(PlayedPlaces, AreJudgedAsThePlayerSeesThem)
 TEST(WallShelf, APlantAimedAtItsBackStandsOnItAgainstTheWall)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = Levels::Scene(2)});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     ShowFloor(play.host, false);
     Carriable& basil = RoomPlay::TakePlant(Assets::PlantOf(PlantName::Basil));
     for (const Vec2& pointer : {Vec2(345, 280), Vec2(360, 275)}) {
@@ -1259,8 +1257,7 @@ struct CrowdedDesk : testing::Test, RoomPlay {
 
     void SetUp() override
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
         const Entity* box = nullptr;
         for (const BoxOnLevel* each : host.Root().FindAllInChildren<BoxOnLevel>())
             if (glm::distance(Flat(each->entity().Position()), Vec2(-3.4F, -11.8F)) < 0.5F)
@@ -1382,8 +1379,7 @@ TEST_F(CrowdedDesk, AFolderDraggedJustPastTheBackEdgeIsHeldOverItRatherThanDropp
 TEST(SinkRim, ACoffeeMachineHalfOverTheBasinShowsTheRimBesideIt)
 {
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_3_New"});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     const BoxOnLevel* box = nullptr;
     for (const BoxOnLevel* each : play.host.Root().FindAllInChildren<BoxOnLevel>())
         if (glm::distance(Flat(each->entity().Position()), Vec2(7.4F, 1.8F)) < 0.5F)

@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 // waits where it leaves the first in view, pot, leaves and badge, and it is set down there.
 TEST_P(BehindTheStartPoint, ANewPlantWaitsWhereItHidesNoPlant)
 {
-    engine::Screen::Get().Resize({1366, 768});
-    host.Wait(1);
+    host.SettleAtTheFirstWindowSize();
     const Plant& standing = PlacePlant(GetParam().place, Assets::PlantOf(GetParam().standing));
     host.Wait(1);
 
@@ -318,8 +317,7 @@ TEST(NewFromADrawer, IsDrawnWhereItWaitsFromItsFirstFrameWithItsHandlesRoundItTh
     for (int level = 0; level < Levels::kCount; ++level)
         progress.OpenedLevels.push_back(level);
     RoomPlay play(engine::PointerDevice::Mouse, {.scene = "Level_1_CreativeMode", .progress = progress});
-    engine::Screen::Get().Resize({1366, 768});
-    play.host.Wait(1);
+    play.host.SettleAtTheFirstWindowSize();
     ASSERT_TRUE(play.player.Click(*play.host.Root().FindDescendant("Seating")));
     play.host.Wait(1.5F);
     const CreatingItemButtonUI* chair = nullptr;

@@ -49,6 +49,13 @@ const TutorialUI& Panel(support::GameHost& host)
     return *host.Root().FindAllInChildren<TutorialUI>(engine::Search::IncludeInactive).at(0);
 }
 
+/// The second room at the step whose hint tells of its two floors, seen at the size the window opens at.
+struct TwoFloorsHint {
+    RoomPlay play{engine::PointerDevice::Mouse,
+                  {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)}};
+    const Entity& hint = (support::GameHost::ShowAtTheFirstWindowSize(), *Panel(play.host).background);
+};
+
 TEST(Tutorial, ResumesPastAGoalThatWasReachedBeforeQuitting)
 {
     PlayerProgress progress = AtStep(TutorialStep::ReachGoal);
@@ -146,10 +153,9 @@ TEST(Tutorial, APlantSentBackBeforeItIsSetDownLeavesTheLessonAtSettingOneDown)
 // then, even where that leaves it over a plant.
 TEST(Tutorial, TheHintStandsOffThePlantsTheirBadgesWhatTheTasksAskForAndTheNeedsPanel)
 {
-    RoomPlay play(engine::PointerDevice::Mouse,
-                  {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
-    engine::Screen::Get().Resize({1366, 768});
-    const Entity& hint = *Panel(play.host).background;
+    TwoFloorsHint room;
+    RoomPlay& play = room.play;
+    const Entity& hint = room.hint;
     ASSERT_TRUE(hint.IsActive());
     const engine::Area atTheTop = hint.Get<engine::Rect>().ScreenArea();
     const auto wardrobe = engine::Physics::Get().Raycast({{6.9F, 60, 8.8F}, -engine::kUp}, 120, Layers::kSurface);
@@ -192,10 +198,9 @@ TEST(Tutorial, TheHintStaysWhereItStoodWhileAPlantIsCarried)
 {
     for (const bool moved : {false, true}) {
         SCOPED_TRACE(moved ? "the room moved along" : "the room as it opens");
-        RoomPlay play(engine::PointerDevice::Mouse,
-                      {.scene = Levels::Scene(2), .progress = AtStep(TutorialStep::SwitchFloor)});
-        engine::Screen::Get().Resize({1366, 768});
-        const Entity& hint = *Panel(play.host).background;
+        TwoFloorsHint room;
+        RoomPlay& play = room.play;
+        const Entity& hint = room.hint;
         ASSERT_TRUE(hint.IsActive());
         const engine::Area opened = hint.Get<engine::Rect>().ScreenArea();
         if (moved) {

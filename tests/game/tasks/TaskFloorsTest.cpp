@@ -21,8 +21,7 @@ constexpr float kBelowZone = 0.5F;
 struct TwoFloors : RoomPlay {
     explicit TwoFloors(const std::string& scene) : RoomPlay(engine::PointerDevice::Mouse, {.scene = scene})
     {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
+        host.SettleAtTheFirstWindowSize();
     }
 
     static TaskScript& Script() { return *engine::Scene::Get().Root().FindInChildren<TaskScript>(); }

@@ -57,11 +57,7 @@ float OverlapOnTheGround(const Bounds& a, const Bounds& b)
 }
 
 struct TaskPlaces : testing::TestWithParam<std::string>, RoomPlay {
-    TaskPlaces() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()})
-    {
-        engine::Screen::Get().Resize({1366, 768});
-        host.Wait(1);
-    }
+    TaskPlaces() : RoomPlay(engine::PointerDevice::Mouse, {.scene = GetParam()}) { host.SettleAtTheFirstWindowSize(); }
 
     static TaskScript* Script() { return engine::Scene::Get().Root().FindInChildren<TaskScript>(); }
 
